@@ -1,0 +1,104 @@
+# Build helpers shared by the engine modules, the plug-in and the tests.
+
+set(HE_COMMON_DEFINITIONS
+  WITH_EDITOR=1 WITH_EDITORONLY_DATA=1 PLATFORM_LINUX=1 PLATFORM_WINDOWS=0
+  UE_BUILD_DEVELOPMENT=1 UE_BUILD_SHIPPING=0 UE_EDITOR=1)
+
+# he_module(<Name> [DEPS m...] [PRIVATE_DEPS m...] [LIBS l...] [PRIVATE_LIBS l...])
+# Called from HeadlessEditor/Source/<Name>/CMakeLists.txt. Builds the module as the
+# shared library UnrealEditor-<Name> from Public/ and Private/, with Public/ as the
+# include root that dependants see (as in the engine) and <NAME>_API defined.
+function(he_module NAME)
+  cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS;LIBS;PRIVATE_LIBS;PRIVATE_INCLUDES" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/Private/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/Public/*.cpp)
+  if(NOT srcs)
+    set(srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${NAME} SHARED ${srcs})
+  set_target_properties(${NAME} PROPERTIES OUTPUT_NAME "UnrealEditor-${NAME}")
+  target_include_directories(${NAME}
+    PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/Public
+    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/Private ${M_PRIVATE_INCLUDES})
+  string(TOUPPER ${NAME} upper)
+  target_compile_definitions(${NAME} PUBLIC ${upper}_API= ${HE_COMMON_DEFINITIONS}
+    PRIVATE UE_MODULE_NAME="${NAME}")
+  target_link_libraries(${NAME} PUBLIC ${M_DEPS} ${M_LIBS} PRIVATE ${M_PRIVATE_DEPS} ${M_PRIVATE_LIBS})
+endfunction()
+
+# Reads the module names that a Build.cs declares (Public/PrivateDependencyModuleNames).
+function(he_read_build_cs FILE OUT_PUBLIC OUT_PRIVATE)
+  file(READ ${FILE} text)
+  foreach(kind Public Private)
+    set(names "")
+    string(REGEX MATCHALL "${kind}DependencyModuleNames\\.AddRange\\([^;]*;" blocks "${text}")
+    foreach(block ${blocks})
+      string(REGEX MATCHALL "\"[A-Za-z0-9_]+\"" quoted "${block}")
+      foreach(q ${quoted})
+        string(REPLACE "\"" "" n ${q})
+        list(APPEND names ${n})
+      endforeach()
+    endforeach()
+    string(REGEX MATCHALL "${kind}DependencyModuleNames\\.Add\\(\"[A-Za-z0-9_]+\"\\)" singles "${text}")
+    foreach(s ${singles})
+      string(REGEX REPLACE ".*\\(\"([A-Za-z0-9_]+)\"\\)" "\\1" n "${s}")
+      list(APPEND names ${n})
+    endforeach()
+    string(TOLOWER ${kind} lower)
+    set(${lower}_names ${names})
+  endforeach()
+  set(${OUT_PUBLIC} ${public_names} PARENT_SCOPE)
+  set(${OUT_PRIVATE} ${private_names} PARENT_SCOPE)
+endfunction()
+
+# he_add_plugin(<plugin dir>): builds every module under <dir>/Source/<Module>/ as
+# UnrealEditor-<Module>, linked against the engine modules its Build.cs names (so a
+# module missing from Build.cs fails the build here as it would in the engine), into
+# <build>/Plugins/<Plugin>/Binaries/Linux/ where the headless editor looks for it.
+function(he_add_plugin DIR)
+  get_filename_component(plugin ${DIR} NAME)
+  file(GLOB module_dirs LIST_DIRECTORIES true ${DIR}/Source/*)
+  foreach(mdir ${module_dirs})
+    get_filename_component(module ${mdir} NAME)
+    if(NOT EXISTS ${mdir}/${module}.Build.cs)
+      continue()
+    endif()
+    he_read_build_cs(${mdir}/${module}.Build.cs pub priv)
+    set(deps "")
+    foreach(d ${pub} ${priv})
+      if(TARGET ${d})
+        list(APPEND deps ${d})
+      else()
+        message(STATUS "${module}: engine module ${d} is not provided by the headless editor (yet)")
+      endif()
+    endforeach()
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${mdir}/Private/*.cpp ${mdir}/Public/*.cpp)
+    add_library(${module} SHARED ${srcs})
+    set_target_properties(${module} PROPERTIES
+      OUTPUT_NAME "UnrealEditor-${module}" PREFIX "lib"
+      LIBRARY_OUTPUT_DIRECTORY ${HE_PLUGIN_BIN_ROOT}/${plugin}/Binaries/Linux
+      BUILD_RPATH "${HE_BIN_DIR}")
+    string(TOUPPER ${module} upper)
+    target_include_directories(${module} PUBLIC ${mdir}/Public PRIVATE ${mdir}/Private)
+    target_compile_definitions(${module} PUBLIC ${upper}_API= ${HE_COMMON_DEFINITIONS}
+      PRIVATE UE_MODULE_NAME="${module}")
+    target_link_libraries(${module} PRIVATE ${deps})
+    set_property(GLOBAL APPEND PROPERTY HE_PLUGIN_MODULES ${module})
+  endforeach()
+endfunction()
+
+# he_test(<Name> SOURCES ... DEPS ...): one GoogleTest executable, registered with CTest.
+function(he_test NAME)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  add_executable(${NAME} ${T_SOURCES})
+  target_link_libraries(${NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock)
+  target_compile_definitions(${NAME} PRIVATE
+    HE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" HE_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    HE_BIN_DIR="${HE_BIN_DIR}")
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES TIMEOUT ${T_TIMEOUT})
+endfunction()
