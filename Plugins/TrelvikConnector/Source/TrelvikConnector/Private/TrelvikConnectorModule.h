@@ -1,0 +1,71 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Modules/ModuleInterface.h"
+#include "IHttpRouter.h"
+
+class SDockTab;
+class FSpawnTabArgs;
+
+DECLARE_LOG_CATEGORY_EXTERN(LogTrelvik, Log, All);
+
+/**
+ * The connector's editor module. Owns the handles of the custom HTTP routes and of the two
+ * fallback MCP routes, and the one setting bMcpToolsEnabled.
+ */
+class FTrelvikConnectorModule : public IModuleInterface
+{
+public:
+	virtual ~FTrelvikConnectorModule();
+
+	virtual void StartupModule() override;
+	virtual void ShutdownModule() override;
+
+	/** Reads bMcpToolsEnabled from the per-project editor settings at each call (true when absent). */
+	static bool IsMcpToolsEnabled();
+
+	/** Stores the setting, flushes it to disk at once and switches the MCP mode. */
+	void SetMcpToolsEnabled(bool bEnabled);
+
+	/** Imports the Python toolset from the plug-in's Resources folder and calls its enable(). */
+	void EnableMcpToolset();
+
+	/** True when the engine plug-ins ModelContextProtocol and ToolsetRegistry are both found and enabled. */
+	static bool IsBuiltInMcpAvailable();
+
+	/** Binds the custom routes on the router of port 30010 and makes the start-up MCP decision. */
+	void RegisterCustomRoutes();
+
+	/** Unbinds every custom route. */
+	void UnregisterCustomRoutes();
+
+	/** Binds POST and GET /trelvik/mcp unless they are bound already. */
+	void BindFallbackMcpRoute();
+
+	/** Unbinds the fallback MCP routes when they are bound. */
+	void UnbindFallbackMcpRoute();
+
+	bool IsFallbackMcpBound() const
+	{
+		return bFallbackMcpBound;
+	}
+
+	int32 GetNumCustomRouteHandles() const
+	{
+		return RouteHandles.Num();
+	}
+
+private:
+	void RegisterTabSpawner();
+	TSharedRef<SDockTab> SpawnStatusTab(const FSpawnTabArgs& Args);
+	void RemoveLegacyTransientFiles();
+
+	/** The fallback MCP routes are bound. */
+	bool bFallbackMcpBound = false;
+
+	/** Handles of the fallback MCP routes: POST first, then GET. */
+	TArray<FHttpRouteHandle> McpRouteHandles;
+
+	/** Handles of the custom routes, in binding order. */
+	TArray<FHttpRouteHandle> RouteHandles;
+};

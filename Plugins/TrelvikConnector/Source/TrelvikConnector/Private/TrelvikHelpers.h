@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+class FJsonObject;
+
+/** The work folder: Trelvik under the project's Intermediate folder. Does not touch the disk. */
+FString GetTrelvikIntermediateDir();
+
+/** Creates the work folder (with missing parents) when it is absent; true when it exists afterwards. */
+bool EnsureTrelvikIntermediateDir();
+
+/**
+ * True when a client asset path is acceptable: not empty, no "..", and starting with
+ * "/Game/", "/Engine/" or "/Script/" (ignoring case). Existence is not checked.
+ */
+bool IsValidAssetPath(const FString& Path);
+
+/** The compact JSON text of an object (condensed print policy). The object must not be null. */
+FString JsonObjectToString(const TSharedPtr<FJsonObject>& Object);
+
+/**
+ * Parses a request body as a JSON object. Null when the text does not parse or its top-level
+ * value is not an object (an array, a bare value, an empty body): the caller answers
+ * "Invalid JSON body" (or, for the clipboard, takes the text as it is).
+ */
+TSharedPtr<FJsonObject> ParseJsonObject(const FString& Text);
+
+/**
+ * A Python string literal holding a file-system path, for the commands the plug-in runs through
+ * the Python plug-in: the raw form r'<path>' when the path allows it, otherwise an ordinary
+ * literal with quote, backslash and line breaks escaped, so that no path can end the literal early.
+ */
+FString MakePythonPathLiteral(const FString& Path);

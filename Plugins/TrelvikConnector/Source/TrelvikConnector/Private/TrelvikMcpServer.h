@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "HttpResultCallback.h"
+
+class FJsonObject;
+class FJsonValue;
+struct FHttpServerRequest;
+
+/**
+ * The fallback MCP endpoint: JSON-RPC 2.0 over POST /trelvik/mcp, one request per POST, one
+ * pretty-printed reply per request, no per-client state.
+ */
+
+/** Handler of POST /trelvik/mcp. Always handles the request. */
+bool HandleMcpPost(const FHttpServerRequest& Request, const FHttpResultCallback& OnComplete);
+
+/** Handler of GET /trelvik/mcp: an empty body with status 405. */
+bool HandleMcpGet(const FHttpServerRequest& Request, const FHttpResultCallback& OnComplete);
+
+/** Dispatches one JSON-RPC request text; sets OutStatus (200, or 202 for a notification). */
+FString HandleMcpRequest(const FString& RequestText, int32& OutStatus);
+
+/** {"jsonrpc": "2.0", "id": Id}; a null Id stands for JSON null. */
+TSharedPtr<FJsonObject> MakeJsonRpcEnvelope(const TSharedPtr<FJsonValue>& Id);
+
+/** The pretty text of a success reply carrying Result. */
+FString MakeJsonRpcResult(const TSharedPtr<FJsonValue>& Id, const TSharedPtr<FJsonObject>& Result);
+
+/** The pretty text of an error reply {"code", "message"}. */
+FString MakeJsonRpcError(const TSharedPtr<FJsonValue>& Id, int32 Code, const FString& Message);
+
+/** Pretty JSON text: tab indentation, CR LF line ends. */
+FString SerializeMcpJson(const TSharedPtr<FJsonObject>& Object);

@@ -1,0 +1,184 @@
+#include "TrelvikRoutes.h"
+
+#include "TrelvikConnectorModule.h"
+#include "TrelvikHelpers.h"
+#include "TrelvikMcpServer.h"
+#include "TrelvikPendingStore.h"
+#include "Endpoints/TrelvikEndpoints.h"
+
+#include "Dom/JsonObject.h"
+#include "HttpPath.h"
+#include "HttpServerModule.h"
+#include "HttpServerRequest.h"
+#include "HttpServerResponse.h"
+#include "IHttpRouter.h"
+
+namespace TrelvikRoutes
+{
+	static constexpr uint32 Port = 30010;
+	static const TCHAR* McpPath = TEXT("/trelvik/mcp");
+
+	static constexpr EHttpServerRequestVerbs GET = EHttpServerRequestVerbs::VERB_GET;
+	static constexpr EHttpServerRequestVerbs POST = EHttpServerRequestVerbs::VERB_POST;
+
+	static FHttpRequestHandler MakeHandler(const FTrelvikRoute& Route)
+	{
+		if (Route.BodyEndpoint)
+		{
+			const FTrelvikBodyEndpoint BodyEndpoint = Route.BodyEndpoint;
+			return FHttpRequestHandler::CreateLambda(
+				[BodyEndpoint](const FHttpServerRequest& Request, const FHttpResultCallback& OnComplete)
+				{
+					SendJsonResponse(BodyEndpoint(RequestBodyToString(Request)), OnComplete);
+					return true;
+				});
+		}
+
+		const FTrelvikEndpoint Endpoint = Route.Endpoint;
+		return FHttpRequestHandler::CreateLambda(
+			[Endpoint](const FHttpServerRequest& Request, const FHttpResultCallback& OnComplete)
+			{
+				SendJsonResponse(Endpoint(), OnComplete);
+				return true;
+			});
+	}
+}
+
+const TArray<FTrelvikRoute>& GetTrelvikRouteTable()
+{
+	using TrelvikRoutes::GET;
+	using TrelvikRoutes::POST;
+
+	// Fixed binding order. Routes whose endpoints are not built yet have no row; each joins at
+	// its place in this order when it lands: status, blueprints, sequencer cameras and
+	// sequences, level actors, materials (list, detail, deploy, paste-t3d, enrich), textures
+	// (list, thumbnail, thumbnail batch, analyse, analyse batch, export, import), skeletons,
+	// skeleton hierarchy, skeletal meshes, animations, animation detail, anim blueprints and
+	// their graph, blend spaces, montages, control rigs (list, hierarchy, read, snapshot,
+	// pending), skeletal mesh geometry, metasounds and their graph, niagara systems, emitters
+	// and graph, clipboard get and set, blueprint paste-nodes and deploy, widget deploy, read
+	// and pending, content folders, blueprint enrich, component library enrich, blueprint
+	// pending, material pending, material thumbnail, asset details, batch and exists.
+	static const TArray<FTrelvikRoute> Table = {
+		FTrelvikRoute(TEXT("/trelvik/status"), GET, &BuildStatusJson),
+		FTrelvikRoute(TEXT("/trelvik/controlrig/pending"), GET, &TakePendingControlRig),
+		FTrelvikRoute(TEXT("/trelvik/clipboard/get"), POST, &HandleClipboardGet),
+		FTrelvikRoute(TEXT("/trelvik/clipboard/set"), POST, &HandleClipboardSet),
+		FTrelvikRoute(TEXT("/trelvik/widget/pending"), GET, &TakePendingWidget),
+		FTrelvikRoute(TEXT("/trelvik/blueprint/pending"), GET, &TakePendingBlueprint),
+		FTrelvikRoute(TEXT("/trelvik/material/pending"), GET, &TakePendingMaterial),
+	};
+	return Table;
+}
+
+FString RequestBodyToString(const FHttpServerRequest& Request)
+{
+	if (Request.Body.Num() == 0)
+	{
+		return FString();
+	}
+
+	// The conversion stops at the first zero byte: a zero inside the body ends the text there.
+	TArray<uint8> Bytes = Request.Body;
+	Bytes.Add(0);
+	return FString(UTF8_TO_TCHAR(reinterpret_cast<const ANSICHAR*>(Bytes.GetData())));
+}
+
+void SendJsonResponse(TSharedPtr<FJsonObject> Reply, const FHttpResultCallback& OnComplete)
+{
+	if (!Reply.IsValid())
+	{
+		// Endpoints never answer null; should one do so, the client still gets a JSON object.
+		Reply = MakeShared<FJsonObject>();
+	}
+	TUniquePtr<FHttpServerResponse> Response = FHttpServerResponse::Create(JsonObjectToString(Reply), TEXT("application/json"));
+	OnComplete(MoveTemp(Response));
+}
+
+void FTrelvikConnectorModule::RegisterCustomRoutes()
+{
+	const TSharedPtr<IHttpRouter> Router = FHttpServerModule::Get().GetHttpRouter(TrelvikRoutes::Port);
+	if (!Router.IsValid())
+	{
+		UE_LOG(LogTrelvik, Warning, TEXT("Could not get HTTP router on port 30010. Routes not registered."));
+		return;
+	}
+
+	for (const FTrelvikRoute& Route : GetTrelvikRouteTable())
+	{
+		RouteHandles.Add(Router->BindRoute(FHttpPath(Route.Path), Route.Verb, TrelvikRoutes::MakeHandler(Route)));
+	}
+
+	UE_LOG(LogTrelvik, Log, TEXT("Registered %d custom HTTP endpoints on port 30010."), RouteHandles.Num());
+
+	if (!IsMcpToolsEnabled())
+	{
+		UE_LOG(LogTrelvik, Log, TEXT("MCP tools disabled in settings - no MCP endpoints exposed."));
+	}
+	else if (!IsBuiltInMcpAvailable())
+	{
+		BindFallbackMcpRoute();
+	}
+	else
+	{
+		UE_LOG(LogTrelvik, Log, TEXT("UE built-in MCP detected - fallback MCP route not bound (TrelvikToolset registers with the engine server instead)."));
+	}
+}
+
+void FTrelvikConnectorModule::BindFallbackMcpRoute()
+{
+	if (bFallbackMcpBound)
+	{
+		UE_LOG(LogTrelvik, Log, TEXT("Fallback MCP route already bound."));
+		return;
+	}
+
+	const TSharedPtr<IHttpRouter> Router = FHttpServerModule::Get().GetHttpRouter(TrelvikRoutes::Port);
+	if (!Router.IsValid())
+	{
+		UE_LOG(LogTrelvik, Warning, TEXT("Could not get HTTP router on port 30010. Fallback MCP route not bound."));
+		return;
+	}
+
+	McpRouteHandles.Add(Router->BindRoute(FHttpPath(TrelvikRoutes::McpPath), TrelvikRoutes::POST,
+		FHttpRequestHandler::CreateStatic(&HandleMcpPost)));
+	McpRouteHandles.Add(Router->BindRoute(FHttpPath(TrelvikRoutes::McpPath), TrelvikRoutes::GET,
+		FHttpRequestHandler::CreateStatic(&HandleMcpGet)));
+
+	bFallbackMcpBound = true;
+	UE_LOG(LogTrelvik, Log, TEXT("Fallback MCP server bound at POST /trelvik/mcp (port 30010)."));
+}
+
+void FTrelvikConnectorModule::UnregisterCustomRoutes()
+{
+	if (const TSharedPtr<IHttpRouter> Router = FHttpServerModule::Get().GetHttpRouter(TrelvikRoutes::Port))
+	{
+		for (const FHttpRouteHandle& Handle : RouteHandles)
+		{
+			Router->UnbindRoute(Handle);
+		}
+	}
+	RouteHandles.Empty();
+
+	UE_LOG(LogTrelvik, Log, TEXT("Custom HTTP endpoints unregistered."));
+}
+
+void FTrelvikConnectorModule::UnbindFallbackMcpRoute()
+{
+	if (!bFallbackMcpBound)
+	{
+		return;
+	}
+
+	if (const TSharedPtr<IHttpRouter> Router = FHttpServerModule::Get().GetHttpRouter(TrelvikRoutes::Port))
+	{
+		for (const FHttpRouteHandle& Handle : McpRouteHandles)
+		{
+			Router->UnbindRoute(Handle);
+		}
+	}
+	McpRouteHandles.Empty();
+	bFallbackMcpBound = false;
+
+	UE_LOG(LogTrelvik, Log, TEXT("Fallback MCP route unbound."));
+}

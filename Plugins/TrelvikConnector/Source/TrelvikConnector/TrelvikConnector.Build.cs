@@ -1,0 +1,29 @@
+using UnrealBuildTool;
+
+public class TrelvikConnector : ModuleRules
+{
+	public TrelvikConnector(ReadOnlyTargetRules Target) : base(Target)
+	{
+		PCHUsage = ModuleRules.PCHUsageMode.UseExplicitOrSharedPCHs;
+
+		PublicDependencyModuleNames.AddRange(
+			new string[]
+			{
+				"Core",
+			}
+		);
+
+		PrivateDependencyModuleNames.AddRange(
+			new string[]
+			{
+				"ApplicationCore",
+				"HTTPServer",
+				"Json",
+				"Projects",
+				"PythonScriptPlugin",
+				"Slate",
+				"SlateCore",
+			}
+		);
+	}
+}
