@@ -18,8 +18,8 @@ namespace TrelvikRoutes
 	static constexpr uint32 Port = 30010;
 	static const TCHAR* McpPath = TEXT("/trelvik/mcp");
 
-	static constexpr EHttpServerRequestVerbs GET = EHttpServerRequestVerbs::VERB_GET;
-	static constexpr EHttpServerRequestVerbs POST = EHttpServerRequestVerbs::VERB_POST;
+	static constexpr EHttpServerRequestVerbs VerbGet = EHttpServerRequestVerbs::VERB_GET;
+	static constexpr EHttpServerRequestVerbs VerbPost = EHttpServerRequestVerbs::VERB_POST;
 
 	static FHttpRequestHandler MakeHandler(const FTrelvikRoute& Route)
 	{
@@ -46,8 +46,8 @@ namespace TrelvikRoutes
 
 const TArray<FTrelvikRoute>& GetTrelvikRouteTable()
 {
-	using TrelvikRoutes::GET;
-	using TrelvikRoutes::POST;
+	using TrelvikRoutes::VerbGet;
+	using TrelvikRoutes::VerbPost;
 
 	// Fixed binding order. Routes whose endpoints are not built yet have no row; each joins at
 	// its place in this order when it lands: status, blueprints, sequencer cameras and
@@ -60,13 +60,13 @@ const TArray<FTrelvikRoute>& GetTrelvikRouteTable()
 	// and pending, content folders, blueprint enrich, component library enrich, blueprint
 	// pending, material pending, material thumbnail, asset details, batch and exists.
 	static const TArray<FTrelvikRoute> Table = {
-		FTrelvikRoute(TEXT("/trelvik/status"), GET, &BuildStatusJson),
-		FTrelvikRoute(TEXT("/trelvik/controlrig/pending"), GET, &TakePendingControlRig),
-		FTrelvikRoute(TEXT("/trelvik/clipboard/get"), POST, &HandleClipboardGet),
-		FTrelvikRoute(TEXT("/trelvik/clipboard/set"), POST, &HandleClipboardSet),
-		FTrelvikRoute(TEXT("/trelvik/widget/pending"), GET, &TakePendingWidget),
-		FTrelvikRoute(TEXT("/trelvik/blueprint/pending"), GET, &TakePendingBlueprint),
-		FTrelvikRoute(TEXT("/trelvik/material/pending"), GET, &TakePendingMaterial),
+		FTrelvikRoute(TEXT("/trelvik/status"), VerbGet, &BuildStatusJson),
+		FTrelvikRoute(TEXT("/trelvik/controlrig/pending"), VerbGet, &TakePendingControlRig),
+		FTrelvikRoute(TEXT("/trelvik/clipboard/get"), VerbPost, &HandleClipboardGet),
+		FTrelvikRoute(TEXT("/trelvik/clipboard/set"), VerbPost, &HandleClipboardSet),
+		FTrelvikRoute(TEXT("/trelvik/widget/pending"), VerbGet, &TakePendingWidget),
+		FTrelvikRoute(TEXT("/trelvik/blueprint/pending"), VerbGet, &TakePendingBlueprint),
+		FTrelvikRoute(TEXT("/trelvik/material/pending"), VerbGet, &TakePendingMaterial),
 	};
 	return Table;
 }
@@ -140,9 +140,9 @@ void FTrelvikConnectorModule::BindFallbackMcpRoute()
 		return;
 	}
 
-	McpRouteHandles.Add(Router->BindRoute(FHttpPath(TrelvikRoutes::McpPath), TrelvikRoutes::POST,
+	McpRouteHandles.Add(Router->BindRoute(FHttpPath(TrelvikRoutes::McpPath), TrelvikRoutes::VerbPost,
 		FHttpRequestHandler::CreateStatic(&HandleMcpPost)));
-	McpRouteHandles.Add(Router->BindRoute(FHttpPath(TrelvikRoutes::McpPath), TrelvikRoutes::GET,
+	McpRouteHandles.Add(Router->BindRoute(FHttpPath(TrelvikRoutes::McpPath), TrelvikRoutes::VerbGet,
 		FHttpRequestHandler::CreateStatic(&HandleMcpGet)));
 
 	bFallbackMcpBound = true;
