@@ -1,0 +1,135 @@
+// The `unreal` package: where it comes from, its log functions, Paths, SystemLibrary and the
+// subsystem placeholders.
+#include "PythonTestSupport.h"
+
+#include "Headless/PythonHeadless.h"
+#include "Headless/StringConv.h"
+#include "Misc/EngineVersion.h"
+#include "Misc/Paths.h"
+
+namespace
+{
+	FString Evaluate(const FString& Expression)
+	{
+		FPythonCommandEx Command;
+		Command.ExecutionMode = EPythonCommandExecutionMode::EvaluateStatement;
+		Command.Command = Expression;
+		EXPECT_TRUE(IPythonScriptPlugin::Get()->ExecPythonCommandEx(Command)) << ToUtf8Std(Command.CommandResult);
+		return Command.CommandResult;
+	}
+
+	FString PyRepr(const FString& Text)
+	{
+		return TEXT("'") + Text + TEXT("'");
+	}
+}
+
+TEST_F(PythonTest, LogFunctionsWriteToLogPythonAtTheirVerbosity)
+{
+	struct FLogCase
+	{
+		const char16_t* Call;
+		const char16_t* Text;
+		ELogVerbosity::Type Verbosity;
+	};
+	const FLogCase Cases[] = {
+		{u"unreal.log('plain')", u"plain", ELogVerbosity::Log},
+		{u"unreal.log_warning('careful')", u"careful", ELogVerbosity::Warning},
+		{u"unreal.log_error('broken')", u"broken", ELogVerbosity::Error},
+		{u"unreal.log(42)", u"42", ELogVerbosity::Log},
+		{u"unreal.log(['a', 1])", u"['a', 1]", ELogVerbosity::Log},
+		{u"unreal.log_warning('Größe 🎉')", u"Größe 🎉", ELogVerbosity::Warning},
+	};
+	LoadPlugin();
+	ASSERT_TRUE(Run(TEXT("import unreal")));
+	for (const FLogCase& Case : Cases)
+	{
+		SCOPED_TRACE(ToUtf8Std(FString(Case.Call)));
+		ClearLog();
+		EXPECT_TRUE(Run(Case.Call));
+		const std::vector<FCapturedLine> Lines = PythonLines();
+		ASSERT_EQ(Lines.size(), 1u);
+		EXPECT_EQ(Lines[0].Category, TEXT("LogPython"));
+		EXPECT_TRUE(Lines[0].Text.Equals(Case.Text, ESearchCase::CaseSensitive)) << ToUtf8Std(Lines[0].Text);
+		EXPECT_EQ(Lines[0].Verbosity, Case.Verbosity);
+	}
+	// Called without an argument: a TypeError, logged like any failure.
+	ClearLog();
+	EXPECT_FALSE(Run(TEXT("unreal.log()")));
+	EXPECT_TRUE(PythonLines().back().Text.StartsWith(TEXT("TypeError")));
+}
+
+TEST_F(PythonTest, PackageComesFromTheBuildTreeAndProjectScriptsAreImportable)
+{
+	WriteTextFile(ProjectDir + "Content/Python/project_helper.py", "VALUE = 'from project'\n");
+	LoadPlugin();
+	const FString PackageDir = PythonHeadless::GetPackageDirectory();
+	EXPECT_EQ(PackageDir, FPaths::ConvertRelativePathToFull(FString(HE_BINARY_DIR) / TEXT("Python")));
+	EXPECT_EQ(Evaluate(TEXT("__import__('unreal').__file__")),
+		PyRepr(PackageDir / TEXT("unreal/__init__.py")));
+	EXPECT_EQ(Evaluate(TEXT("__import__('project_helper').VALUE")), TEXT("'from project'"));
+	// The package folder comes first, the project's scripts after the standard library.
+	EXPECT_EQ(Evaluate(TEXT("__import__('sys').path[0]")), PyRepr(PackageDir));
+	EXPECT_EQ(Evaluate(TEXT("__import__('sys').path[-1]")),
+		PyRepr(FromUtf8Std(ProjectDir) + TEXT("Content/Python")));
+}
+
+TEST_F(PythonTest, PathsAndSystemLibraryAnswerAsTheEngineDoes)
+{
+	LoadPlugin();
+	ASSERT_TRUE(Run(TEXT("import unreal")));
+	struct FPathCase
+	{
+		const char16_t* Expression;
+		FString Expected;
+	};
+	const FPathCase Cases[] = {
+		{u"unreal.Paths.project_dir()", FPaths::ProjectDir()},
+		{u"unreal.Paths.project_content_dir()", FPaths::ProjectContentDir()},
+		{u"unreal.Paths.project_intermediate_dir()", FPaths::ProjectIntermediateDir()},
+		{u"unreal.Paths.project_saved_dir()", FPaths::ProjectSavedDir()},
+		{u"unreal.Paths.project_plugins_dir()", FPaths::ProjectPluginsDir()},
+		{u"unreal.Paths.engine_dir()", FPaths::EngineDir()},
+		{u"unreal.Paths.convert_relative_path_to_full('Sub/../File.txt')",
+			FPaths::ConvertRelativePathToFull(TEXT("Sub/../File.txt"))},
+		{u"unreal.SystemLibrary.get_engine_version()", FEngineVersion::Current().ToString()},
+	};
+	for (const FPathCase& Case : Cases)
+	{
+		SCOPED_TRACE(ToUtf8Std(FString(Case.Expression)));
+		EXPECT_EQ(Evaluate(Case.Expression), PyRepr(Case.Expected));
+	}
+	EXPECT_EQ(Evaluate(TEXT("unreal.Paths.project_dir()")), PyRepr(FromUtf8Std(ProjectDir)));
+	EXPECT_TRUE(Evaluate(TEXT("unreal.SystemLibrary.get_engine_version()")).StartsWith(TEXT("'5.6")));
+}
+
+TEST_F(PythonTest, UnknownSubsystemsAndNamesFailWithAClearMessage)
+{
+	LoadPlugin();
+	ASSERT_TRUE(Run(TEXT("import unreal")));
+	struct FErrorCase
+	{
+		const char16_t* Command;
+		const char16_t* LastLine;
+	};
+	const FErrorCase Cases[] = {
+		{u"unreal.get_editor_subsystem('EditorActorSubsystem')",
+			u"LookupError: get_editor_subsystem(): the editor subsystem 'EditorActorSubsystem' is not available in the headless editor"},
+		{u"class LevelEditorSubsystem: pass\nunreal.get_editor_subsystem(LevelEditorSubsystem)",
+			u"LookupError: get_editor_subsystem(): the editor subsystem 'LevelEditorSubsystem' is not available in the headless editor"},
+		{u"unreal.get_engine_subsystem('AssetEditorSubsystem')",
+			u"LookupError: get_engine_subsystem(): the engine subsystem 'AssetEditorSubsystem' is not available in the headless editor"},
+		{u"unreal.get_editor_subsystem(3)", u"TypeError: get_editor_subsystem() expects a subsystem class, got int"},
+		{u"unreal.EditorAssetLibrary",
+			u"AttributeError: module 'unreal' has no attribute 'EditorAssetLibrary' (not provided by the headless editor)"},
+	};
+	for (const FErrorCase& Case : Cases)
+	{
+		SCOPED_TRACE(ToUtf8Std(FString(Case.Command)));
+		FPythonCommandEx Command;
+		Command.Command = Case.Command;
+		EXPECT_FALSE(IPythonScriptPlugin::Get()->ExecPythonCommandEx(Command));
+		ASSERT_GT(Command.LogOutput.Num(), 0);
+		EXPECT_EQ(ToUtf8Std(Command.LogOutput.Last().Output), ToUtf8Std(FString(Case.LastLine)));
+	}
+}
