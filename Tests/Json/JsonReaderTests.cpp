@@ -1,0 +1,273 @@
+// The JSON reader: what it accepts and rejects, numbers, strings, depth, UTF-8 at the edges.
+#include "JsonTestUtils.h"
+
+#include "Headless/StringConv.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+using namespace JsonTest;
+
+// Each text either parses (and then writes back compactly as given) or is refused. This table
+// is the definition of what the reader takes.
+TEST(JsonReader, AcceptRejectTable)
+{
+	struct FCase
+	{
+		const char* Text;
+		const char* Compact; // null: the text must be refused
+	};
+	const FCase Cases[] = {
+		// Accepted.
+		{"{}", "{}"},
+		{" \t\r\n{ \"a\" : 1 , \"b\":[ ] } \r\n", "{\"a\":1,\"b\":[]}"},
+		{"[1,2,3]", "[1,2,3]"},
+		{"\"x\"", "\"x\""},
+		{"1", "1"},
+		{"-0", "-0"},
+		{"0.5", "0.5"},
+		{"1e5", "100000"},
+		{"1E-2", "0.01"},
+		{"1.5e+3", "1500"},
+		{"-12.75e1", "-127.5"},
+		{"true", "true"},
+		{"false", "false"},
+		{"null", "null"},
+		{"[true,false,null]", "[true,false,null]"},
+		{"\"\\u00e9\\u00E9\"", "\"\xc3\xa9\xc3\xa9\""},
+		{"\"\\/\\\"\\\\\\b\\f\\n\\r\\t\"", "\"/\\\"\\\\\\b\\f\\n\\r\\t\""},
+		{"\"\\u0000\\u001F\"", "\"\\u0000\\u001f\""},
+		{"{\"a\":1,\"a\":2}", "{\"a\":2}"},
+		{"{\"a\":1,\"b\":2,\"A\":3}", "{\"a\":3,\"b\":2}"},
+		{"\xef\xbb\xbf{}", "{}"},                 // a leading byte order mark is skipped
+		{"\"raw\ttab\"", "\"raw\\ttab\""},          // raw control characters inside strings are taken
+		{"1e-400", "0"},                            // underflow reads as zero
+		{"123456789012345678901234567890", "1.2345678901234568e+29"},
+		{"0.1000000000000000055511151231257827", "0.10000000000000001"},
+		{"[[[]]]", "[[[]]]"},
+		{"{\"\":\"\"}", "{\"\":\"\"}"},
+		// Refused.
+		{"", nullptr},
+		{"   ", nullptr},
+		{"{", nullptr},
+		{"}", nullptr},
+		{"[", nullptr},
+		{"]", nullptr},
+		{"{\"a\":1,}", nullptr},
+		{"[1,]", nullptr},
+		{"[,1]", nullptr},
+		{"{,}", nullptr},
+		{"{a:1}", nullptr},
+		{"{'a':1}", nullptr},
+		{"['a']", nullptr},
+		{"{\"a\" 1}", nullptr},
+		{"{\"a\":}", nullptr},
+		{"{\"a\":1 \"b\":2}", nullptr},
+		{"[1 2]", nullptr},
+		{"{\"a\":1]", nullptr},
+		{"[1}", nullptr},
+		{"// comment\n{}", nullptr},
+		{"/* comment */{}", nullptr},
+		{"{}//", nullptr},
+		{"{} x", nullptr},
+		{"{}{}", nullptr},
+		{"[1]]", nullptr},
+		{"\"a\"b", nullptr},
+		{"01", nullptr},
+		{"-01", nullptr},
+		{"00", nullptr},
+		{"+1", nullptr},
+		{".5", nullptr},
+		{"1.", nullptr},
+		{"1.e5", nullptr},
+		{"1e", nullptr},
+		{"1e+", nullptr},
+		{"-", nullptr},
+		{"- 1", nullptr},
+		{"NaN", nullptr},
+		{"Infinity", nullptr},
+		{"-Infinity", nullptr},
+		{"0x10", nullptr},
+		{"1e400", nullptr},
+		{"-1e400", nullptr},
+		{"tru", nullptr},
+		{"True", nullptr},
+		{"nul", nullptr},
+		{"nulll", nullptr},
+		{"\"abc", nullptr},
+		{"\"abc\\\"", nullptr},
+		{"\"\\x41\"", nullptr},
+		{"\"\\'\"", nullptr},
+		{"\"\\u12\"", nullptr},
+		{"\"\\u12G4\"", nullptr},
+		{"\"\\", nullptr},
+		{"\xef\xbb\xbf", nullptr},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FString Error;
+		const TSharedPtr<FJsonValue> Value = Parse(FromUtf8Std(Case.Text), &Error);
+		if (Case.Compact)
+		{
+			ASSERT_TRUE(Value.IsValid()) << "refused: " << Case.Text << " -- " << Utf8(Error);
+			EXPECT_EQ(Utf8(CompactValue(Value)), Case.Compact) << Case.Text;
+		}
+		else
+		{
+			EXPECT_FALSE(Value.IsValid()) << "accepted: " << Case.Text;
+			EXPECT_FALSE(Error.IsEmpty()) << Case.Text;
+		}
+	}
+}
+
+TEST(JsonReader, DeserializeChecksTheRootKind)
+{
+	struct FCase
+	{
+		const char* Text;
+		bool bObject;
+		bool bArray;
+	};
+	const FCase Cases[] = {
+		{"{\"a\":1}", true, false},
+		{"[1]", false, true},
+		{"[]", false, true},
+		{"\"s\"", false, false},
+		{"3", false, false},
+		{"null", false, false},
+		{"", false, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		TSharedPtr<FJsonObject> Object;
+		EXPECT_EQ(FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(FromUtf8Std(Case.Text)), Object), Case.bObject) << Case.Text;
+		EXPECT_EQ(Object.IsValid(), Case.bObject) << Case.Text;
+		TArray<TSharedPtr<FJsonValue>> Array;
+		EXPECT_EQ(FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(FromUtf8Std(Case.Text)), Array), Case.bArray) << Case.Text;
+	}
+}
+
+TEST(JsonReader, ErrorMessageNamesLineAndColumn)
+{
+	FString Error;
+	EXPECT_FALSE(Parse(FromUtf8Std("{\n  \"a\": x\n}"), &Error).IsValid());
+	EXPECT_TRUE(Error.Contains(TEXT("line 2, column 8"))) << Utf8(Error);
+}
+
+// Deep nesting is an ordinary parse failure; nothing recurses on the native stack.
+TEST(JsonReader, NestingLimit)
+{
+	const auto Nested = [](int32 Depth, const char* Open, const char* Inner, const char* Close)
+	{
+		std::string Text;
+		for (int32 Index = 0; Index < Depth; ++Index)
+		{
+			Text += Open;
+		}
+		Text += Inner;
+		for (int32 Index = 0; Index < Depth; ++Index)
+		{
+			Text += Close;
+		}
+		return FromUtf8Std(Text);
+	};
+	EXPECT_TRUE(Parse(Nested(JSON_MAX_NESTING_DEPTH, "[", "", "]")).IsValid());
+	EXPECT_TRUE(Parse(Nested(JSON_MAX_NESTING_DEPTH, "{\"a\":", "1", "}")).IsValid());
+	EXPECT_TRUE(Parse(Nested(JSON_MAX_NESTING_DEPTH - 1, "[", "{}", "]")).IsValid());
+
+	FString Error;
+	EXPECT_FALSE(Parse(Nested(JSON_MAX_NESTING_DEPTH + 1, "[", "", "]"), &Error).IsValid());
+	EXPECT_TRUE(Error.Contains(TEXT("Nesting too deep"))) << Utf8(Error);
+	EXPECT_FALSE(Parse(Nested(JSON_MAX_NESTING_DEPTH + 1, "{\"a\":", "1", "}")).IsValid());
+	EXPECT_FALSE(Parse(Nested(JSON_MAX_NESTING_DEPTH, "[", "{}", "]")).IsValid());
+
+	// Far deeper than any native stack would take, open and unclosed.
+	EXPECT_FALSE(Parse(FromUtf8Std(std::string(1000000, '['))).IsValid());
+
+	// What the reader built at the limit, the writer writes back unchanged.
+	const FString AtLimit = Nested(JSON_MAX_NESTING_DEPTH, "{\"a\":", "[]", "}");
+	EXPECT_EQ(Utf8(CompactValue(Parse(AtLimit))), Utf8(AtLimit));
+}
+
+// Decimal texts with up to 17 significant digits must read as the nearest double (as strtod does).
+TEST(JsonReader, NumbersReadAsTheNearestDouble)
+{
+	std::mt19937_64 Random(77);
+	std::uniform_int_distribution<int32> Precision(1, 17);
+	std::uniform_int_distribution<int32> Exponent(-330, 310);
+	std::uniform_real_distribution<double> Mantissa(1.0, 10.0);
+	for (int32 Index = 0; Index < 100000; ++Index)
+	{
+		char Buffer[64];
+		std::snprintf(Buffer, sizeof(Buffer), "%.*g", Precision(Random), Mantissa(Random) * std::pow(10.0, Exponent(Random)));
+		const double Expected = std::strtod(Buffer, nullptr);
+		if (!std::isfinite(Expected) || std::isnan(Expected))
+		{
+			continue;
+		}
+		const TSharedPtr<FJsonValue> Value = Parse(FromUtf8Std(Buffer));
+		ASSERT_TRUE(Value.IsValid()) << Buffer;
+		ASSERT_EQ(Value->AsNumber(), Expected) << Buffer;
+	}
+}
+
+// UTF-8 at the edges: bytes become FString text (UTF-16), parse, write back, and give the same bytes.
+TEST(JsonReader, Utf8ThroughFString)
+{
+	const std::string Body = "{\"name\":\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xef\xbf\xbf\",\"k\xc3\xa9y\":[\"\xe4\xb8\xad\"]}";
+	const FString Text = FromUtf8Std(Body);
+	const TSharedPtr<FJsonObject> Object = ParseObject(Text);
+	ASSERT_TRUE(Object.IsValid());
+	const FString Name = Object->GetStringField(TEXT("name"));
+	// c a f e-acute space euro space (surrogate pair) space U+FFFF
+	EXPECT_EQ(Name.Len(), 11);
+	EXPECT_EQ(static_cast<uint16>(Name[7]), 0xD83D);
+	EXPECT_EQ(static_cast<uint16>(Name[8]), 0xDE00);
+	EXPECT_EQ(ToUtf8Std(Compact(Object)), Body);
+
+	// An escaped surrogate pair is the same text as the raw character.
+	const TSharedPtr<FJsonObject> Escaped = ParseObject(FromUtf8Std("{\"e\":\"\\ud83d\\ude00\",\"r\":\"\xf0\x9f\x98\x80\"}"));
+	ASSERT_TRUE(Escaped.IsValid());
+	EXPECT_TRUE(Escaped->GetStringField(TEXT("e")).Equals(Escaped->GetStringField(TEXT("r")), ESearchCase::CaseSensitive));
+	EXPECT_EQ(ToUtf8Std(Compact(Escaped)), "{\"e\":\"\xf0\x9f\x98\x80\",\"r\":\"\xf0\x9f\x98\x80\"}");
+
+	// A lone escaped surrogate is kept as that code unit.
+	const TSharedPtr<FJsonValue> Lone = Parse(FromUtf8Std("\"a\\udc00b\""));
+	ASSERT_TRUE(Lone.IsValid());
+	const FString LoneText = Lone->AsString();
+	ASSERT_EQ(LoneText.Len(), 3);
+	EXPECT_EQ(static_cast<uint16>(LoneText[1]), 0xDC00);
+}
+
+TEST(JsonReader, LongStringsWithEscapesAcrossBlocks)
+{
+	std::string Source = "\"";
+	std::string Expected;
+	for (int32 Index = 0; Index < 5000; ++Index)
+	{
+		Source += "ab\\\"c\\n\xc3\xa9\\\\xyzw\\t";
+		Expected += "ab\"c\n\xc3\xa9\\xyzw\t";
+	}
+	Source += "\"";
+	const TSharedPtr<FJsonValue> Value = Parse(FromUtf8Std(Source));
+	ASSERT_TRUE(Value.IsValid());
+	EXPECT_EQ(ToUtf8Std(Value->AsString()), Expected);
+	EXPECT_EQ(ToUtf8Std(CompactValue(Value)), Source);
+}
+
+TEST(JsonReader, ReaderKeepsItsOwnCopyOfTheText)
+{
+	TSharedPtr<TJsonReader<TCHAR>> Reader;
+	{
+		FString Body = FromUtf8Std("{\"path\":\"/Game/A.A\"}");
+		Reader = TJsonReaderFactory<TCHAR>::Create(Body);
+		Body = FromUtf8Std("garbage");
+	}
+	TSharedPtr<FJsonObject> Object;
+	ASSERT_TRUE(FJsonSerializer::Deserialize(Reader.ToSharedRef(), Object));
+	EXPECT_EQ(ToUtf8Std(Object->GetStringField(TEXT("PATH"))), "/Game/A.A");
+}

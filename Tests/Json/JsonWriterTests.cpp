@@ -1,0 +1,366 @@
+// The JSON writers: exact text of values (compact and pretty), numbers, escaping, the streaming API.
+#include "JsonTestUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+
+using namespace JsonTest;
+
+namespace
+{
+	TSharedPtr<FJsonValue> Num(double Value) { return MakeShared<FJsonValueNumber>(Value); }
+	TSharedPtr<FJsonValue> Text(const char* Value) { return MakeShared<FJsonValueString>(Str(Value)); }
+	TSharedPtr<FJsonValue> Bool(bool Value) { return MakeShared<FJsonValueBoolean>(Value); }
+	TSharedPtr<FJsonValue> Null() { return MakeShared<FJsonValueNull>(); }
+	TSharedPtr<FJsonValue> Arr(std::initializer_list<TSharedPtr<FJsonValue>> Elements)
+	{
+		TArray<TSharedPtr<FJsonValue>> Array;
+		for (const TSharedPtr<FJsonValue>& Element : Elements)
+		{
+			Array.Add(Element);
+		}
+		return MakeShared<FJsonValueArray>(Array);
+	}
+	TSharedPtr<FJsonObject> Obj(std::initializer_list<std::pair<const char*, TSharedPtr<FJsonValue>>> Fields)
+	{
+		TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
+		for (const auto& Field : Fields)
+		{
+			Object->SetField(Str(Field.first), Field.second);
+		}
+		return Object;
+	}
+	TSharedPtr<FJsonValue> ObjV(std::initializer_list<std::pair<const char*, TSharedPtr<FJsonValue>>> Fields)
+	{
+		return MakeShared<FJsonValueObject>(Obj(Fields));
+	}
+
+	std::string Printf17g(double Value)
+	{
+		char Buffer[64];
+		std::snprintf(Buffer, sizeof(Buffer), "%.17g", Value);
+		return Buffer;
+	}
+}
+
+// Whole documents: the compact and the pretty text the writers give. This table is the definition
+// of the pretty layout: tabs, CR LF, ": " before scalars and arrays, an object value on its own line
+// under its key, and {} / [] for empty containers.
+TEST(JsonWriter, DocumentTable)
+{
+	struct FCase
+	{
+		const char* Name;
+		TSharedPtr<FJsonValue> Value;
+		const char* Compact;
+		const char* Pretty;
+	};
+	const FCase Cases[] = {
+		{"empty object", ObjV({}), "{}", "{}"},
+		{"empty array", Arr({}), "[]", "[]"},
+		{"one field", ObjV({{"a", Num(1)}}), "{\"a\":1}", "{\r\n\t\"a\": 1\r\n}"},
+		{"empty containers as fields", ObjV({{"a", Arr({})}, {"o", ObjV({})}}),
+			"{\"a\":[],\"o\":{}}",
+			"{\r\n\t\"a\": [],\r\n\t\"o\":\r\n\t{}\r\n}"},
+		{"scalars", ObjV({{"n", Num(30010)}, {"f", Num(0.1)}, {"s", Text("x")}, {"t", Bool(true)}, {"u", Bool(false)}, {"z", Null()}}),
+			"{\"n\":30010,\"f\":0.10000000000000001,\"s\":\"x\",\"t\":true,\"u\":false,\"z\":null}",
+			"{\r\n\t\"n\": 30010,\r\n\t\"f\": 0.10000000000000001,\r\n\t\"s\": \"x\",\r\n\t\"t\": true,\r\n\t\"u\": false,\r\n\t\"z\": null\r\n}"},
+		{"nesting", ObjV({{"list", Arr({Num(1), ObjV({{"k", Text("v")}}), Arr({})})}, {"obj", ObjV({{"c", Arr({Num(2.5)})}})}}),
+			"{\"list\":[1,{\"k\":\"v\"},[]],\"obj\":{\"c\":[2.5]}}",
+			"{\r\n\t\"list\": [\r\n\t\t1,\r\n\t\t{\r\n\t\t\t\"k\": \"v\"\r\n\t\t},\r\n\t\t[]\r\n\t],\r\n"
+			"\t\"obj\":\r\n\t{\r\n\t\t\"c\": [\r\n\t\t\t2.5\r\n\t\t]\r\n\t}\r\n}"},
+		{"root array", Arr({Num(1), Text("a"), Arr({Null()})}), "[1,\"a\",[null]]",
+			"[\r\n\t1,\r\n\t\"a\",\r\n\t[\r\n\t\tnull\r\n\t]\r\n]"},
+		{"bare string", Text("hi"), "\"hi\"", "\"hi\""},
+		{"bare number", Num(-2.5), "-2.5", "-2.5"},
+		{"number text kept as written", ObjV({{"id", MakeShared<FJsonValueNumberString>(Str("12345678901234567890"))}, {"e", MakeShared<FJsonValueNumberString>(Str("1.50E+3"))}}),
+			"{\"id\":12345678901234567890,\"e\":1.50E+3}", "{\r\n\t\"id\": 12345678901234567890,\r\n\t\"e\": 1.50E+3\r\n}"},
+		{"null pointers write null", Arr({TSharedPtr<FJsonValue>(), MakeShared<FJsonValueObject>(TSharedPtr<FJsonObject>())}), "[null,null]",
+			"[\r\n\tnull,\r\n\tnull\r\n]"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(Utf8(CompactValue(Case.Value)), Case.Compact) << Case.Name;
+		EXPECT_EQ(Utf8(PrettyValue(Case.Value)), Case.Pretty) << Case.Name;
+		if (Case.Value->Type == EJson::Object)
+		{
+			EXPECT_EQ(Utf8(Compact(Case.Value->AsObject())), Case.Compact) << Case.Name << " (object overload)";
+			EXPECT_EQ(Utf8(Pretty(Case.Value->AsObject())), Case.Pretty) << Case.Name << " (object overload)";
+		}
+	}
+}
+
+TEST(JsonWriter, ReplyTextIsOneLineWithoutSpaces)
+{
+	TSharedPtr<FJsonObject> Reply = MakeShared<FJsonObject>();
+	Reply->SetStringField(TEXT("text"), Str("line one\nline two"));
+	Reply->SetNumberField(TEXT("count"), 3);
+	EXPECT_EQ(Utf8(Compact(Reply)), "{\"text\":\"line one\\nline two\",\"count\":3}");
+}
+
+TEST(JsonWriter, NumberTable)
+{
+	struct FCase
+	{
+		double Value;
+		const char* Text;
+	};
+	const FCase Cases[] = {
+		{30010.0, "30010"},
+		{0.1, "0.10000000000000001"},
+		{2.5, "2.5"},
+		{1e21, "1e+21"},
+		{1e-7, "9.9999999999999995e-08"},
+		{-3.0, "-3"},
+		{0.0, "0"},
+		{-0.0, "-0"},
+		{1.0 / 3.0, "0.33333333333333331"},
+		{9007199254740992.0, "9007199254740992"},
+		{-9007199254740994.0, "-9007199254740994"},
+		{1e16, "10000000000000000"},
+		{1e17, "1e+17"},
+		{123456789012345678.0, "1.2345678901234568e+17"},
+		{1234567.891, "1234567.8910000001"},
+		{std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+		{std::numeric_limits<double>::denorm_min(), "4.9406564584124654e-324"},
+		// JSON cannot spell these; null keeps the reply parseable.
+		{std::numeric_limits<double>::infinity(), "null"},
+		{-std::numeric_limits<double>::infinity(), "null"},
+		{std::numeric_limits<double>::quiet_NaN(), "null"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(Utf8(CompactValue(Num(Case.Value))), Case.Text) << Case.Text;
+		if (std::isfinite(Case.Value))
+		{
+			EXPECT_EQ(Printf17g(Case.Value), Case.Text) << "table entry disagrees with printf";
+		}
+	}
+}
+
+// The writer's "%.17g" must equal printf's for every double; check a large random sample of bit
+// patterns (all exponents), of short decimals and of whole numbers, then read the text back and
+// get the same bits (so the reader's number parsing is checked too).
+TEST(JsonWriter, DoublesMatchPrintfAndRoundTrip)
+{
+	std::mt19937_64 Random(20240611);
+	TArray<TSharedPtr<FJsonValue>> Numbers;
+	std::vector<double> Expected;
+	std::string ExpectedText = "[";
+	const auto AddNumber = [&](double Value)
+	{
+		if (!std::isfinite(Value))
+		{
+			return;
+		}
+		if (!Expected.empty())
+		{
+			ExpectedText += ',';
+		}
+		Numbers.Add(MakeShared<FJsonValueNumber>(Value));
+		Expected.push_back(Value);
+		ExpectedText += Printf17g(Value);
+	};
+	for (int32 Index = 0; Index < 100000; ++Index)
+	{
+		const uint64 Bits = Random();
+		double Value;
+		std::memcpy(&Value, &Bits, sizeof(Value));
+		AddNumber(Value);
+	}
+	std::uniform_int_distribution<int64> Digits(-99999999, 99999999);
+	std::uniform_int_distribution<int32> Scale(0, 12);
+	for (int32 Index = 0; Index < 50000; ++Index)
+	{
+		AddNumber(static_cast<double>(Digits(Random)) / std::pow(10.0, Scale(Random)));
+		AddNumber(static_cast<double>(static_cast<int64>(Random() >> (Random() % 64))));
+	}
+	ExpectedText += ']';
+
+	const FString Written = CompactValue(MakeShared<FJsonValueArray>(Numbers));
+	ASSERT_EQ(Utf8(Written), ExpectedText);
+
+	TSharedRef<TJsonReader<TCHAR>> Reader = TJsonReaderFactory<TCHAR>::Create(Written);
+	TArray<TSharedPtr<FJsonValue>> ReadBack;
+	ASSERT_TRUE(FJsonSerializer::Deserialize(Reader, ReadBack)) << Utf8(Reader->GetErrorMessage());
+	ASSERT_EQ(ReadBack.Num(), static_cast<int32>(Expected.size()));
+	for (int32 Index = 0; Index < ReadBack.Num(); ++Index)
+	{
+		const double Value = ReadBack[Index]->AsNumber();
+		ASSERT_EQ(std::memcmp(&Value, &Expected[Index], sizeof(double)), 0)
+			<< "element " << Index << ": " << Printf17g(Expected[Index]) << " read back as " << Printf17g(Value);
+	}
+}
+
+TEST(JsonWriter, EscapingTable)
+{
+	struct FCase
+	{
+		std::u16string Input;
+		const char* Json;
+	};
+	const FCase Cases[] = {
+		{u"plain", "\"plain\""},
+		{u"", "\"\""},
+		{u"a\"b", "\"a\\\"b\""},
+		{u"a\\b", "\"a\\\\b\""},
+		{u"\b\f\n\r\t", "\"\\b\\f\\n\\r\\t\""},
+		{std::u16string(1, u'\0'), "\"\\u0000\""},
+		{u"\x01\x1f\x0b", "\"\\u0001\\u001f\\u000b\""},
+		{u"\x1a", "\"\\u001a\""},
+		{u"a/b", "\"a/b\""},
+		{u"\x7f", "\"\x7f\""},
+		{u"\u00e9\u20ac", "\"\xc3\xa9\xe2\x82\xac\""},
+		{u"\u2028", "\"\xe2\x80\xa8\""},
+		{u"\U0001F600", "\"\xf0\x9f\x98\x80\""},
+		{u"<tag attr='1'>", "\"<tag attr='1'>\""},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FString Input;
+		Input.Append(reinterpret_cast<const TCHAR*>(Case.Input.data()), static_cast<int32>(Case.Input.size()));
+		EXPECT_EQ(Utf8(CompactValue(MakeShared<FJsonValueString>(Input))), Case.Json);
+	}
+}
+
+// The scan for characters to escape works in blocks; every position of a special character in and
+// around a block must be found.
+TEST(JsonWriter, EscapeFoundAtEveryPosition)
+{
+	for (int32 Position = 0; Position < 40; ++Position)
+	{
+		for (TCHAR Special : {TCHAR('"'), TCHAR('\\'), TCHAR('\n'), TCHAR(0x1F)})
+		{
+			FString Input;
+			std::string Expected = "\"";
+			for (int32 Index = 0; Index < Position; ++Index)
+			{
+				Input.AppendChar(static_cast<TCHAR>(0x4E00 + Index));
+				Expected += Utf8(&Input[Index], 1);
+			}
+			Input.AppendChar(Special);
+			Expected += Special == '"' ? "\\\"" : Special == '\\' ? "\\\\" : Special == '\n' ? "\\n" : "\\u001f";
+			Input.AppendChar(TCHAR('z'));
+			Expected += "z\"";
+			ASSERT_EQ(Utf8(CompactValue(MakeShared<FJsonValueString>(Input))), Expected) << "position " << Position;
+		}
+	}
+}
+
+TEST(JsonWriter, StreamingApi)
+{
+	const auto WriteAll = [](auto& Writer)
+	{
+		Writer->WriteObjectStart();
+		Writer->WriteValue(TEXT("a"), 1);
+		Writer->WriteValue(TEXT("big"), static_cast<int64>(9007199254740993LL));
+		Writer->WriteValue(TEXT("u"), static_cast<uint64>(18446744073709551615ULL));
+		Writer->WriteValue(TEXT("d"), 0.1);
+		Writer->WriteValue(TEXT("f"), 0.1f);
+		Writer->WriteValue(TEXT("s"), TEXT("x"));
+		Writer->WriteValue(TEXT("fs"), FString(TEXT("y")));
+		Writer->WriteArrayStart(TEXT("list"));
+		Writer->WriteValue(true);
+		Writer->WriteNull();
+		Writer->WriteValue(TEXT("e"));
+		Writer->WriteObjectStart();
+		Writer->WriteObjectEnd();
+		Writer->WriteArrayEnd();
+		Writer->WriteObjectStart(TEXT("o"));
+		Writer->WriteNull(TEXT("n"));
+		Writer->WriteObjectEnd();
+		Writer->WriteIdentifierPrefix(TEXT("p"));
+		Writer->WriteObjectStart();
+		Writer->WriteValue(TEXT("q"), false);
+		Writer->WriteObjectEnd();
+		Writer->WriteIdentifierPrefix(TEXT("v"));
+		Writer->WriteValue(7);
+		Writer->WriteRawJSONValue(TEXT("raw"), TEXT("[1,2]"));
+		TArray<FString> Names;
+		Names.Add(TEXT("m"));
+		Names.Add(TEXT("n"));
+		Writer->WriteValue(TEXT("names"), Names);
+		Writer->WriteObjectEnd();
+		return Writer->Close();
+	};
+
+	FString CompactText;
+	auto CompactWriter = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&CompactText);
+	EXPECT_TRUE(WriteAll(CompactWriter));
+	EXPECT_EQ(Utf8(CompactText),
+		"{\"a\":1,\"big\":9007199254740993,\"u\":18446744073709551615,\"d\":0.10000000000000001,\"f\":0.1,"
+		"\"s\":\"x\",\"fs\":\"y\",\"list\":[true,null,\"e\",{}],\"o\":{\"n\":null},\"p\":{\"q\":false},\"v\":7,"
+		"\"raw\":[1,2],\"names\":[\"m\",\"n\"]}");
+
+	FString PrettyText;
+	auto PrettyWriter = TJsonWriterFactory<>::Create(&PrettyText);
+	EXPECT_TRUE(WriteAll(PrettyWriter));
+	EXPECT_EQ(Utf8(PrettyText),
+		"{\r\n\t\"a\": 1,\r\n\t\"big\": 9007199254740993,\r\n\t\"u\": 18446744073709551615,\r\n\t\"d\": 0.10000000000000001,\r\n"
+		"\t\"f\": 0.1,\r\n\t\"s\": \"x\",\r\n\t\"fs\": \"y\",\r\n\t\"list\": [\r\n\t\ttrue,\r\n\t\tnull,\r\n\t\t\"e\",\r\n\t\t{}\r\n\t],\r\n"
+		"\t\"o\":\r\n\t{\r\n\t\t\"n\": null\r\n\t},\r\n\t\"p\":\r\n\t{\r\n\t\t\"q\": false\r\n\t},\r\n\t\"v\": 7,\r\n"
+		"\t\"raw\": [1,2],\r\n\t\"names\": [\r\n\t\t\"m\",\r\n\t\t\"n\"\r\n\t]\r\n}");
+}
+
+TEST(JsonWriter, CloseAppendsToTheTargetAndReportsMisuse)
+{
+	{
+		FString Out = TEXT("prefix:");
+		auto Writer = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Out);
+		Writer->WriteArrayStart();
+		Writer->WriteArrayEnd();
+		EXPECT_TRUE(Writer->Close());
+		EXPECT_EQ(Utf8(Out), "prefix:[]");
+	}
+	struct FCase
+	{
+		const char* Name;
+		void (*Write)(TJsonWriter<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>& Writer);
+	};
+	const FCase Misuses[] = {
+		{"unclosed object", [](auto& W) { W.WriteObjectStart(); }},
+		{"unclosed array", [](auto& W) { W.WriteArrayStart(); W.WriteValue(1); }},
+		{"end without start", [](auto& W) { W.WriteObjectEnd(); }},
+		{"mismatched end", [](auto& W) { W.WriteObjectStart(); W.WriteArrayEnd(); W.WriteObjectEnd(); }},
+		{"unnamed value in object", [](auto& W) { W.WriteObjectStart(); W.WriteValue(1); W.WriteObjectEnd(); }},
+		{"named value in array", [](auto& W) { W.WriteArrayStart(); W.WriteValue(TEXT("k"), 1); W.WriteArrayEnd(); }},
+		{"two roots", [](auto& W) { W.WriteObjectStart(); W.WriteObjectEnd(); W.WriteObjectStart(); W.WriteObjectEnd(); }},
+		{"dangling field name", [](auto& W) { W.WriteObjectStart(); W.WriteIdentifierPrefix(TEXT("k")); W.WriteObjectEnd(); }},
+	};
+	for (const FCase& Case : Misuses)
+	{
+		FString Out;
+		auto Writer = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Out);
+		Case.Write(*Writer);
+		EXPECT_FALSE(Writer->Close()) << Case.Name;
+	}
+}
+
+TEST(JsonWriter, InitialIndentShiftsPrettyText)
+{
+	FString Out;
+	auto Writer = TJsonWriterFactory<>::Create(&Out, 1);
+	Writer->WriteObjectStart();
+	Writer->WriteValue(TEXT("a"), 1);
+	Writer->WriteObjectEnd();
+	EXPECT_TRUE(Writer->Close());
+	EXPECT_EQ(Utf8(Out), "{\r\n\t\t\"a\": 1\r\n\t}");
+}
+
+// A tree that refers to itself must not hang or crash the writer: past the depth cap the rest is
+// written as null and Close reports the problem.
+TEST(JsonWriter, SelfReferenceIsCutOff)
+{
+	TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
+	Object->SetObjectField(TEXT("self"), Object);
+	FString Out;
+	auto Writer = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Out);
+	EXPECT_FALSE(FJsonSerializer::Serialize(Object.ToSharedRef(), Writer));
+	EXPECT_TRUE(Out.EndsWith(TEXT("{\"self\":null}}")));
+	Object->RemoveField(TEXT("self"));
+}
