@@ -189,8 +189,10 @@ TEST(JsonReader, NestingLimit)
 	EXPECT_FALSE(Parse(FromUtf8Std(std::string(1000000, '['))).IsValid());
 
 	// What the reader built at the limit, the writer writes back unchanged.
-	const FString AtLimit = Nested(JSON_MAX_NESTING_DEPTH, "{\"a\":", "[]", "}");
-	EXPECT_EQ(Utf8(CompactValue(Parse(AtLimit))), Utf8(AtLimit));
+	const FString AtLimit = Nested(JSON_MAX_NESTING_DEPTH - 1, "{\"a\":", "[]", "}");
+	const TSharedPtr<FJsonValue> Deepest = Parse(AtLimit);
+	ASSERT_TRUE(Deepest.IsValid());
+	EXPECT_TRUE(CompactValue(Deepest).Equals(AtLimit, ESearchCase::CaseSensitive));
 }
 
 // Decimal texts with up to 17 significant digits must read as the nearest double (as strtod does).

@@ -361,6 +361,7 @@ TEST(JsonWriter, SelfReferenceIsCutOff)
 	FString Out;
 	auto Writer = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Out);
 	EXPECT_FALSE(FJsonSerializer::Serialize(Object.ToSharedRef(), Writer));
-	EXPECT_TRUE(Out.EndsWith(TEXT("{\"self\":null}}")));
+	EXPECT_TRUE(Out.Contains(TEXT("{\"self\":null}}}")));
+	EXPECT_TRUE(Out.EndsWith(TEXT("}}}")));
 	Object->RemoveField(TEXT("self"));
 }

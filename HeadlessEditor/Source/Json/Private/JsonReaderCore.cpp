@@ -57,13 +57,24 @@ namespace UE::Json::Private
 			const TCHAR* ErrorText = nullptr;
 
 		private:
+			/** An open container: its members or elements wait on the shared stacks until it closes. */
 			struct FFrame
 			{
-				TSharedPtr<FJsonObject> Object;
-				FString Key;
-				size_t FirstElement = 0;
+				size_t First = 0;
 				bool bIsObject = false;
 			};
+
+			struct FMember
+			{
+				FString Key;
+				TSharedPtr<FJsonValue> Value;
+			};
+
+			bool BeginMember()
+			{
+				FMember& Member = Members.emplace_back();
+				return ParseKey(Member.Key);
+			}
 
 			bool Fail(const TCHAR* At, const TCHAR* Message)
 			{
@@ -98,6 +109,7 @@ namespace UE::Json::Private
 			const TCHAR* End;
 			std::vector<FFrame> Frames;
 			std::vector<TSharedPtr<FJsonValue>> Elements;
+			std::vector<FMember> Members;
 			std::u16string Scratch;
 		};
 
@@ -395,8 +407,8 @@ namespace UE::Json::Private
 					}
 					FFrame& Frame = Frames.emplace_back();
 					Frame.bIsObject = true;
-					Frame.Object = MakeShared<FJsonObject>();
-					if (!ParseKey(Frame.Key))
+					Frame.First = Members.size();
+					if (!BeginMember())
 					{
 						return false;
 					}
@@ -417,7 +429,7 @@ namespace UE::Json::Private
 						break;
 					}
 					FFrame& Frame = Frames.emplace_back();
-					Frame.FirstElement = Elements.size();
+					Frame.First = Elements.size();
 					continue;
 				}
 				case '"':
@@ -479,7 +491,7 @@ namespace UE::Json::Private
 					FFrame& Frame = Frames.back();
 					if (Frame.bIsObject)
 					{
-						Frame.Object->Values.FindOrAdd(MoveTemp(Frame.Key)) = MoveTemp(Value);
+						Members.back().Value = MoveTemp(Value);
 					}
 					else
 					{
@@ -495,7 +507,7 @@ namespace UE::Json::Private
 					{
 						++Cur;
 						SkipWhitespace();
-						if (Frame.bIsObject && !ParseKey(Frame.Key))
+						if (Frame.bIsObject && !BeginMember())
 						{
 							return false;
 						}
@@ -504,7 +516,16 @@ namespace UE::Json::Private
 					if (Frame.bIsObject && C == '}')
 					{
 						++Cur;
-						Value = MakeShared<FJsonValueObject>(MoveTemp(Frame.Object));
+						// Fields in order; a repeated key replaces the earlier value in place.
+						TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
+						const size_t First = Frame.First;
+						Object->Values.Reserve(static_cast<int32>(Members.size() - First));
+						for (size_t Index = First; Index < Members.size(); ++Index)
+						{
+							Object->Values.FindOrAdd(MoveTemp(Members[Index].Key)) = MoveTemp(Members[Index].Value);
+						}
+						Members.resize(First);
+						Value = MakeShared<FJsonValueObject>(MoveTemp(Object));
 						Frames.pop_back();
 						continue;
 					}
@@ -512,7 +533,7 @@ namespace UE::Json::Private
 					{
 						++Cur;
 						TArray<TSharedPtr<FJsonValue>> Array;
-						const size_t First = Frame.FirstElement;
+						const size_t First = Frame.First;
 						Array.Reserve(static_cast<int32>(Elements.size() - First));
 						for (size_t Index = First; Index < Elements.size(); ++Index)
 						{

@@ -5,6 +5,7 @@
 #include "Dom/JsonValue.h"
 #include "JsonText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>

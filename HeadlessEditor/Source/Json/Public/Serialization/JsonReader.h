@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "JsonGlobals.h"
 #include "Serialization/JsonTypes.h"
 
 #include <type_traits>
