@@ -2,13 +2,11 @@
 
 #include "HttpWireRules.h"
 
-#include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
@@ -27,6 +25,7 @@ namespace UE::HttpServer::Wire
 	namespace beast = boost::beast;
 	namespace http = beast::http;
 	using tcp = asio::ip::tcp;
+	using FClock = std::chrono::steady_clock;
 
 	namespace
 	{
@@ -46,7 +45,7 @@ namespace UE::HttpServer::Wire
 			}
 		}
 
-		/** Says whether responders may still reach connections of one run of the I/O threads. */
+		/** Says whether responders may still reach the connections of one run of the I/O threads. */
 		struct FLifetime
 		{
 			std::shared_mutex Mutex;
@@ -54,6 +53,39 @@ namespace UE::HttpServer::Wire
 		};
 
 		class FSession;
+
+		/**
+		 * One I/O thread with an io_context of its own. The connections it was given run only on it,
+		 * so they need no strand and their handlers never contend for a lock. A sweep timer enforces
+		 * the connections' deadlines, so no timer is armed per read or write.
+		 */
+		struct FWorker
+		{
+			std::shared_ptr<asio::io_context> Context = std::make_shared<asio::io_context>(1);
+			asio::steady_timer SweepTimer{*Context};
+			/**
+			 * The open connections of this worker, which own them: a connection waiting for its
+			 * answer has no read or write in flight to keep it alive. Touched on this thread only.
+			 */
+			std::vector<std::shared_ptr<FSession>> Sessions;
+			bool bSweeping = true;
+			std::thread Thread;
+
+			void Sweep();
+
+			void ScheduleSweep()
+			{
+				SweepTimer.expires_after(std::chrono::milliseconds(50));
+				SweepTimer.async_wait([this](beast::error_code Ec)
+				{
+					if (!Ec && bSweeping)
+					{
+						Sweep();
+						ScheduleSweep();
+					}
+				});
+			}
+		};
 
 		/** What a listener's connections share with it. */
 		struct FListenerShared
@@ -83,11 +115,6 @@ namespace UE::HttpServer::Wire
 			}
 		}
 
-		bool EqualsIgnoreCase(std::string_view A, std::string_view B)
-		{
-			return beast::iequals(A, B);
-		}
-
 		/** A header a handler may send: a token name, a value without line breaks, not a framing field. */
 		bool IsSendableHeader(const std::string& Name, const std::string& Value)
 		{
@@ -110,9 +137,9 @@ namespace UE::HttpServer::Wire
 				}
 			}
 			static const char* const Framing[] = {"content-length", "transfer-encoding", "connection", "keep-alive", "upgrade", "te", "trailer"};
-			for (const char* F : Framing)
+			for (const char* Field : Framing)
 			{
-				if (EqualsIgnoreCase(Name, F))
+				if (beast::iequals(Name, Field))
 				{
 					return false;
 				}
@@ -125,16 +152,14 @@ namespace UE::HttpServer::Wire
 			return Ec.category() == http::make_error_code(http::error::bad_method).category();
 		}
 
-		class FSessionResponder;
-
 		/** One connection: reads requests one at a time, hands them out, writes the answers back in order. */
 		class FSession : public std::enable_shared_from_this<FSession>
 		{
 		public:
-			FSession(tcp::socket&& Socket, std::shared_ptr<FListenerShared> InShared)
-				: Stream(std::move(Socket))
-				, ResponseTimer(Stream.get_executor())
+			FSession(tcp::socket&& InSocket, std::shared_ptr<FListenerShared> InShared, FWorker* InWorker)
+				: Socket(std::move(InSocket))
 				, Shared(std::move(InShared))
+				, Worker(InWorker)
 			{
 				++Shared->NumSessions;
 			}
@@ -150,44 +175,81 @@ namespace UE::HttpServer::Wire
 
 			void Start()
 			{
-				asio::dispatch(Stream.get_executor(), [Self = shared_from_this()]() { Self->OnStart(); });
+				asio::post(Socket.get_executor(), [Self = shared_from_this()]() { Self->OnStart(); });
 			}
 
 			/** Closes the connection (from any thread). */
 			void Close()
 			{
-				asio::post(Stream.get_executor(), [Self = shared_from_this()]() { Self->CloseNow(); });
+				asio::post(Socket.get_executor(), [Self = shared_from_this()]() { Self->CloseNow(); });
 			}
 
 			/** Delivers the answer to request number RequestSeq (from any thread). */
 			void PostResponse(uint64_t RequestSeq, std::shared_ptr<FWireResponse> Response)
 			{
-				asio::post(Stream.get_executor(), [Self = shared_from_this(), RequestSeq, Response]()
+				asio::post(Socket.get_executor(), [Self = shared_from_this(), RequestSeq, Response = std::move(Response)]()
 				{
 					Self->OnResponse(RequestSeq, std::move(*Response));
 				});
 			}
 
+			bool IsClosed() const { return bClosed; }
+
+			/** Worker thread: acts on a deadline that has passed. */
+			void CheckDeadline(FClock::time_point Now)
+			{
+				if (bClosed || Now < Deadline)
+				{
+					return;
+				}
+				Deadline = FClock::time_point::max();
+				if (Phase == EPhase::Waiting)
+				{
+					WireLog(1, "A request handler did not answer in time; closing the connection of " + PeerAddress);
+					SendErrorAndClose(503, "timeout", "The request handler did not answer in time.");
+				}
+				else
+				{
+					// Silent, too slow, or lingering long enough.
+					CloseNow();
+				}
+			}
+
 		private:
+			enum class EPhase : uint8_t
+			{
+				Header,
+				Body,
+				Waiting,
+				Writing,
+				Lingering,
+			};
+
+			void SetDeadline(std::chrono::milliseconds After)
+			{
+				Deadline = FClock::now() + After;
+			}
+
 			void OnStart()
 			{
 				{
 					std::lock_guard Lock(Shared->SessionsMutex);
 					Shared->Sessions.emplace(this, weak_from_this());
 				}
+				Worker->Sessions.push_back(shared_from_this());
 				if (Shared->bClosed)
 				{
 					CloseNow();
 					return;
 				}
 				beast::error_code Ec;
-				const tcp::endpoint Peer = Stream.socket().remote_endpoint(Ec);
+				const tcp::endpoint Peer = Socket.remote_endpoint(Ec);
 				if (!Ec)
 				{
 					PeerAddress = Peer.address().to_string();
 					PeerPort = Peer.port();
 				}
-				Stream.socket().set_option(tcp::no_delay(true), Ec);
+				Socket.set_option(tcp::no_delay(true), Ec);
 				ReadHeader();
 			}
 
@@ -197,11 +259,13 @@ namespace UE::HttpServer::Wire
 				{
 					return;
 				}
+				Phase = EPhase::Header;
+				// The whole header of the next request has to arrive within the idle time.
+				SetDeadline(Shared->Settings.IdleTimeout);
 				HeaderParser.emplace();
 				HeaderParser->header_limit(Shared->Settings.MaxHeaderBytes);
 				HeaderParser->body_limit(boost::none);
-				Stream.expires_after(Shared->Settings.IdleTimeout);
-				http::async_read_header(Stream, Buffer, *HeaderParser,
+				http::async_read_header(Socket, Buffer, *HeaderParser,
 					[Self = shared_from_this()](beast::error_code Ec, size_t) { Self->OnHeader(Ec); });
 			}
 
@@ -257,6 +321,13 @@ namespace UE::HttpServer::Wire
 					}
 				}
 
+				// Without chunked as the last coding a request body has no reliable length.
+				if (Header.find(http::field::transfer_encoding) != Header.end() && !HeaderParser->chunked())
+				{
+					SendErrorAndClose(400, "bad_request", "Unsupported transfer coding.");
+					return;
+				}
+
 				if (!IsServedMethod(Header.method_string()))
 				{
 					SendErrorAndClose(501, "not_implemented", "Request method not supported.");
@@ -276,12 +347,14 @@ namespace UE::HttpServer::Wire
 
 				const auto Expect = BodyParser->get().find(http::field::expect);
 				if (Expect != BodyParser->get().end() && RequestVersion >= 11 && !BodyParser->is_done()
-					&& EqualsIgnoreCase(Expect->value(), "100-continue"))
+					&& beast::iequals(Expect->value(), "100-continue"))
 				{
-					auto Continue = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
-					Stream.expires_after(Shared->Settings.IdleTimeout);
-					http::async_write(Stream, *Continue, [Self = shared_from_this(), Continue](beast::error_code WriteEc, size_t)
+					Phase = EPhase::Writing;
+					SetDeadline(Shared->Settings.IdleTimeout);
+					Continue.emplace(http::status::continue_, 11);
+					http::async_write(Socket, *Continue, [Self = shared_from_this()](beast::error_code WriteEc, size_t)
 					{
+						Self->Continue.reset();
 						if (WriteEc)
 						{
 							Self->CloseNow();
@@ -305,8 +378,9 @@ namespace UE::HttpServer::Wire
 					DispatchRequest();
 					return;
 				}
-				Stream.expires_after(Shared->Settings.IdleTimeout);
-				http::async_read_some(Stream, Buffer, *BodyParser,
+				Phase = EPhase::Body;
+				SetDeadline(Shared->Settings.IdleTimeout);
+				http::async_read_some(Socket, Buffer, *BodyParser,
 					[Self = shared_from_this()](beast::error_code Ec, size_t) { Self->OnBody(Ec); });
 			}
 
@@ -341,88 +415,77 @@ namespace UE::HttpServer::Wire
 				}
 				else
 				{
-					// The peer went away, was too slow, or the server is closing.
+					// The peer went away, or the server is closing.
 					CloseNow();
 				}
 			}
 
 			void DispatchRequest();
 
-			void OnResponse(uint64_t RequestSeq, FWireResponse&& Response)
+			void OnResponse(uint64_t RequestSeq, FWireResponse&& Answer)
 			{
-				if (bClosed || !bWaiting || RequestSeq != Seq)
+				if (bClosed || Phase != EPhase::Waiting || RequestSeq != Seq)
 				{
 					return;
 				}
-				bWaiting = false;
-				ResponseTimer.cancel();
-				Write(std::move(Response), bKeepAlive && !Shared->bClosed);
-			}
-
-			void OnResponseTimeout(uint64_t RequestSeq)
-			{
-				if (bClosed || !bWaiting || RequestSeq != Seq)
-				{
-					return;
-				}
-				bWaiting = false;
-				WireLog(1, "A request handler did not answer in time; closing the connection of " + PeerAddress);
-				SendErrorAndClose(503, "timeout", "The request handler did not answer in time.");
+				Write(std::move(Answer), bKeepAlive && !Shared->bClosed);
 			}
 
 			void SendErrorAndClose(unsigned Status, std::string_view Code, const std::string& Message)
 			{
-				FWireResponse Response;
-				Response.Status = Status;
-				Response.Headers.emplace_back("Content-Type", "application/json");
+				FWireResponse Answer;
+				Answer.Status = Status;
+				Answer.Headers.emplace_back("Content-Type", "application/json");
 				const std::string Body = MakeErrorBody(Code, Message);
-				Response.Body.assign(Body.begin(), Body.end());
+				Answer.Body.assign(Body.begin(), Body.end());
 				HeaderParser.reset();
 				BodyParser.reset();
-				Write(std::move(Response), false);
+				Write(std::move(Answer), false);
 			}
 
-			void Write(FWireResponse&& Response, bool bKeep)
+			void Write(FWireResponse&& Answer, bool bKeep)
 			{
+				Phase = EPhase::Writing;
+				SetDeadline(Shared->Settings.IdleTimeout);
 				try
 				{
-					auto Res = std::make_shared<http::response<http::vector_body<uint8_t>>>();
-					unsigned Status = Response.Status;
+					unsigned Status = Answer.Status;
 					if (Status < 200 || Status > 599)
 					{
 						Status = 500;
 					}
-					Res->version(RequestVersion == 10 ? 10 : 11);
-					Res->result(Status);
-					for (const auto& [Name, Value] : Response.Headers)
+					Response.emplace();
+					Response->version(RequestVersion == 10 ? 10 : 11);
+					Response->result(Status);
+					for (const auto& [Name, Value] : Answer.Headers)
 					{
 						if (IsSendableHeader(Name, Value))
 						{
-							Res->insert(Name, Value);
+							Response->insert(Name, Value);
 						}
 					}
 					if (Status == 204 || Status == 304)
 					{
-						Response.Body.clear();
+						Answer.Body.clear();
 					}
-					Res->body() = std::move(Response.Body);
-					Res->keep_alive(bKeep);
-					Res->prepare_payload();
-					Stream.expires_after(Shared->Settings.IdleTimeout);
-					http::async_write(Stream, *Res, [Self = shared_from_this(), Res, bKeep](beast::error_code Ec, size_t)
+					Response->body() = std::move(Answer.Body);
+					Response->keep_alive(bKeep);
+					Response->prepare_payload();
+					http::async_write(Socket, *Response, [Self = shared_from_this(), bKeep](beast::error_code Ec, size_t)
 					{
 						Self->OnWritten(Ec, bKeep);
 					});
 				}
-				catch (const std::exception& E)
+				catch (const std::exception& Exception)
 				{
-					WireLog(0, std::string("Could not write a response: ") + E.what());
+					WireLog(0, std::string("Could not write a response: ") + Exception.what());
 					CloseNow();
 				}
 			}
 
 			void OnWritten(beast::error_code Ec, bool bKeep)
 			{
+				Response.reset();
 				if (bClosed)
 				{
 					return;
@@ -448,10 +511,11 @@ namespace UE::HttpServer::Wire
 			 */
 			void Linger()
 			{
-				beast::error_code Ec;
-				Stream.socket().shutdown(tcp::socket::shutdown_send, Ec);
-				LingerDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+				Phase = EPhase::Lingering;
+				SetDeadline(std::chrono::seconds(2));
 				LingerBytes = 0;
+				beast::error_code Ec;
+				Socket.shutdown(tcp::socket::shutdown_send, Ec);
 				Drain();
 			}
 
@@ -461,8 +525,7 @@ namespace UE::HttpServer::Wire
 				{
 					return;
 				}
-				Stream.expires_at(LingerDeadline);
-				Stream.async_read_some(asio::buffer(Scratch), [Self = shared_from_this()](beast::error_code Ec, size_t Bytes)
+				Socket.async_read_some(asio::buffer(Scratch), [Self = shared_from_this()](beast::error_code Ec, size_t Bytes)
 				{
 					Self->LingerBytes += Bytes;
 					if (Ec || Self->LingerBytes > (64u << 20))
@@ -483,34 +546,55 @@ namespace UE::HttpServer::Wire
 					return;
 				}
 				bClosed = true;
-				bWaiting = false;
-				ResponseTimer.cancel();
+				Deadline = FClock::time_point::max();
 				beast::error_code Ec;
-				Stream.socket().shutdown(tcp::socket::shutdown_both, Ec);
-				Stream.close();
+				Socket.shutdown(tcp::socket::shutdown_both, Ec);
+				Socket.close(Ec);
 			}
 
-			beast::tcp_stream Stream;
+			tcp::socket Socket;
 			beast::flat_buffer Buffer;
-			asio::steady_timer ResponseTimer;
 			std::shared_ptr<FListenerShared> Shared;
+			FWorker* Worker;
 			std::optional<http::request_parser<http::empty_body>> HeaderParser;
 			std::optional<http::request_parser<http::vector_body<uint8_t>>> BodyParser;
+			std::optional<http::response<http::vector_body<uint8_t>>> Response;
+			std::optional<http::response<http::empty_body>> Continue;
 			std::string PendingPath;
 			std::vector<std::pair<std::string, std::string>> PendingQuery;
 			std::string PeerAddress;
 			uint16_t PeerPort = 0;
 			unsigned RequestVersion = 11;
 			bool bKeepAlive = false;
-			bool bWaiting = false;
 			bool bClosed = false;
+			EPhase Phase = EPhase::Header;
+			FClock::time_point Deadline = FClock::time_point::max();
 			uint64_t Seq = 0;
-			std::chrono::steady_clock::time_point LingerDeadline;
 			size_t LingerBytes = 0;
-			std::array<char, 8192> Scratch{};
+			std::array<char, 4096> Scratch{};
 		};
 
-		/** Carries one answer back to its connection; answers 500 if dropped unanswered. */
+		void FWorker::Sweep()
+		{
+			const FClock::time_point Now = FClock::now();
+			size_t Kept = 0;
+			for (size_t Index = 0; Index < Sessions.size(); ++Index)
+			{
+				Sessions[Index]->CheckDeadline(Now);
+				if (Sessions[Index]->IsClosed())
+				{
+					continue;
+				}
+				if (Kept != Index)
+				{
+					Sessions[Kept] = std::move(Sessions[Index]);
+				}
+				++Kept;
+			}
+			Sessions.resize(Kept);
+		}
+
+		/** Carries one answer back to its connection; answers 500 if released unanswered. */
 		class FSessionResponder final : public FWireResponder
 		{
 		public:
@@ -523,26 +607,27 @@ namespace UE::HttpServer::Wire
 			{
 				if (!bDone.exchange(true))
 				{
-					FWireResponse Response;
-					Response.Status = 500;
-					Response.Headers.emplace_back("Content-Type", "application/json");
+					FWireResponse Answer;
+					Answer.Status = 500;
+					Answer.Headers.emplace_back("Content-Type", "application/json");
 					const std::string Body = MakeErrorBody("server_error", "The request was dropped without an answer.");
-					Response.Body.assign(Body.begin(), Body.end());
-					Deliver(std::move(Response));
+					Answer.Body.assign(Body.begin(), Body.end());
+					Deliver(std::move(Answer));
 				}
 			}
 
-			void Respond(FWireResponse&& Response) override
+			void Respond(FWireResponse&& Answer) override
 			{
 				if (!bDone.exchange(true))
 				{
-					Deliver(std::move(Response));
+					Deliver(std::move(Answer));
 				}
 			}
 
 		private:
-			void Deliver(FWireResponse&& Response)
+			void Deliver(FWireResponse&& Answer)
 			{
+				// Held while posting: a shutdown cannot tear the I/O contexts down under this call.
 				std::shared_lock Lock(Life->Mutex);
 				if (!Life->bAlive)
 				{
@@ -550,7 +635,7 @@ namespace UE::HttpServer::Wire
 				}
 				if (std::shared_ptr<FSession> Target = Session.lock())
 				{
-					Target->PostResponse(Seq, std::make_shared<FWireResponse>(std::move(Response)));
+					Target->PostResponse(Seq, std::make_shared<FWireResponse>(std::move(Answer)));
 				}
 			}
 
@@ -581,36 +666,29 @@ namespace UE::HttpServer::Wire
 			PendingQuery.clear();
 
 			const uint64_t RequestSeq = ++Seq;
-			bWaiting = true;
-			Stream.expires_never();
-			ResponseTimer.expires_after(Shared->Settings.ResponseTimeout);
-			ResponseTimer.async_wait([Self = shared_from_this(), RequestSeq](beast::error_code Ec)
-			{
-				if (!Ec)
-				{
-					Self->OnResponseTimeout(RequestSeq);
-				}
-			});
+			Phase = EPhase::Waiting;
+			SetDeadline(Shared->Settings.ResponseTimeout);
 
 			auto Responder = std::make_shared<FSessionResponder>(weak_from_this(), Shared->Life, RequestSeq);
 			try
 			{
 				Shared->Dispatch(std::move(Request), std::move(Responder));
 			}
-			catch (const std::exception& E)
+			catch (const std::exception& Exception)
 			{
 				// The responder, released here, answers 500.
-				WireLog(0, std::string("Request dispatch failed: ") + E.what());
+				WireLog(0, std::string("Request dispatch failed: ") + Exception.what());
 			}
 		}
 
 		class FListenerImpl final : public FWireListener, public std::enable_shared_from_this<FListenerImpl>
 		{
 		public:
-			FListenerImpl(std::shared_ptr<asio::io_context> InContext, std::shared_ptr<FListenerShared> InShared)
-				: Context(std::move(InContext))
-				, Acceptor(asio::make_strand(*Context))
-				, RetryTimer(Acceptor.get_executor())
+			FListenerImpl(std::vector<FWorker*> InWorkers, std::shared_ptr<FListenerShared> InShared)
+				: Workers(std::move(InWorkers))
+				, AcceptContext(Workers.front()->Context)
+				, Acceptor(*AcceptContext)
+				, RetryTimer(*AcceptContext)
 				, Shared(std::move(InShared))
 			{
 			}
@@ -618,7 +696,7 @@ namespace UE::HttpServer::Wire
 			bool Open(FListenResult& Out)
 			{
 				std::string Host = Shared->Settings.BindAddress;
-				if (Host.empty() || EqualsIgnoreCase(Host, "localhost"))
+				if (Host.empty() || beast::iequals(Host, "localhost"))
 				{
 					Host = "127.0.0.1";
 				}
@@ -668,7 +746,7 @@ namespace UE::HttpServer::Wire
 
 			void StartAccepting()
 			{
-				asio::post(Acceptor.get_executor(), [Self = shared_from_this()]() { Self->DoAccept(); });
+				asio::post(*AcceptContext, [Self = shared_from_this()]() { Self->DoAccept(); });
 			}
 
 			void Close() override
@@ -677,7 +755,7 @@ namespace UE::HttpServer::Wire
 				{
 					return;
 				}
-				asio::post(Acceptor.get_executor(), [Self = shared_from_this()]()
+				asio::post(*AcceptContext, [Self = shared_from_this()]()
 				{
 					beast::error_code Ec;
 					Self->RetryTimer.cancel();
@@ -717,11 +795,13 @@ namespace UE::HttpServer::Wire
 				{
 					return;
 				}
-				Acceptor.async_accept(asio::make_strand(*Context),
-					[Self = shared_from_this()](beast::error_code Ec, tcp::socket Socket) { Self->OnAccept(Ec, std::move(Socket)); });
+				// Connections are spread over the I/O threads in turn.
+				FWorker* Target = Workers[NextWorker++ % Workers.size()];
+				Acceptor.async_accept(*Target->Context,
+					[Self = shared_from_this(), Target](beast::error_code Ec, tcp::socket Socket) { Self->OnAccept(Ec, std::move(Socket), Target); });
 			}
 
-			void OnAccept(beast::error_code Ec, tcp::socket Socket)
+			void OnAccept(beast::error_code Ec, tcp::socket Socket, FWorker* Target)
 			{
 				if (Shared->bClosed || !Acceptor.is_open())
 				{
@@ -753,15 +833,17 @@ namespace UE::HttpServer::Wire
 				}
 				else
 				{
-					std::make_shared<FSession>(std::move(Socket), Shared)->Start();
+					std::make_shared<FSession>(std::move(Socket), Shared, Target)->Start();
 				}
 				DoAccept();
 			}
 
-			std::shared_ptr<asio::io_context> Context;
+			std::vector<FWorker*> Workers;
+			std::shared_ptr<asio::io_context> AcceptContext;
 			tcp::acceptor Acceptor;
 			asio::steady_timer RetryTimer;
 			std::shared_ptr<FListenerShared> Shared;
+			size_t NextWorker = 0;
 			std::string BoundAddress;
 			uint16_t BoundPort = 0;
 		};
@@ -777,9 +859,8 @@ namespace UE::HttpServer::Wire
 	{
 		unsigned NumThreads = 2;
 		mutable std::mutex Mutex;
-		std::shared_ptr<asio::io_context> Context;
-		std::optional<asio::executor_work_guard<asio::io_context::executor_type>> WorkGuard;
-		std::vector<std::thread> Threads;
+		std::vector<std::unique_ptr<FWorker>> Workers;
+		std::vector<asio::executor_work_guard<asio::io_context::executor_type>> WorkGuards;
 		std::shared_ptr<FLifetime> Life;
 		std::vector<std::weak_ptr<FListenerImpl>> Listeners;
 
@@ -789,24 +870,28 @@ namespace UE::HttpServer::Wire
 
 		void StartThreads()
 		{
-			Context = std::make_shared<asio::io_context>(static_cast<int>(NumThreads));
-			WorkGuard.emplace(asio::make_work_guard(*Context));
 			Life = std::make_shared<FLifetime>();
 			NumRunning = NumThreads;
-			for (unsigned i = 0; i < NumThreads; ++i)
+			for (unsigned Index = 0; Index < NumThreads; ++Index)
 			{
-				Threads.emplace_back([this, Ctx = Context]()
+				Workers.push_back(std::make_unique<FWorker>());
+			}
+			for (const std::unique_ptr<FWorker>& Worker : Workers)
+			{
+				WorkGuards.push_back(asio::make_work_guard(*Worker->Context));
+				Worker->ScheduleSweep();
+				Worker->Thread = std::thread([this, Context = Worker->Context]()
 				{
 					for (;;)
 					{
 						try
 						{
-							Ctx->run();
+							Context->run();
 							break;
 						}
-						catch (const std::exception& E)
+						catch (const std::exception& Exception)
 						{
-							WireLog(0, std::string("HTTP I/O thread caught: ") + E.what());
+							WireLog(0, std::string("HTTP I/O thread caught: ") + Exception.what());
 						}
 					}
 					std::lock_guard Lock(ExitMutex);
@@ -814,6 +899,16 @@ namespace UE::HttpServer::Wire
 					ExitCondition.notify_all();
 				});
 			}
+		}
+
+		std::vector<FWorker*> WorkerPointers() const
+		{
+			std::vector<FWorker*> Out;
+			for (const std::unique_ptr<FWorker>& Worker : Workers)
+			{
+				Out.push_back(Worker.get());
+			}
+			return Out;
 		}
 	};
 
@@ -832,7 +927,7 @@ namespace UE::HttpServer::Wire
 	{
 		OutResult = FListenResult();
 		std::lock_guard Lock(Impl->Mutex);
-		if (!Impl->Context)
+		if (Impl->Workers.empty())
 		{
 			Impl->StartThreads();
 		}
@@ -840,7 +935,7 @@ namespace UE::HttpServer::Wire
 		Shared->Settings = Settings;
 		Shared->Dispatch = std::move(Dispatch);
 		Shared->Life = Impl->Life;
-		auto Listener = std::make_shared<FListenerImpl>(Impl->Context, Shared);
+		auto Listener = std::make_shared<FListenerImpl>(Impl->WorkerPointers(), Shared);
 		if (!Listener->Open(OutResult))
 		{
 			return nullptr;
@@ -853,13 +948,13 @@ namespace UE::HttpServer::Wire
 	void FWireServer::Shutdown()
 	{
 		std::lock_guard Lock(Impl->Mutex);
-		if (!Impl->Context)
+		if (Impl->Workers.empty())
 		{
 			return;
 		}
-		for (const std::thread& Thread : Impl->Threads)
+		for (const std::unique_ptr<FWorker>& Worker : Impl->Workers)
 		{
-			if (Thread.get_id() == std::this_thread::get_id())
+			if (Worker->Thread.get_id() == std::this_thread::get_id())
 			{
 				WireLog(0, "HTTP server shutdown requested from one of its own I/O threads; ignored");
 				return;
@@ -876,29 +971,38 @@ namespace UE::HttpServer::Wire
 				Listener->Close();
 			}
 		}
-		Impl->WorkGuard.reset();
+		for (const std::unique_ptr<FWorker>& Worker : Impl->Workers)
+		{
+			asio::post(*Worker->Context, [Raw = Worker.get()]()
+			{
+				Raw->bSweeping = false;
+				Raw->SweepTimer.cancel();
+			});
+		}
+		Impl->WorkGuards.clear();
 		{
 			std::unique_lock ExitLock(Impl->ExitMutex);
 			if (!Impl->ExitCondition.wait_for(ExitLock, std::chrono::seconds(5), [this]() { return Impl->NumRunning == 0; }))
 			{
 				WireLog(1, "HTTP I/O threads did not finish on their own; stopping them");
-				Impl->Context->stop();
+				for (const std::unique_ptr<FWorker>& Worker : Impl->Workers)
+				{
+					Worker->Context->stop();
+				}
 			}
 		}
-		for (std::thread& Thread : Impl->Threads)
+		for (const std::unique_ptr<FWorker>& Worker : Impl->Workers)
 		{
-			Thread.join();
+			Worker->Thread.join();
 		}
-		Impl->Threads.clear();
+		Impl->Workers.clear();
 		Impl->Listeners.clear();
-		Impl->WorkGuard.reset();
 		Impl->Life.reset();
-		Impl->Context.reset();
 	}
 
 	bool FWireServer::IsRunning() const
 	{
 		std::lock_guard Lock(Impl->Mutex);
-		return Impl->Context != nullptr;
+		return !Impl->Workers.empty();
 	}
 }
