@@ -1,0 +1,63 @@
+// Raw memory helpers. Every Core container allocates through FMemory, so that type-erased views
+// (FScriptArray) can grow and free what typed containers allocated.
+#pragma once
+
+#include "HAL/Platform.h"
+#include <cstdlib>
+#include <cstring>
+
+enum
+{
+	/** Alignment the default allocator guarantees on this platform. */
+	DEFAULT_ALIGNMENT = 0,
+	MIN_ALIGNMENT = 16,
+};
+
+struct FMemory
+{
+	static FORCEINLINE void* Memmove(void* Dest, const void* Src, SIZE_T Count) { return std::memmove(Dest, Src, Count); }
+	static FORCEINLINE int32 Memcmp(const void* A, const void* B, SIZE_T Count) { return std::memcmp(A, B, Count); }
+	static FORCEINLINE void* Memset(void* Dest, uint8 Char, SIZE_T Count) { return std::memset(Dest, Char, Count); }
+	static FORCEINLINE void* Memzero(void* Dest, SIZE_T Count) { return std::memset(Dest, 0, Count); }
+	static FORCEINLINE void* Memcpy(void* Dest, const void* Src, SIZE_T Count) { return Count ? std::memcpy(Dest, Src, Count) : Dest; }
+	static FORCEINLINE void* BigBlockMemcpy(void* Dest, const void* Src, SIZE_T Count) { return Memcpy(Dest, Src, Count); }
+	template <typename T>
+	static FORCEINLINE void Memzero(T& Src) { Memzero(&Src, sizeof(T)); }
+	template <typename T>
+	static FORCEINLINE void Memset(T& Src, uint8 ValueToSet) { Memset(&Src, ValueToSet, sizeof(T)); }
+	template <typename T>
+	static FORCEINLINE void Memcpy(T& Dest, const T& Src) { Memcpy(&Dest, &Src, sizeof(T)); }
+	static void Memswap(void* A, void* B, SIZE_T Size);
+
+	/** Allocates Count bytes aligned to Alignment (0 = the default of 16). Never returns null for Count > 0. */
+	CORE_API static void* Malloc(SIZE_T Count, uint32 Alignment = DEFAULT_ALIGNMENT);
+	/** Resizes a block from Malloc, keeping its contents (bitwise). Count 0 frees it and returns null. */
+	CORE_API static void* Realloc(void* Original, SIZE_T Count, uint32 Alignment = DEFAULT_ALIGNMENT);
+	CORE_API static void Free(void* Original);
+	CORE_API static SIZE_T GetAllocSize(void* Original);
+	static FORCEINLINE void* MallocZeroed(SIZE_T Count, uint32 Alignment = DEFAULT_ALIGNMENT)
+	{
+		void* Result = Malloc(Count, Alignment);
+		Memzero(Result, Count);
+		return Result;
+	}
+	static FORCEINLINE void* SystemMalloc(SIZE_T Size) { return std::malloc(Size); }
+	static FORCEINLINE void SystemFree(void* Ptr) { std::free(Ptr); }
+};
+
+inline void FMemory::Memswap(void* A, void* B, SIZE_T Size)
+{
+	uint8 Buffer[256];
+	uint8* PA = (uint8*)A;
+	uint8* PB = (uint8*)B;
+	while (Size > 0)
+	{
+		const SIZE_T Chunk = Size < sizeof(Buffer) ? Size : sizeof(Buffer);
+		std::memcpy(Buffer, PA, Chunk);
+		std::memcpy(PA, PB, Chunk);
+		std::memcpy(PB, Buffer, Chunk);
+		PA += Chunk;
+		PB += Chunk;
+		Size -= Chunk;
+	}
+}

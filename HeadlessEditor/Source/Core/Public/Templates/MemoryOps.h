@@ -1,0 +1,3 @@
+#pragma once
+#include "HAL/UnrealMemory.h"
+#include "Templates/UnrealTemplate.h"
