@@ -1,7 +1,4 @@
 // Copyright Trelvik headless editor. The Json module.
 #include "JsonGlobals.h"
-#include "Modules/ModuleManager.h"
 
 DEFINE_LOG_CATEGORY(LogJson);
-
-IMPLEMENT_MODULE(FDefaultModuleImpl, Json);

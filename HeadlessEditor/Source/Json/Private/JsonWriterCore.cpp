@@ -443,8 +443,14 @@ namespace UE::Json::Private
 		{
 		}
 		FFrame(const TArray<TSharedPtr<FJsonValue>>& InArray)
-			: Array(&InArray), Field(), FieldEnd()
+			: Array(&InArray), Field(NoFields().begin()), FieldEnd(NoFields().end())
 		{
+		}
+
+		static const FFieldMap& NoFields()
+		{
+			static const FFieldMap Empty;
+			return Empty;
 		}
 	};
 
