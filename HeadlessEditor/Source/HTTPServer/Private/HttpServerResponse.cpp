@@ -1,0 +1,61 @@
+#include "HttpServerResponse.h"
+
+#include "HttpStringConv.h"
+#include "HttpWireRules.h"
+
+namespace
+{
+	TUniquePtr<FHttpServerResponse> MakeResponse(EHttpServerResponseCodes Code, TArray<uint8>&& Body, const FString& ContentType)
+	{
+		TUniquePtr<FHttpServerResponse> Response = MakeUnique<FHttpServerResponse>();
+		Response->Code = Code;
+		Response->Body = MoveTemp(Body);
+		TArray<FString> Values;
+		Values.Add(ContentType);
+		Response->Headers.Add(TEXT("content-type"), MoveTemp(Values));
+		return Response;
+	}
+
+	TArray<uint8> BytesOf(const std::string& Text)
+	{
+		TArray<uint8> Bytes;
+		Bytes.Append(reinterpret_cast<const uint8*>(Text.data()), static_cast<int32>(Text.size()));
+		return Bytes;
+	}
+}
+
+TUniquePtr<FHttpServerResponse> FHttpServerResponse::Create(const FString& Text, const FString& ContentType)
+{
+	return MakeResponse(EHttpServerResponseCodes::Ok, BytesOf(UE::HttpServer::ToUtf8(Text)), ContentType);
+}
+
+TUniquePtr<FHttpServerResponse> FHttpServerResponse::Create(TArray<uint8>&& RawBytes, FString ContentType)
+{
+	return MakeResponse(EHttpServerResponseCodes::Ok, MoveTemp(RawBytes), ContentType);
+}
+
+TUniquePtr<FHttpServerResponse> FHttpServerResponse::Create(const TArrayView<uint8>& RawBytes, FString ContentType)
+{
+	TArray<uint8> Bytes;
+	Bytes.Append(RawBytes.GetData(), RawBytes.Num());
+	return MakeResponse(EHttpServerResponseCodes::Ok, MoveTemp(Bytes), ContentType);
+}
+
+TUniquePtr<FHttpServerResponse> FHttpServerResponse::Ok()
+{
+	TUniquePtr<FHttpServerResponse> Response = MakeUnique<FHttpServerResponse>();
+	Response->Code = EHttpServerResponseCodes::NoContent;
+	return Response;
+}
+
+TUniquePtr<FHttpServerResponse> FHttpServerResponse::Error(EHttpServerResponseCodes ResponseCode, const FString& ErrorCode, const FString& ErrorMessage)
+{
+	if (ErrorCode.IsEmpty() && ErrorMessage.IsEmpty())
+	{
+		TUniquePtr<FHttpServerResponse> Response = MakeUnique<FHttpServerResponse>();
+		Response->Code = ResponseCode;
+		return Response;
+	}
+	const std::string Body = UE::HttpServer::Wire::MakeErrorBody(UE::HttpServer::ToUtf8(ErrorCode), UE::HttpServer::ToUtf8(ErrorMessage));
+	return MakeResponse(ResponseCode, BytesOf(Body), TEXT("application/json"));
+}
