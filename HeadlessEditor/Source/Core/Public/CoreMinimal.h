@@ -23,6 +23,7 @@
 #include "Containers/ArrayView.h"
 #include "Containers/EnumAsByte.h"
 #include "Containers/Map.h"
+#include "Containers/ScriptArray.h"
 #include "Containers/Set.h"
 #include "Containers/StaticArray.h"
 #include "Containers/StringConv.h"

@@ -220,6 +220,7 @@ public:
 		typedef std::conditional_t<bConst, const ValueType, ValueType> ItValueType;
 		typedef std::conditional_t<bConst, const ElementType, ElementType> PairType;
 
+		TBaseIterator() = default;
 		explicit TBaseIterator(const SetItType& InElementIt) : ElementIt(InElementIt) {}
 
 		FORCEINLINE TBaseIterator& operator++()
@@ -244,6 +245,7 @@ public:
 	class TIterator : public TBaseIterator<false>
 	{
 	public:
+		TIterator() = default;
 		explicit TIterator(TMapBase& InMap) : TBaseIterator<false>(InMap.Pairs.CreateIterator()) {}
 		explicit TIterator(const typename ElementSetType::TIterator& It) : TBaseIterator<false>(It) {}
 		/** Removes the current pair; ++ then moves on as usual. */
@@ -253,6 +255,7 @@ public:
 	class TConstIterator : public TBaseIterator<true>
 	{
 	public:
+		TConstIterator() = default;
 		explicit TConstIterator(const TMapBase& InMap) : TBaseIterator<true>(InMap.Pairs.CreateConstIterator()) {}
 		explicit TConstIterator(const typename ElementSetType::TConstIterator& It) : TBaseIterator<true>(It) {}
 	};

@@ -426,6 +426,7 @@ public:
 		typedef std::conditional_t<bConst, const TSet, TSet> SetType;
 		typedef std::conditional_t<bConst, const ElementType, ElementType> ItElementType;
 
+		TBaseIterator() = default;
 		TBaseIterator(SetType& InSet, int32 StartIndex) : Set(&InSet), Index(StartIndex) { SkipDead(); }
 
 		FORCEINLINE TBaseIterator& operator++()
@@ -434,7 +435,7 @@ public:
 			SkipDead();
 			return *this;
 		}
-		FORCEINLINE explicit operator bool() const { return Index < Set->NumSlots; }
+		FORCEINLINE explicit operator bool() const { return Set && Index < Set->NumSlots; }
 		FORCEINLINE bool operator!() const { return !(bool)*this; }
 		FORCEINLINE ItElementType& operator*() const { return Set->GetElement(Index); }
 		FORCEINLINE ItElementType* operator->() const { return &Set->GetElement(Index); }
@@ -452,13 +453,14 @@ public:
 			}
 		}
 
-		SetType* Set;
-		int32 Index;
+		SetType* Set = nullptr;
+		int32 Index = 0;
 	};
 
 	class TIterator : public TBaseIterator<false>
 	{
 	public:
+		TIterator() = default;
 		TIterator(TSet& InSet, int32 StartIndex = 0) : TBaseIterator<false>(InSet, StartIndex) {}
 		/** Removes the current element; the iterator then moves on with ++ as usual. */
 		void RemoveCurrent() { this->Set->RemoveSlot(this->Index); }
@@ -467,6 +469,7 @@ public:
 	class TConstIterator : public TBaseIterator<true>
 	{
 	public:
+		TConstIterator() = default;
 		TConstIterator(const TSet& InSet, int32 StartIndex = 0) : TBaseIterator<true>(InSet, StartIndex) {}
 	};
 

@@ -135,8 +135,9 @@ typedef decltype(nullptr) TYPE_OF_NULLPTR;
 // ---------------------------------------------------------------------------------------------
 #define UTF8TEXT_PASTE(x) u8 ## x
 #define UTF16TEXT_PASTE(x) u ## x
-/** A TCHAR (UTF-16) string literal. Written as u"" x so that macro arguments expand first. */
-#define TEXT(x) u"" x
+#define TEXT_PASTE(x) u ## x
+/** A TCHAR (UTF-16) string or character literal: TEXT("abc"), TEXT('/'). Macro arguments expand first. */
+#define TEXT(x) TEXT_PASTE(x)
 #define UTF8TEXT(x) UTF8TEXT_PASTE(x)
 #define UTF16TEXT(x) UTF16TEXT_PASTE(x)
 #define WIDETEXT(x) L"" x

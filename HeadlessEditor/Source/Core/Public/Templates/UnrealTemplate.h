@@ -119,9 +119,6 @@ constexpr FORCEINLINE bool IsAligned(T Val, uint64 Alignment)
 	return !((uint64)Val & (Alignment - 1));
 }
 
-template <typename T>
-FORCEINLINE T* ToRawPtr(T* Ptr) { return Ptr; }
-
 /** Reinterprets the bits of a value as another type of the same size. */
 template <typename To, typename From>
 FORCEINLINE To BitCast(const From& Src)
