@@ -438,14 +438,28 @@ namespace UE::Json::Private
 		FFieldIterator FieldEnd;
 		int32 Index = 0;
 
+		// The tree is a web of small heap blocks: start loading the children of a container as soon
+		// as it is opened, so that their cache misses overlap instead of following one another.
 		FFrame(const FJsonObject& InObject)
 			: Object(&InObject), Field(InObject.Values.begin()), FieldEnd(InObject.Values.end())
 		{
+			for (const auto& Pair : InObject.Values)
+			{
+				__builtin_prefetch(Pair.Value.Get());
+				__builtin_prefetch(*Pair.Key);
+			}
 		}
 		FFrame(const TArray<TSharedPtr<FJsonValue>>& InArray)
 			: Array(&InArray), Field(NoFields().begin()), FieldEnd(NoFields().end())
 		{
+			const int32 Count = InArray.Num() < PrefetchAhead ? InArray.Num() : PrefetchAhead;
+			for (int32 Index = 0; Index < Count; ++Index)
+			{
+				__builtin_prefetch(InArray[Index].Get());
+			}
 		}
+
+		static constexpr int32 PrefetchAhead = 8;
 
 		static const FFieldMap& NoFields()
 		{
@@ -599,6 +613,10 @@ namespace UE::Json::Private
 					Frames.pop_back();
 					ArrayEnd();
 					continue;
+				}
+				if (Top.Index + FFrame::PrefetchAhead < Top.Array->Num())
+				{
+					__builtin_prefetch((*Top.Array)[Top.Index + FFrame::PrefetchAhead].Get());
 				}
 				const FJsonValue* Element = (*Top.Array)[Top.Index++].Get();
 				Emit(nullptr, Element);
