@@ -1,4 +1,7 @@
 // Copyright Trelvik headless editor. The Json module.
 #include "JsonGlobals.h"
+#include "Modules/ModuleManager.h"
 
 DEFINE_LOG_CATEGORY(LogJson);
+
+IMPLEMENT_MODULE(FDefaultModuleImpl, Json);

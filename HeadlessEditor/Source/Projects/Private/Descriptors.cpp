@@ -5,12 +5,38 @@
 #include "ProjectDescriptor.h"
 
 #include "Dom/JsonObject.h"
-#include "Misc/FileHelper.h"
+#include "Headless/StringConv.h"
 #include "Serialization/JsonReader.h"
 #include "Serialization/JsonSerializer.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 namespace
 {
+	/** Reads a UTF-8 text file (a byte order mark is skipped). */
+	bool LoadTextFile(const FString& FileName, FString& OutText)
+	{
+		std::ifstream Stream(ToUtf8Std(FileName), std::ios::binary);
+		if (!Stream)
+		{
+			return false;
+		}
+		std::string Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+		if (Stream.bad())
+		{
+			return false;
+		}
+		std::string_view View(Bytes);
+		if (View.substr(0, 3) == "\xEF\xBB\xBF")
+		{
+			View.remove_prefix(3);
+		}
+		OutText = FromUtf8Std(View);
+		return true;
+	}
+
 	struct FNamedValue
 	{
 		const TCHAR* Name;
@@ -81,7 +107,7 @@ namespace
 		TSharedRef<TJsonReader<TCHAR>> Reader = TJsonReaderFactory<TCHAR>::Create(Text);
 		if (!FJsonSerializer::Deserialize(Reader, OutObject) || !OutObject.IsValid())
 		{
-			OutFailReason = FText::FromString(FString::Printf(TEXT("not a JSON object: %s"), *Reader->GetErrorMessage()));
+			OutFailReason = FText::FromString(FString::Printf(TEXT("not valid JSON: %s"), *Reader->GetErrorMessage()));
 			return false;
 		}
 		return true;
@@ -267,7 +293,7 @@ bool FPluginReferenceDescriptor::ReadArray(const FJsonObject& Object, const TCHA
 bool FPluginDescriptor::Load(const FString& FileName, FText& OutFailReason)
 {
 	FString Text;
-	if (!FFileHelper::LoadFileToString(Text, *FileName))
+	if (!LoadTextFile(FileName, Text))
 	{
 		OutFailReason = FText::FromString(FString::Printf(TEXT("cannot read %s"), *FileName));
 		return false;
@@ -324,7 +350,7 @@ bool FPluginDescriptor::Read(const FJsonObject& Object, FText& OutFailReason)
 bool FProjectDescriptor::Load(const FString& FileName, FText& OutFailReason)
 {
 	FString Text;
-	if (!FFileHelper::LoadFileToString(Text, *FileName))
+	if (!LoadTextFile(FileName, Text))
 	{
 		OutFailReason = FText::FromString(FString::Printf(TEXT("cannot read %s"), *FileName));
 		return false;
