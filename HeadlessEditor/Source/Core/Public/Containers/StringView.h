@@ -37,7 +37,7 @@ public:
 
 	/** From any contiguous character range: FString, TArray<CharType>, ... */
 	template <typename RangeType>
-		requires(!std::is_pointer_v<std::decay_t<RangeType>> && !std::is_array_v<std::remove_reference_t<RangeType>> && requires(const RangeType& R) { { UE::Core::Private::RangeGetData(R) } -> std::convertible_to<const CharType*>; UE::Core::Private::RangeGetNum(R); })
+		requires(!std::is_same_v<std::decay_t<RangeType>, TStringView<CharType>> && !std::is_pointer_v<std::decay_t<RangeType>> && !std::is_array_v<std::remove_reference_t<RangeType>> && requires(const RangeType& R) { { UE::Core::Private::RangeGetData(R) } -> std::convertible_to<const CharType*>; UE::Core::Private::RangeGetNum(R); })
 	TStringView(const RangeType& Range) : DataPtr(UE::Core::Private::RangeGetData(Range)), Size((int32)UE::Core::Private::RangeGetNum(Range))
 	{
 	}
