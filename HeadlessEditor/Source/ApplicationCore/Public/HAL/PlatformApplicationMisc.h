@@ -1,0 +1,4 @@
+// FPlatformApplicationMisc for the platform being built.
+#pragma once
+
+#include "Linux/LinuxApplicationMisc.h"

@@ -1,0 +1,14 @@
+// Text layout enumerations.
+#pragma once
+
+#include "CoreMinimal.h"
+
+namespace ETextJustify
+{
+	enum Type
+	{
+		Left,
+		Center,
+		Right,
+	};
+}

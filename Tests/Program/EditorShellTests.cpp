@@ -1,0 +1,410 @@
+// The editor shell modules as UI code uses them: declarative widgets and their texts, tab
+// spawners and open tabs, notifications, the clipboard, and tool menus with owners and
+// start-up callbacks.
+#include "CoreMinimal.h"
+
+#include "Framework/Application/SlateApplication.h"
+#include "Framework/Docking/TabManager.h"
+#include "Framework/Notifications/NotificationManager.h"
+#include "HAL/PlatformApplicationMisc.h"
+#include "Headless/HeadlessClipboard.h"
+#include "Headless/HeadlessNotifications.h"
+#include "Headless/WidgetInspection.h"
+#include "Widgets/Docking/SDockTab.h"
+#include "Widgets/Layout/SBox.h"
+#include "Widgets/Notifications/SNotificationList.h"
+#include "Widgets/SBoxPanel.h"
+#include "Widgets/SCompoundWidget.h"
+#include "Widgets/Text/STextBlock.h"
+
+#if HE_WITH_TOOLMENUS
+#include "Headless/HeadlessToolMenus.h"
+#include "ToolMenus.h"
+#endif
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#define LOCTEXT_NAMESPACE "EditorShellTests"
+
+namespace
+{
+	std::vector<std::string> ToStd(const TArray<FString>& Texts)
+	{
+		std::vector<std::string> Result;
+		for (const FString& Text : Texts)
+		{
+			Result.emplace_back(TCHAR_TO_UTF8(*Text));
+		}
+		return Result;
+	}
+
+	/** A compound widget like a status panel: a title, a row with a bound text, and a box. */
+	class SSamplePanel : public SCompoundWidget
+	{
+	public:
+		SLATE_BEGIN_ARGS(SSamplePanel)
+			: _Title(LOCTEXT("DefaultTitle", "Untitled"))
+		{}
+			SLATE_ARGUMENT(FText, Title)
+		SLATE_END_ARGS()
+
+		void Construct(const FArguments& InArgs, int32 InCounterStart)
+		{
+			Counter = InCounterStart;
+			ChildSlot
+			[
+				SNew(SVerticalBox)
+				+ SVerticalBox::Slot().AutoHeight().Padding(12, 12, 12, 4)
+				[
+					SNew(STextBlock).Text(InArgs._Title)
+				]
+				+ SVerticalBox::Slot().AutoHeight().Padding(12.0f, 8.0f)
+				[
+					SNew(SHorizontalBox)
+					+ SHorizontalBox::Slot().AutoWidth().VAlign(VAlign_Center)
+					[
+						SAssignNew(StatusText, STextBlock).Text(LOCTEXT("Checking", "Checking connection..."))
+					]
+					+ SHorizontalBox::Slot().FillWidth(1.0f)
+					[
+						SNew(STextBlock).Text(this, &SSamplePanel::GetCounterText)
+					]
+				]
+				+ SVerticalBox::Slot().AutoHeight()
+				[
+					SNew(SBox).WidthOverride(12.0f).HeightOverride(12.0f)
+					[
+						SNew(STextBlock).Text(LOCTEXT("Boxed", "in a box")).Visibility(EVisibility::Visible)
+					]
+				]
+				+ SVerticalBox::Slot().AutoHeight()
+				[
+					SNew(STextBlock).Text(LOCTEXT("Hidden", "never shown")).Visibility(EVisibility::Collapsed)
+				]
+			];
+		}
+
+		FText GetCounterText() const { return FText::FromString(FString::Printf(TEXT("Count %d"), Counter)); }
+
+		int32 Counter = 0;
+		TSharedPtr<STextBlock> StatusText;
+	};
+}
+
+TEST(Widgets, DeclaredTreeHoldsItsSlotsAndVisibleTexts)
+{
+	TSharedRef<SSamplePanel> Panel = SNew(SSamplePanel, 3).Title(LOCTEXT("Title", "Trelvik Connector"));
+	EXPECT_EQ(Panel->GetType(), FName(TEXT("SSamplePanel")));
+
+	EXPECT_EQ(ToStd(HeadlessSlate::CollectWidgetTexts(Panel)),
+		(std::vector<std::string>{"Trelvik Connector", "Checking connection...", "Count 3", "in a box"}));
+
+	// Bound attributes are read at each call; exposed widgets can be changed later.
+	Panel->Counter = 7;
+	ASSERT_TRUE(Panel->StatusText.IsValid());
+	Panel->StatusText->SetText(LOCTEXT("Ready", "Ready"));
+	EXPECT_EQ(ToStd(HeadlessSlate::CollectWidgetTexts(Panel)),
+		(std::vector<std::string>{"Trelvik Connector", "Ready", "Count 7", "in a box"}));
+
+	// Slot settings are kept as declared.
+	const TArray<TSharedRef<SWidget>> Boxes = HeadlessSlate::FindWidgetsOfType(Panel, FName(TEXT("SVerticalBox")));
+	ASSERT_EQ(Boxes.Num(), 1);
+	const SVerticalBox& Box = static_cast<const SVerticalBox&>(Boxes[0].Get());
+	ASSERT_EQ(Box.NumSlots(), 4);
+	EXPECT_EQ(Box.GetSlot(0).GetSizeRule(), SBoxPanel::ESizeRule::Auto);
+	EXPECT_EQ(Box.GetSlot(0).GetPadding(), FMargin(12, 12, 12, 4));
+	EXPECT_EQ(Box.GetSlot(1).GetPadding(), FMargin(12, 8, 12, 8));
+
+	const TArray<TSharedRef<SWidget>> SizedBoxes = HeadlessSlate::FindWidgetsOfType(Panel, FName(TEXT("SBox")));
+	ASSERT_EQ(SizedBoxes.Num(), 1);
+	EXPECT_EQ(static_cast<const SBox&>(SizedBoxes[0].Get()).GetWidthOverride().Get(), 12.0f);
+}
+
+TEST(Widgets, AddSlotAppendsAfterDeclaredSlots)
+{
+	TSharedRef<SVerticalBox> Box = SNew(SVerticalBox) + SVerticalBox::Slot()[SNew(STextBlock).Text(LOCTEXT("A", "a"))];
+	Box->AddSlot().AutoHeight()[SNew(STextBlock).Text(LOCTEXT("B", "b"))];
+	Box->InsertSlot(0)[SNew(STextBlock).Text(LOCTEXT("Z", "z"))];
+	EXPECT_EQ(ToStd(HeadlessSlate::CollectWidgetTexts(Box)), (std::vector<std::string>{"z", "a", "b"}));
+	EXPECT_EQ(Box->GetSlot(2).GetSizeRule(), SBoxPanel::ESizeRule::Auto);
+	EXPECT_EQ(Box->GetSlot(0).GetSizeRule(), SBoxPanel::ESizeRule::Stretch);
+}
+
+TEST(Widgets, ActiveTimersRunEveryPeriodUntilStopped)
+{
+	TSharedRef<STextBlock> Text = SNew(STextBlock);
+	int32 Calls = 0;
+	Text->RegisterActiveTimer(5.0f, FWidgetActiveTimerDelegate::CreateLambda([&Calls](double, float)
+	{
+		++Calls;
+		return Calls < 2 ? EActiveTimerReturnType::Continue : EActiveTimerReturnType::Stop;
+	}));
+	const double Now = HeadlessSlate::GetCurrentTime();
+	Text->ExecuteActiveTimers(Now + 1.0);
+	EXPECT_EQ(Calls, 0) << "not before the first period";
+	Text->ExecuteActiveTimers(Now + 6.0);
+	EXPECT_EQ(Calls, 1);
+	Text->ExecuteActiveTimers(Now + 7.0);
+	EXPECT_EQ(Calls, 1) << "not twice within one period";
+	Text->ExecuteActiveTimers(Now + 12.0);
+	EXPECT_EQ(Calls, 2);
+	EXPECT_FALSE(Text->HasRegisteredActiveTimers()) << "a stopped timer is removed";
+}
+
+class TabManagerTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { FSlateApplication::Create(); }
+	void TearDown() override
+	{
+		FGlobalTabmanager::Get()->ResetHeadless();
+		FSlateApplication::Shutdown();
+	}
+};
+
+TEST_F(TabManagerTest, TryInvokeTabSpawnsOnceAndBringsTheOpenTabForward)
+{
+	const FName StatusTab(TEXT("TestStatus"));
+	const FName OtherTab(TEXT("TestOther"));
+	int32 Spawns = 0;
+	auto Spawner = [&Spawns](const FSpawnTabArgs& Args)
+	{
+		++Spawns;
+		return SNew(SDockTab)
+			.TabRole(ETabRole::NomadTab)
+			.Label(FText::FromName(Args.GetTabId().TabType))
+			[
+				SNew(STextBlock).Text(LOCTEXT("Body", "Body text"))
+			];
+	};
+	FGlobalTabmanager::Get()->RegisterNomadTabSpawner(StatusTab, FOnSpawnTab::CreateLambda(Spawner))
+		.SetDisplayName(LOCTEXT("Display", "Status"))
+		.SetMenuType(ETabSpawnerMenuType::Hidden);
+	FGlobalTabmanager::Get()->RegisterNomadTabSpawner(OtherTab, FOnSpawnTab::CreateLambda(Spawner));
+
+	ASSERT_TRUE(FGlobalTabmanager::Get()->HasTabSpawner(StatusTab));
+	const FTabSpawnerEntry* Entry = FGlobalTabmanager::Get()->FindTabSpawner(StatusTab);
+	ASSERT_NE(Entry, nullptr);
+	EXPECT_EQ(Entry->GetMenuType(), ETabSpawnerMenuType::Hidden);
+	EXPECT_EQ(Entry->GetDisplayName().ToString(), TEXT("Status"));
+	EXPECT_FALSE(FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(StatusTab)).IsValid());
+
+	const TSharedPtr<SDockTab> First = FGlobalTabmanager::Get()->TryInvokeTab(FTabId(StatusTab));
+	ASSERT_TRUE(First.IsValid());
+	EXPECT_EQ(Spawns, 1);
+	EXPECT_EQ(First->GetTabRole(), ETabRole::NomadTab);
+	EXPECT_TRUE(First->IsForeground());
+	EXPECT_EQ(ToStd(HeadlessSlate::CollectWidgetTexts(First->GetContent())), (std::vector<std::string>{"Body text"}));
+
+	const TSharedPtr<SDockTab> Other = FGlobalTabmanager::Get()->TryInvokeTab(FTabId(OtherTab));
+	EXPECT_TRUE(Other->IsForeground());
+	EXPECT_FALSE(First->IsForeground());
+
+	const TSharedPtr<SDockTab> Again = FGlobalTabmanager::Get()->TryInvokeTab(FTabId(StatusTab));
+	EXPECT_EQ(Again, First) << "the open tab is reused";
+	EXPECT_EQ(Spawns, 2) << "no second spawn of the same tab";
+	EXPECT_TRUE(First->IsForeground());
+	EXPECT_EQ(FGlobalTabmanager::Get()->GetActiveTab(), First);
+	EXPECT_EQ(FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(StatusTab)), First);
+
+	// Closing the foreground tab hands the front to the other one; a new invoke spawns again.
+	EXPECT_TRUE(First->RequestCloseTab());
+	EXPECT_FALSE(FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(StatusTab)).IsValid());
+	EXPECT_TRUE(Other->IsForeground());
+	FGlobalTabmanager::Get()->TryInvokeTab(FTabId(StatusTab));
+	EXPECT_EQ(Spawns, 3);
+}
+
+TEST_F(TabManagerTest, UnregisteredOrUnknownTabsDoNotOpen)
+{
+	const FName TabName(TEXT("TestGone"));
+	int32 Spawns = 0;
+	FGlobalTabmanager::Get()->RegisterNomadTabSpawner(TabName, FOnSpawnTab::CreateLambda([&Spawns](const FSpawnTabArgs&)
+	{
+		++Spawns;
+		return SNew(SDockTab);
+	}));
+	FGlobalTabmanager::Get()->UnregisterNomadTabSpawner(TabName);
+	EXPECT_FALSE(FGlobalTabmanager::Get()->HasTabSpawner(TabName));
+	EXPECT_FALSE(FGlobalTabmanager::Get()->TryInvokeTab(FTabId(TabName)).IsValid());
+	EXPECT_FALSE(FGlobalTabmanager::Get()->TryInvokeTab(FTabId(FName(TEXT("NeverRegistered")))).IsValid());
+	EXPECT_EQ(Spawns, 0);
+}
+
+TEST_F(TabManagerTest, ApplicationIsCurrentOnlyBetweenCreateAndShutdown)
+{
+	EXPECT_TRUE(FSlateApplication::IsInitialized());
+	EXPECT_TRUE(FSlateApplication::CurrentApplication.IsValid());
+	FSlateApplication::Shutdown();
+	EXPECT_FALSE(FSlateApplication::IsInitialized());
+	EXPECT_FALSE(FSlateApplication::CurrentApplication.IsValid());
+	FSlateApplication::Create();
+	EXPECT_TRUE(FSlateApplication::IsInitialized());
+}
+
+TEST(Notifications, RecordedWithTheEngineDefaultsAndChanges)
+{
+	HeadlessSlate::ClearNotifications();
+
+	FNotificationInfo Defaults(FText::FromString(TEXT("Clipboard updated")));
+	Defaults.ExpireDuration = 2.0f;
+	FSlateNotificationManager::Get().AddNotification(Defaults);
+
+	FNotificationInfo Sent(LOCTEXT("Sent", "Sent 'BP_Door'"));
+	Sent.ExpireDuration = 3.0f;
+	Sent.bUseLargeFont = false;
+	const TSharedPtr<SNotificationItem> Item = FSlateNotificationManager::Get().AddNotification(Sent);
+	ASSERT_TRUE(Item.IsValid());
+	Item->SetCompletionState(SNotificationItem::CS_Success);
+
+	const TArray<FHeadlessNotificationRecord> Records = HeadlessSlate::GetNotifications();
+	ASSERT_EQ(Records.Num(), 2);
+	EXPECT_EQ(Records[0].Text, TEXT("Clipboard updated"));
+	EXPECT_FLOAT_EQ(Records[0].ExpireDuration, 2.0f);
+	EXPECT_TRUE(Records[0].bUseLargeFont) << "large font is the default";
+	EXPECT_TRUE(Records[0].bFireAndForget);
+	EXPECT_EQ(Records[1].Text, TEXT("Sent 'BP_Door'"));
+	EXPECT_FLOAT_EQ(Records[1].ExpireDuration, 3.0f);
+	EXPECT_FALSE(Records[1].bUseLargeFont);
+	EXPECT_EQ(Records[1].CompletionState, TEXT("Success"));
+
+	FNotificationInfo Plain(FText::FromString(TEXT("x")));
+	EXPECT_FLOAT_EQ(Plain.ExpireDuration, 1.0f);
+	EXPECT_FLOAT_EQ(Plain.FadeOutDuration, 2.0f);
+	EXPECT_TRUE(Plain.bUseSuccessFailIcons);
+	EXPECT_EQ(Plain.Image, nullptr);
+
+	// An item keeps updating its own record after the list was cleared and refilled.
+	HeadlessSlate::ClearNotifications();
+	FSlateNotificationManager::Get().AddNotification(FNotificationInfo(FText::FromString(TEXT("later"))));
+	Item->SetCompletionState(SNotificationItem::CS_Fail);
+	const TArray<FHeadlessNotificationRecord> After = HeadlessSlate::GetNotifications();
+	ASSERT_EQ(After.Num(), 1);
+	EXPECT_EQ(After[0].CompletionState, TEXT("None"));
+}
+
+TEST(Notifications, SafeFromManyThreads)
+{
+	HeadlessSlate::ClearNotifications();
+	std::vector<std::thread> Threads;
+	for (int32 ThreadIndex = 0; ThreadIndex < 4; ++ThreadIndex)
+	{
+		Threads.emplace_back([]
+		{
+			for (int32 Index = 0; Index < 50; ++Index)
+			{
+				FSlateNotificationManager::Get().AddNotification(FNotificationInfo(FText::FromString(TEXT("n"))));
+			}
+		});
+	}
+	for (std::thread& Thread : Threads)
+	{
+		Thread.join();
+	}
+	EXPECT_EQ(HeadlessSlate::GetNotifications().Num(), 200);
+}
+
+TEST(Clipboard, CopyThenPasteFromAnyThread)
+{
+	HeadlessClipboard::Reset();
+	FString Text = TEXT("stale");
+	FPlatformApplicationMisc::ClipboardPaste(Text);
+	EXPECT_TRUE(Text.IsEmpty()) << "an empty clipboard pastes as empty text";
+
+	FPlatformApplicationMisc::ClipboardCopy(TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node \u00e9\u4e2d"));
+	std::thread([] { FPlatformApplicationMisc::ClipboardCopy(TEXT("from another thread")); }).join();
+	FPlatformApplicationMisc::ClipboardPaste(Text);
+	EXPECT_EQ(Text, TEXT("from another thread"));
+	EXPECT_EQ(HeadlessClipboard::GetCopyCount(), 2);
+
+	FPlatformApplicationMisc::ClipboardCopy(TEXT(""));
+	FPlatformApplicationMisc::ClipboardPaste(Text);
+	EXPECT_TRUE(Text.IsEmpty());
+}
+
+#if HE_WITH_TOOLMENUS
+namespace
+{
+	struct FMenuOwnerObject
+	{
+		int32 Clicks = 0;
+		int32 StartupRuns = 0;
+		void OnStartup()
+		{
+			++StartupRuns;
+			FToolMenuOwnerScoped OwnerScoped(this);
+			UToolMenu* Menu = UToolMenus::Get()->ExtendMenu(TEXT("LevelEditor.LevelEditorToolBar.PlayToolBar"));
+			FToolMenuSection& Section = Menu->FindOrAddSection(TEXT("Trelvik"));
+			Section.AddEntry(FToolMenuEntry::InitToolBarButton(TEXT("OpenPanel"),
+				FUIAction(FExecuteAction::CreateLambda([this] { ++Clicks; })),
+				LOCTEXT("Button", "Trelvik"), LOCTEXT("Tip", "Open the panel")));
+		}
+	};
+
+	class ToolMenusTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			HeadlessToolMenus::Shutdown();
+			HeadlessToolMenus::Initialize();
+		}
+		void TearDown() override { HeadlessToolMenus::Shutdown(); }
+	};
+}
+
+TEST_F(ToolMenusTest, StartupCallbacksRunOnceAtStartAndAtOnceAfterwards)
+{
+	FMenuOwnerObject Early, Late, Removed;
+	UToolMenus::RegisterStartupCallback(FSimpleMulticastDelegate::FDelegate::CreateRaw(&Early, &FMenuOwnerObject::OnStartup));
+	UToolMenus::RegisterStartupCallback(FSimpleMulticastDelegate::FDelegate::CreateRaw(&Removed, &FMenuOwnerObject::OnStartup));
+	UToolMenus::UnRegisterStartupCallback(&Removed);
+	EXPECT_EQ(Early.StartupRuns, 0) << "not before start-up is over";
+
+	HeadlessToolMenus::RunStartupCallbacks();
+	HeadlessToolMenus::RunStartupCallbacks();
+	EXPECT_EQ(Early.StartupRuns, 1);
+	EXPECT_EQ(Removed.StartupRuns, 0);
+
+	UToolMenus::RegisterStartupCallback(FSimpleMulticastDelegate::FDelegate::CreateRaw(&Late, &FMenuOwnerObject::OnStartup));
+	EXPECT_EQ(Late.StartupRuns, 1) << "registered after start-up: runs at once";
+}
+
+TEST_F(ToolMenusTest, EntriesRecordTheirOwnerRunByNameAndLeaveWithTheirOwner)
+{
+	FMenuOwnerObject Owner;
+	Owner.OnStartup();
+	{
+		FToolMenuOwnerScoped OtherOwner(FToolMenuOwner(TEXT("SomeoneElse")));
+		UToolMenus::Get()->ExtendMenu(TEXT("AssetEditor.BlueprintEditor.ToolBar"))->FindOrAddSection(TEXT("Other"))
+			.AddMenuEntry(TEXT("Theirs"), LOCTEXT("Theirs", "Theirs"), FText::GetEmpty(), FSlateIcon(), FUIAction());
+	}
+
+	TArray<FHeadlessToolMenuEntryInfo> Entries = HeadlessToolMenus::ListEntries();
+	ASSERT_EQ(Entries.Num(), 2);
+	EXPECT_EQ(Entries[0].EntryName, FName(TEXT("OpenPanel")));
+	EXPECT_EQ(Entries[0].Label, TEXT("Trelvik"));
+	EXPECT_EQ(Entries[0].Kind, TEXT("ToolBarButton"));
+	EXPECT_TRUE(Entries[0].bHasAction);
+	EXPECT_EQ(Entries[1].Owner, TEXT("SomeoneElse"));
+
+	FString Error;
+	EXPECT_TRUE(HeadlessToolMenus::ExecuteEntry(TEXT("OpenPanel"), Error)) << TCHAR_TO_UTF8(*Error);
+	EXPECT_TRUE(HeadlessToolMenus::ExecuteEntry(TEXT("LevelEditor.LevelEditorToolBar.PlayToolBar:OpenPanel"), Error)) << TCHAR_TO_UTF8(*Error);
+	EXPECT_EQ(Owner.Clicks, 2);
+	EXPECT_FALSE(HeadlessToolMenus::ExecuteEntry(TEXT("Theirs"), Error)) << "no action bound";
+	EXPECT_FALSE(HeadlessToolMenus::ExecuteEntry(TEXT("Nope"), Error));
+	EXPECT_EQ(Error, TEXT("No menu entry named Nope."));
+
+	UToolMenus::Get()->UnregisterOwnerInternal(&Owner);
+	Entries = HeadlessToolMenus::ListEntries();
+	ASSERT_EQ(Entries.Num(), 1);
+	EXPECT_EQ(Entries[0].EntryName, FName(TEXT("Theirs")));
+	EXPECT_EQ(UToolMenus::Get()->FindMenu(TEXT("LevelEditor.LevelEditorToolBar.PlayToolBar"))->FindSection(TEXT("Trelvik")), nullptr)
+		<< "the owner's section goes with its last entry";
+}
+#endif
+
+#undef LOCTEXT_NAMESPACE
