@@ -1,0 +1,81 @@
+// Small text helpers of the property import/export code.
+#include "ObjectSystemPrivate.h"
+#include <cstdio>
+
+const TCHAR* UE::CoreUObject::Private::SkipWhitespace(const TCHAR* Buffer)
+{
+	while (Buffer && (*Buffer == TEXT(' ') || *Buffer == TEXT('\t') || *Buffer == TEXT('\r') || *Buffer == TEXT('\n')))
+	{
+		++Buffer;
+	}
+	return Buffer;
+}
+
+const TCHAR* UE::CoreUObject::Private::ReadToken(const TCHAR* Buffer, FString& Out, bool bDottedNames)
+{
+	Out.Reset();
+	Buffer = SkipWhitespace(Buffer);
+	if (*Buffer == TEXT('"'))
+	{
+		++Buffer;
+		while (*Buffer && *Buffer != TEXT('"'))
+		{
+			if (*Buffer == TEXT('\\') && Buffer[1])
+			{
+				++Buffer;
+				switch (*Buffer)
+				{
+				case TEXT('n'): Out.AppendChar(TEXT('\n')); break;
+				case TEXT('r'): Out.AppendChar(TEXT('\r')); break;
+				case TEXT('t'): Out.AppendChar(TEXT('\t')); break;
+				default: Out.AppendChar(*Buffer); break;
+				}
+				++Buffer;
+				continue;
+			}
+			Out.AppendChar(*Buffer++);
+		}
+		if (*Buffer != TEXT('"'))
+		{
+			return nullptr;
+		}
+		return Buffer + 1;
+	}
+	while (*Buffer && *Buffer != TEXT(',') && *Buffer != TEXT(')') && *Buffer != TEXT('(') && *Buffer != TEXT(' ') && *Buffer != TEXT('\t') && *Buffer != TEXT('\r') && *Buffer != TEXT('\n') && *Buffer != TEXT('='))
+	{
+		if (!bDottedNames && *Buffer == TEXT('"'))
+		{
+			break;
+		}
+		Out.AppendChar(*Buffer++);
+	}
+	return Buffer;
+}
+
+FString UE::CoreUObject::Private::EscapeString(const FString& In)
+{
+	FString Out;
+	Out.Reserve(In.Len() + 2);
+	for (int32 Index = 0; Index < In.Len(); ++Index)
+	{
+		const TCHAR C = In[Index];
+		switch (C)
+		{
+		case TEXT('\\'): Out += TEXT("\\\\"); break;
+		case TEXT('\n'): Out += TEXT("\\n"); break;
+		case TEXT('\r'): Out += TEXT("\\r"); break;
+		case TEXT('\t'): Out += TEXT("\\t"); break;
+		case TEXT('\''): Out += TEXT("\\'"); break;
+		case TEXT('"'): Out += TEXT("\\\""); break;
+		default: Out.AppendChar(C); break;
+		}
+	}
+	return Out;
+}
+
+FString UE::CoreUObject::Private::FormatFloat(double Value)
+{
+	char Buffer[512];
+	std::snprintf(Buffer, sizeof(Buffer), "%f", Value);
+	return FString(Buffer);
+}

@@ -1,0 +1,20 @@
+// Everything of the object system.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/ObjectMacros.h"
+#include "UObject/Object.h"
+#include "UObject/Class.h"
+#include "UObject/UnrealType.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UObjectHash.h"
+#include "UObject/UObjectIterator.h"
+#include "UObject/SoftObjectPath.h"
+#include "UObject/SoftObjectPtr.h"
+#include "UObject/WeakObjectPtr.h"
+#include "UObject/ObjectPtr.h"
+#include "UObject/TopLevelAssetPath.h"
+#include "Templates/SubclassOf.h"
+#include "Templates/Casts.h"
+#include "Misc/PackageName.h"
