@@ -6,7 +6,7 @@
 // access log), and runs wrk against both in alternating rounds. It prints each round, the best
 // round of each side, and a "ratio" line (ours / nginx).
 //
-//   BenchHttp [--seconds 5] [--rounds 2] [--connections 64] [--wrk-threads 2]
+//   BenchHttp [--seconds 5] [--rounds 2] [--connections 64] [--wrk-threads 2]   (other arguments are ignored)
 #include "CoreMinimal.h"
 #include "Headless/GameThreadQueue.h"
 #include "Headless/HttpServerConfig.h"
@@ -288,18 +288,24 @@ namespace
 int main(int argc, char** argv)
 {
 	FOptions Options;
-	for (int Index = 1; Index + 1 < argc; Index += 2)
+	// tools/bench hands its arguments to every benchmark program; the ones not meant for this one
+	// (Google Benchmark flags, say) are ignored.
+	for (int Index = 1; Index < argc; ++Index)
 	{
 		const std::string Name = argv[Index];
-		const int Value = std::max(1, std::atoi(argv[Index + 1]));
-		if (Name == "--seconds") { Options.Seconds = Value; }
-		else if (Name == "--rounds") { Options.Rounds = Value; }
-		else if (Name == "--connections") { Options.Connections = Value; }
-		else if (Name == "--wrk-threads") { Options.WrkThreads = Value; }
-		else
+		int* Target = Name == "--seconds" ? &Options.Seconds
+			: Name == "--rounds" ? &Options.Rounds
+			: Name == "--connections" ? &Options.Connections
+			: Name == "--wrk-threads" ? &Options.WrkThreads
+			: nullptr;
+		if (Target && Index + 1 < argc)
 		{
-			std::fprintf(stderr, "usage: BenchHttp [--seconds N] [--rounds N] [--connections N] [--wrk-threads N]\n");
-			return 2;
+			*Target = std::max(1, std::atoi(argv[++Index]));
+		}
+		else if (Name == "--help")
+		{
+			std::printf("usage: BenchHttp [--seconds N] [--rounds N] [--connections N] [--wrk-threads N]\n");
+			return 0;
 		}
 	}
 	if (RunCommand("command -v wrk").empty() || RunCommand("command -v nginx").empty())

@@ -5,6 +5,7 @@
 #include "HttpServerRequest.h"
 #include "HttpServerResponse.h"
 #include "HttpStringConv.h"
+#include "HttpWireRules.h"
 #include "HttpWireServer.h"
 
 #include "Async/Async.h"
