@@ -267,4 +267,10 @@ TEST(JsonValue, CompareEqual)
 	ASSERT_TRUE(A.IsValid() && B.IsValid() && C.IsValid());
 	EXPECT_TRUE(FJsonValue::CompareEqual(*A, *B));
 	EXPECT_FALSE(FJsonValue::CompareEqual(*A, *C));
+
+	// Empty strings (no character buffer at all) compare equal, keys included.
+	const TSharedPtr<FJsonValue> Empty = Parse(TEXT("[\"\",{\"\":\"\"}]"));
+	const TSharedPtr<FJsonValue> EmptyToo = Parse(TEXT("[\"\",{\"\":\"\"}]"));
+	ASSERT_TRUE(Empty.IsValid() && EmptyToo.IsValid());
+	EXPECT_TRUE(FJsonValue::CompareEqual(*Empty, *EmptyToo));
 }
