@@ -3,6 +3,7 @@
 // how routes are chosen, and the listeners' life cycle.
 #include "HttpServerTestSupport.h"
 
+#include "Headless/GameThreadQueue.h"
 #include "HttpPath.h"
 #include "HttpServerModule.h"
 #include "HttpServerRequest.h"
@@ -193,6 +194,46 @@ TEST_F(HttpRouting, HandlersRunOnTheGameThreadAndMayCompleteLaterFromAnyThread)
 	});
 	EXPECT_EQ(Bodies, (std::vector<std::string>{"later", "now", "later", "now"})) << "answers stay in order; a second completion is ignored";
 	EXPECT_TRUE(bOnGameThread);
+}
+
+TEST_F(HttpRouting, HandlersRunInArrivalOrderAcrossConnections)
+{
+	std::vector<int> Order;
+	Bind(TEXT("/order"), EHttpServerRequestVerbs::VERB_GET, FHttpRequestHandler::CreateLambda(
+		[&Order](const FHttpServerRequest& Request, const FHttpResultCallback& OnComplete)
+		{
+			Order.push_back(FCString::Atoi(*Request.QueryParams.FindRef(TEXT("i"))));
+			OnComplete(FHttpServerResponse::Create(TEXT("ok"), TEXT("text/plain")));
+			return true;
+		}));
+	const uint16_t Port = Start();
+
+	// Each request is sent on a connection of its own once the one before is queued for the game
+	// thread, which does not run meanwhile; then the queue runs.
+	const int32 Base = FGameThreadQueue::Get().NumPending();
+	std::vector<std::unique_ptr<FConnection>> Connections;
+	for (int Index = 0; Index < 5; ++Index)
+	{
+		Connections.push_back(std::make_unique<FConnection>(Port));
+		ASSERT_TRUE(Connections.back()->SendRaw("GET /order?i=" + std::to_string(Index) + " HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+		for (int Wait = 0; Wait < 2000 && FGameThreadQueue::Get().NumPending() < Base + Index + 1; ++Wait)
+		{
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		}
+		ASSERT_EQ(FGameThreadQueue::Get().NumPending(), Base + Index + 1);
+	}
+	EXPECT_TRUE(Order.empty()) << "nothing runs off the game thread";
+	const int Answered = WhilePumping([&Connections]()
+	{
+		int Count = 0;
+		for (const std::unique_ptr<FConnection>& Connection : Connections)
+		{
+			Count += Connection->ReadReply().Status == 200 ? 1 : 0;
+		}
+		return Count;
+	});
+	EXPECT_EQ(Answered, 5);
+	EXPECT_EQ(Order, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(HttpRouting, HandlerDecliningOrDroppingTheCallback)

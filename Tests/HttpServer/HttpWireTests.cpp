@@ -354,6 +354,39 @@ TEST_F(HttpWire, SilentAndSlowClientsAreDisconnected)
 	EXPECT_EQ(Good.Status, 200);
 }
 
+TEST_F(HttpWire, ConnectionsAboveTheLimitAreClosed)
+{
+	FHeadlessHttpServerConfig Config = TestConfig();
+	Config.MaxConnections = 2;
+	const uint16_t Port = StartWithRoutes(Config);
+	auto First = std::make_unique<FConnection>(Port);
+	FConnection Second(Port);
+	FConnection Third(Port, std::chrono::seconds(5));
+	EXPECT_TRUE(Third.WaitForClose()) << "a third connection is closed at once";
+	const int Good = WhilePumping([&]()
+	{
+		return (First->Request("GET", "/ok").Status == 200 ? 1 : 0) + (Second.Request("GET", "/ok").Status == 200 ? 1 : 0);
+	});
+	EXPECT_EQ(Good, 2) << "the first two are served";
+
+	// Once one of them goes, a new connection is served again.
+	First.reset();
+	const int Status = WhilePumping([Port]()
+	{
+		for (int Attempt = 0; Attempt < 100; ++Attempt)
+		{
+			const FReply Reply = HttpTest::Request(Port, "GET", "/ok");
+			if (Reply.Status != 0)
+			{
+				return Reply.Status;
+			}
+			std::this_thread::sleep_for(std::chrono::milliseconds(20));
+		}
+		return 0;
+	});
+	EXPECT_EQ(Status, 200);
+}
+
 TEST_F(HttpWire, HandlerThatNeverAnswersTimesOut)
 {
 	FHttpResultCallback Kept;
