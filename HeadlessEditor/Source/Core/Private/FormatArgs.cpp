@@ -77,23 +77,22 @@ namespace UE::Core::Private
 			AppendAscii(Out, Big.GetData(), Needed);
 		}
 
+		// Arguments narrower than int are promoted to int (keeping their value), as through C varargs;
+		// an int-sized or 64-bit argument is reinterpreted in the signedness the conversion asks for.
 		int64 AsSigned(const FFormatArg& Arg, int32 LengthBits)
 		{
 			int64 Value;
-			if (Arg.Type == EFormatArgType::Signed)
+			if (Arg.Type == EFormatArgType::Signed || Arg.Size < 4)
 			{
 				Value = Arg.I;
 			}
+			else if (Arg.Size == 4)
+			{
+				Value = (int32)(uint32)Arg.U;
+			}
 			else
 			{
-				// C reinterprets an unsigned argument in the signed type of the same width.
-				switch (Arg.Size)
-				{
-				case 1: Value = (int8)Arg.U; break;
-				case 2: Value = (int16)Arg.U; break;
-				case 4: Value = (int32)Arg.U; break;
-				default: Value = (int64)Arg.U; break;
-				}
+				Value = (int64)Arg.U;
 			}
 			if (LengthBits == 8)
 			{
@@ -109,9 +108,9 @@ namespace UE::Core::Private
 		uint64 AsUnsigned(const FFormatArg& Arg, int32 LengthBits)
 		{
 			uint64 Value = Arg.U;
-			if (Arg.Type == EFormatArgType::Signed && Arg.Size < 8)
+			if (Arg.Type == EFormatArgType::Signed && Arg.Size <= 4)
 			{
-				Value &= (1ull << (Arg.Size * 8)) - 1;
+				Value = (uint32)(int32)Arg.I;
 			}
 			if (LengthBits == 8)
 			{

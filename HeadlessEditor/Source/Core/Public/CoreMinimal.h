@@ -35,3 +35,5 @@
 #include "Logging/LogMacros.h"
 #include "Math/UnrealMathUtility.h"
 #include "UObject/NameTypes.h"
+#include "Math/UnrealMath.h"
+#include "Misc/Parse.h"
