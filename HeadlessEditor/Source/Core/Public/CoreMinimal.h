@@ -37,3 +37,6 @@
 #include "UObject/NameTypes.h"
 #include "Math/UnrealMath.h"
 #include "Misc/Parse.h"
+#include "Misc/DateTime.h"
+#include "Misc/Guid.h"
+#include "Misc/Timespan.h"
