@@ -44,8 +44,7 @@ namespace
 		"{\"name\":\"BP_BenchActor\",\"path\":\"/Game/Bench/BP_BenchActor.BP_BenchActor\",\"parentClass\":\"/Script/Engine.Actor\","
 		"\"variables\":[{\"name\":\"Health\",\"type\":\"float\",\"default\":\"100.0\"},{\"name\":\"Speed\",\"type\":\"float\",\"default\":\"600.0\"},"
 		"{\"name\":\"bIsActive\",\"type\":\"bool\",\"default\":\"true\"}],\"components\":[\"DefaultSceneRoot\",\"StaticMesh\",\"Arrow\"],"
-		"\"graphs\":[\"EventGraph\",\"UserConstructionScript\"],\"functions\":[\"ApplyDamage\",\"ResetState\"],\"activeGraph\":\"EventGraph\","
-		"\"bucket\":\"bench\",\"success\":true}";
+		"\"graphs\":[\"EventGraph\",\"UserConstructionScript\"],\"activeGraph\":\"EventGraph\",\"success\":true}";
 
 	struct FOptions
 	{
