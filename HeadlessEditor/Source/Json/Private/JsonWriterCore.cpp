@@ -468,6 +468,30 @@ namespace UE::Json::Private
 		}
 	};
 
+	void FWriterCore::PrefetchPayload(const FJsonValue* Value)
+	{
+		// Second step of the prefetching: the value object itself was requested earlier; now request
+		// what it points at (the characters of a string, the fields of an object).
+		if (!Value)
+		{
+			return;
+		}
+		switch (Value->Storage)
+		{
+		case FJsonValue::EStorage::String:
+			__builtin_prefetch(*static_cast<const FJsonValueString*>(Value)->Value);
+			break;
+		case FJsonValue::EStorage::Object:
+			__builtin_prefetch(static_cast<const FJsonValueObject*>(Value)->Value.Get());
+			break;
+		case FJsonValue::EStorage::Array:
+			__builtin_prefetch(static_cast<const FJsonValueArray*>(Value)->Value.GetData());
+			break;
+		default:
+			break;
+		}
+	}
+
 	void FWriterCore::WriteTree(const FString* Identifier, const FJsonValue* Value, const FJsonObject* Object,
 		const TArray<TSharedPtr<FJsonValue>>* Array)
 	{
@@ -604,6 +628,10 @@ namespace UE::Json::Private
 				}
 				const auto& Pair = *Top.Field;
 				++Top.Field;
+				if (Top.Field != Top.FieldEnd)
+				{
+					PrefetchPayload((*Top.Field).Value.Get());
+				}
 				Emit(&Pair.Key, Pair.Value.Get());
 			}
 			else
@@ -617,6 +645,10 @@ namespace UE::Json::Private
 				if (Top.Index + FFrame::PrefetchAhead < Top.Array->Num())
 				{
 					__builtin_prefetch((*Top.Array)[Top.Index + FFrame::PrefetchAhead].Get());
+				}
+				if (Top.Index + 1 < Top.Array->Num())
+				{
+					PrefetchPayload((*Top.Array)[Top.Index + 1].Get());
 				}
 				const FJsonValue* Element = (*Top.Array)[Top.Index++].Get();
 				Emit(nullptr, Element);

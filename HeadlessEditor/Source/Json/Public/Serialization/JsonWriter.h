@@ -63,6 +63,7 @@ namespace UE::Json::Private
 		struct FFrame;
 
 		bool BeginValue(const FString* Identifier, bool bIsContainer, bool bIsObject);
+		static void PrefetchPayload(const FJsonValue* Value);
 		void WriteTree(const FString* Identifier, const FJsonValue* Value, const FJsonObject* Object,
 			const TArray<TSharedPtr<FJsonValue>>* Array);
 		void Grow(int64 Extra);
