@@ -1,0 +1,8 @@
+#include "EditorUtilityWidgetBlueprint.h"
+#include "Modules/ModuleManager.h"
+#include "Headless/ClassRegistration.h"
+
+BEGIN_CLASS(UEditorUtilityWidgetBlueprint, "/Script/Blutility")
+END_CLASS
+
+IMPLEMENT_MODULE(FDefaultModuleImpl, Blutility)

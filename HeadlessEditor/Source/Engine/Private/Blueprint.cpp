@@ -1,0 +1,113 @@
+// UBlueprint and its generated class.
+#include "Engine/Blueprint.h"
+#include "Engine/BlueprintGeneratedClass.h"
+#include "UObject/Package.h"
+#include "UObject/UnrealType.h"
+#include "Headless/ClassRegistration.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogBlueprint, Log, All);
+
+BEGIN_ENUM(EBlueprintType, "/Script/Engine")
+	ENUM_VALUE_META(BPTYPE_Normal, "DisplayName=Blueprint Class")
+	ENUM_VALUE_META(BPTYPE_Const, "DisplayName=Const Blueprint Class")
+	ENUM_VALUE_META(BPTYPE_MacroLibrary, "DisplayName=Blueprint Macro Library")
+	ENUM_VALUE_META(BPTYPE_Interface, "DisplayName=Blueprint Interface")
+	ENUM_VALUE_META(BPTYPE_LevelScript, "DisplayName=Level Blueprint")
+	ENUM_VALUE_META(BPTYPE_FunctionLibrary, "DisplayName=Blueprint Function Library")
+	ENUM_VALUE_META(BPTYPE_MAX, "Hidden")
+END_ENUM
+
+BEGIN_CLASS(UBlueprintCore, "/Script/Engine")
+	PROP(GeneratedClass, CPF_AssetRegistrySearchable | CPF_TextExportTransient, "")
+	PROP(SkeletonGeneratedClass, CPF_Transient | CPF_NonPIEDuplicateTransient, "")
+END_CLASS
+
+BEGIN_CLASS(UBlueprint, "/Script/Engine")
+	PROP(ParentClass, CPF_AssetRegistrySearchable, "")
+	PROP(BlueprintType, CPF_AssetRegistrySearchable, "")
+	PROP(BlueprintDescription, CPF_Edit | CPF_AssetRegistrySearchable, "Category=BlueprintOptions")
+	PROP(BlueprintDisplayName, CPF_Edit | CPF_AssetRegistrySearchable, "Category=BlueprintOptions")
+	PROP(BlueprintCategory, CPF_Edit, "Category=BlueprintOptions")
+	PROP(BlueprintNamespace, CPF_Edit | CPF_AssetRegistrySearchable, "Category=BlueprintOptions")
+	PROP(bGenerateConstClass, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UBlueprintGeneratedClass, "/Script/Engine")
+END_CLASS
+
+UBlueprint* UBlueprint::GetBlueprintFromClass(const UClass* InClass)
+{
+	for (const UClass* Class = InClass; Class; Class = Class->GetSuperClass())
+	{
+		if (UBlueprint* Blueprint = Cast<UBlueprint>(Class->ClassGeneratedBy))
+		{
+			return Blueprint;
+		}
+		if (Class->HasAnyClassFlags(CLASS_Native))
+		{
+			break;
+		}
+	}
+	return nullptr;
+}
+
+UClass* UBlueprint::GetNativeParentClass(const UClass* InClass)
+{
+	const UClass* Class = InClass;
+	while (Class && !Class->HasAnyClassFlags(CLASS_Native))
+	{
+		Class = Class->GetSuperClass();
+	}
+	return const_cast<UClass*>(Class);
+}
+
+UClass* UBlueprint::GetBlueprintClass() const
+{
+	return UBlueprintGeneratedClass::StaticClass();
+}
+
+UClass* UBlueprint::EnsureGeneratedClass()
+{
+	UClass* Parent = ParentClass.Get();
+	if (!Parent)
+	{
+		return GeneratedClass.Get();
+	}
+	UClass* Existing = GeneratedClass.Get();
+	if (Existing && Existing->GetSuperClass() == Parent)
+	{
+		return Existing;
+	}
+	const FString ClassName = GetName() + TEXT("_C");
+	UClass* Class = FindObject<UClass>(GetOuter(), *ClassName);
+	if (!Class)
+	{
+		Class = NewObject<UClass>(GetOuter(), GetBlueprintClass(), FName(*ClassName), RF_Public | RF_Transactional);
+	}
+	if (!Class)
+	{
+		return nullptr;
+	}
+	Class->ClassFlags |= CLASS_CompiledFromBlueprint;
+	Class->ClassGeneratedBy = this;
+	Class->SetSuperStruct(Parent);
+	Class->StaticLink(true);
+	GeneratedClass = Class;
+	return Class;
+}
+
+void UBlueprint::PostLoad()
+{
+	UBlueprintCore::PostLoad();
+	EnsureGeneratedClass();
+}
+
+void UBlueprint::GetAssetRegistryTags(TArray<FAssetRegistryTag>& OutTags) const
+{
+	UBlueprintCore::GetAssetRegistryTags(OutTags);
+	UClass* Parent = ParentClass.Get();
+	if (UClass* NativeParent = GetNativeParentClass(Parent))
+	{
+		OutTags.Add(FAssetRegistryTag(FName(TEXT("NativeParentClass")), FObjectPropertyBase::GetExportPath(NativeParent, nullptr, nullptr, 0), FAssetRegistryTag::TT_Alphabetical));
+	}
+}

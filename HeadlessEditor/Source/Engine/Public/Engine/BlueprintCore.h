@@ -1,0 +1,24 @@
+// UBlueprintCore: the part of a Blueprint that exists at run time (its generated class).
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "Templates/SubclassOf.h"
+
+UCLASS()
+class ENGINE_API UBlueprintCore : public UObject
+{
+	DECLARE_CLASS(UBlueprintCore, UObject)
+
+public:
+	UBlueprintCore() = default;
+	explicit UBlueprintCore(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
+
+	/** The class this Blueprint generates ("<Name>_C" in the Blueprint's package). */
+	UPROPERTY(AssetRegistrySearchable)
+	TSubclassOf<UObject> GeneratedClass;
+
+	/** The class used while editing (not written to asset files). */
+	UPROPERTY(NonPIETransient, Transient)
+	TSubclassOf<UObject> SkeletonGeneratedClass;
+};

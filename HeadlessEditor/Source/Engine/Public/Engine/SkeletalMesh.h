@@ -1,0 +1,15 @@
+// USkeletalMesh: a skinned mesh asset (a shell; skeleton and LOD data come with their own asset work).
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+
+UCLASS(BlueprintType)
+class ENGINE_API USkeletalMesh : public UObject
+{
+	DECLARE_CLASS(USkeletalMesh, UObject)
+
+public:
+	USkeletalMesh() = default;
+	explicit USkeletalMesh(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
+};

@@ -1,0 +1,15 @@
+// UStaticMesh: a static mesh asset (a shell; mesh data comes with its own asset work).
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+
+UCLASS(BlueprintType)
+class ENGINE_API UStaticMesh : public UObject
+{
+	DECLARE_CLASS(UStaticMesh, UObject)
+
+public:
+	UStaticMesh() = default;
+	explicit UStaticMesh(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
+};

@@ -1,0 +1,15 @@
+// UBlueprintFunctionLibrary: base of classes that only hold static functions for Blueprints and Python.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+
+UCLASS(Abstract)
+class ENGINE_API UBlueprintFunctionLibrary : public UObject
+{
+	DECLARE_CLASS(UBlueprintFunctionLibrary, UObject)
+
+public:
+	UBlueprintFunctionLibrary() = default;
+	explicit UBlueprintFunctionLibrary(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
+};

@@ -1,0 +1,15 @@
+// UMaterial: a material asset (a shell; expressions and settings come with the material work).
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Materials/MaterialInterface.h"
+
+UCLASS(BlueprintType)
+class ENGINE_API UMaterial : public UMaterialInterface
+{
+	DECLARE_CLASS(UMaterial, UMaterialInterface)
+
+public:
+	UMaterial() = default;
+	explicit UMaterial(const FObjectInitializer& ObjectInitializer) : UMaterialInterface(ObjectInitializer) {}
+};
