@@ -473,7 +473,10 @@ namespace
 				{
 					continue;
 				}
-				if (FModuleManager::Get().LoadModule(Module.Name) != nullptr)
+				// A module of the editor's own plug-ins is either linked into the program or absent;
+				// the warning below says so, the module manager need not add its own.
+				const ELoadModuleFlags Flags = Plugin->Type == EPluginType::Engine ? ELoadModuleFlags::None : ELoadModuleFlags::LogFailures;
+				if (FModuleManager::Get().LoadModule(Module.Name, Flags) != nullptr)
 				{
 					continue;
 				}
