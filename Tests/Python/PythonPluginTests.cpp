@@ -212,6 +212,7 @@ TEST_F(PythonTest, OutputGoesToTheLogLineByLine)
 TEST_F(PythonTest, NonAsciiTextSurvivesCommandsAndOutput)
 {
 	LoadPlugin();
+	ClearLog();
 	// Latin, CJK, a character outside the BMP (a surrogate pair in FString) and an identifier
 	// that is not ASCII.
 	const FString Text = FromUtf8Std("Grüße 日本 🎉");
@@ -220,7 +221,8 @@ TEST_F(PythonTest, NonAsciiTextSurvivesCommandsAndOutput)
 	ASSERT_EQ(Lines.size(), 2u);
 	EXPECT_EQ(Lines[0], Text);
 	EXPECT_TRUE(Lines[0].Equals(Text, ESearchCase::CaseSensitive));
-	EXPECT_EQ(Lines[1], TEXT("11")); // Python counts code points: the emoji is one
+	EXPECT_EQ(Lines[1], TEXT("10")); // Python counts code points: the emoji is one (two in FString)
+	EXPECT_EQ(Text.Len(), 11);
 
 	// Text Python cannot encode (a lone surrogate) is escaped, not lost or fatal.
 	ClearLog();

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// Readable FStrings in failure messages.
+void PrintTo(const FString& Text, std::ostream* Out);
+
 struct FCapturedLine
 {
 	FString Category;
@@ -24,7 +27,7 @@ class FLogCapture;
 
 class PythonTest : public ::testing::Test
 {
-protected:
+public:
 	void SetUp() override;
 	void TearDown() override;
 
@@ -35,6 +38,7 @@ protected:
 	// Runs a command and returns whether it succeeded.
 	bool Run(const FString& Command);
 
+protected:
 	// LogPython lines captured since the last ClearLog().
 	std::vector<FCapturedLine> PythonLines() const;
 	std::vector<FString> PythonTexts() const;
@@ -47,7 +51,7 @@ protected:
 
 	std::string ProjectDir;       // absolute, ends with "/"
 	std::string TempDir;          // scratch folder for the test's files
-	std::unique_ptr<FLogCapture> Capture;
+	std::shared_ptr<FLogCapture> Capture;
 };
 
 // Writes a UTF-8 file, creating folders.

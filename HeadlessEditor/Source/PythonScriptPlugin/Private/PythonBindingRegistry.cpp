@@ -19,7 +19,7 @@ namespace
 	{
 		uint64_t Handle = 0;
 		std::string Name;
-		PythonHeadless::FNativeBindingFunction Function;
+		PythonHeadless::FRawNativeBindingFunction Function;
 		std::vector<std::string> AddedNames; // what it put into the running native module
 	};
 
@@ -47,13 +47,13 @@ namespace
 	}
 
 	// Runs one binding with the GIL held; returns the names it added.
-	std::vector<std::string> RunOne(const std::string& Name, const PythonHeadless::FNativeBindingFunction& Function,
+	std::vector<std::string> RunOne(const std::string& Name, const PythonHeadless::FRawNativeBindingFunction& Function,
 		py::module_& Module)
 	{
 		const std::set<std::string> Before = Names(Module);
 		try
 		{
-			Function(Module);
+			Function(Module.ptr());
 		}
 		catch (py::error_already_set& Error)
 		{
@@ -119,7 +119,7 @@ namespace PythonEmbed
 
 namespace PythonHeadless
 {
-	uint64_t RegisterNativeBinding(const char* Name, FNativeBindingFunction Function)
+	uint64_t RegisterRawNativeBinding(const char* Name, FRawNativeBindingFunction Function)
 	{
 		FRegistry& Registry = GetRegistry();
 		FBinding Binding;

@@ -3,10 +3,12 @@
 #include "Headless/PythonBindings.h"
 
 #include "Headless/StringConv.h"
+#if __has_include("Misc/EngineVersion.h") // TEMP
 #include "Misc/EngineVersion.h"
+#define HE_TEMP_VERSION 1
+#endif
 #include "Misc/Paths.h"
 
-#include <pybind11/stl.h>
 
 namespace py = pybind11;
 
@@ -36,7 +38,7 @@ PYTHON_HEADLESS_BINDING(Paths, Module)
 		.def_static("project_plugins_dir", &PathOf<&FPaths::ProjectPluginsDir>)
 		.def_static("project_config_dir", &PathOf<&FPaths::ProjectConfigDir>)
 		.def_static("engine_dir", &PathOf<&FPaths::EngineDir>)
-		.def_static("get_project_file_path", &PathOf<&FPaths::GetProjectFilePath>)
+		.def_static("get_project_file_path", []() { return ToUtf8Std(FPaths::GetProjectFilePath()); })
 		.def_static("convert_relative_path_to_full",
 			[](const std::string& Path) { return ToUtf8Std(FPaths::ConvertRelativePathToFull(FromUtf8Std(Path))); },
 			py::arg("path"))
@@ -49,7 +51,9 @@ PYTHON_HEADLESS_BINDING(Paths, Module)
 PYTHON_HEADLESS_BINDING(SystemLibrary, Module)
 {
 	py::class_<FSystemLibraryScope>(Module, "SystemLibrary", "General engine queries.")
+#ifdef HE_TEMP_VERSION
 		.def_static("get_engine_version", []() { return ToUtf8Std(FEngineVersion::Current().ToString()); })
+#endif
 		.def_static("get_project_directory", &PathOf<&FPaths::ProjectDir>)
 		.def_static("get_project_content_directory", &PathOf<&FPaths::ProjectContentDir>)
 		.def_static("get_project_saved_directory", &PathOf<&FPaths::ProjectSavedDir>);

@@ -4,7 +4,11 @@
 #include "PythonInterpreter.h"
 
 #include "Async/Async.h"
+#if __has_include("HAL/IConsoleManager.h") // TEMP until Core has the console
 #include "HAL/IConsoleManager.h"
+#define HE_TEMP_CONSOLE 1
+#endif
+#include "Interfaces/IPluginManager.h"
 #include "Headless/StringConv.h"
 #include "Misc/Paths.h"
 
@@ -226,9 +230,19 @@ public:
 	FString PackageDirectory;
 
 private:
-	TArray<FString> GetPluginScriptDirectories() const
+	// Content/Python of every enabled plug-in that has that folder.
+	static TArray<FString> GetPluginScriptDirectories()
 	{
-		return {};
+		TArray<FString> Directories;
+		for (const TSharedRef<IPlugin>& Plugin : IPluginManager::Get().GetEnabledPlugins())
+		{
+			const FString Directory = FullDirectory(Plugin->GetContentDir() / TEXT("Python"));
+			if (FPaths::DirectoryExists(Directory))
+			{
+				Directories.AddUnique(Directory);
+			}
+		}
+		return Directories;
 	}
 
 	void HandleOutput(PythonEmbed::ELevel Level, std::string_view Text)
@@ -303,6 +317,7 @@ private:
 
 	void RegisterConsoleCommands()
 	{
+#ifdef HE_TEMP_CONSOLE
 		IConsoleManager& Console = IConsoleManager::Get();
 		ConsoleCommands.Add(Console.RegisterConsoleCommand(TEXT("py"),
 			TEXT("Runs Python code: py <code>"),
@@ -321,10 +336,12 @@ private:
 				}
 			}),
 			ECVF_Default));
+#endif
 	}
 
 	void UnregisterConsoleCommands()
 	{
+#ifdef HE_TEMP_CONSOLE
 		for (IConsoleObject* Command : ConsoleCommands)
 		{
 			if (Command)
@@ -333,6 +350,7 @@ private:
 			}
 		}
 		ConsoleCommands.Empty();
+#endif
 	}
 
 	FSimpleMulticastDelegate OnPythonInitializedEvent;
@@ -347,7 +365,9 @@ private:
 	std::condition_variable TimerWake;
 	bool bTimerCancelled = false;
 
+#ifdef HE_TEMP_CONSOLE
 	TArray<IConsoleObject*> ConsoleCommands;
+#endif
 };
 
 FPythonScriptPlugin* FPythonScriptPlugin::Instance = nullptr;

@@ -21,7 +21,22 @@
 #error "Headless/PythonBindings.h needs pybind11: link the PythonScriptPluginBindings target"
 #endif
 
+// Core's assertion macros share names with pybind11 members (handle::check, array::ensure):
+// hide them while pybind11 is parsed, whatever was included first.
+#pragma push_macro("check")
+#pragma push_macro("verify")
+#pragma push_macro("ensure")
+#pragma push_macro("unimplemented")
+#undef check
+#undef verify
+#undef ensure
+#undef unimplemented
 #include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+#pragma pop_macro("unimplemented")
+#pragma pop_macro("ensure")
+#pragma pop_macro("verify")
+#pragma pop_macro("check")
 
 #include <cstdint>
 #include <functional>
@@ -32,9 +47,21 @@ namespace PythonHeadless
 	// binding is skipped; the other bindings still run.
 	using FNativeBindingFunction = std::function<void(pybind11::module_& NativeModule)>;
 
+	// What crosses the library boundary: pybind11's types are hidden in every library, so the
+	// exported functions take the module as a plain PyObject*.
+	using FRawNativeBindingFunction = std::function<void(PyObject* NativeModule)>;
+	PYTHONSCRIPTPLUGIN_API uint64_t RegisterRawNativeBinding(const char* Name, FRawNativeBindingFunction Function);
+
 	// Registers a binding (Name is for messages). Returns a handle for UnregisterNativeBinding;
 	// bindings run in registration order.
-	PYTHONSCRIPTPLUGIN_API uint64_t RegisterNativeBinding(const char* Name, FNativeBindingFunction Function);
+	inline uint64_t RegisterNativeBinding(const char* Name, FNativeBindingFunction Function)
+	{
+		return RegisterRawNativeBinding(Name, [Function = std::move(Function)](PyObject* NativeModule)
+		{
+			pybind11::module_ Module = pybind11::reinterpret_borrow<pybind11::module_>(NativeModule);
+			Function(Module);
+		});
+	}
 
 	// Forgets a binding. When the interpreter is running, the names that binding added to the
 	// native module are removed, so new calls no longer reach the registering module. Objects
