@@ -237,6 +237,15 @@ TEST(JsonReader, Utf8ThroughFString)
 	EXPECT_TRUE(Escaped->GetStringField(TEXT("e")).Equals(Escaped->GetStringField(TEXT("r")), ESearchCase::CaseSensitive));
 	EXPECT_EQ(ToUtf8Std(Compact(Escaped)), "{\"e\":\"\xf0\x9f\x98\x80\",\"r\":\"\xf0\x9f\x98\x80\"}");
 
+	// Bytes that are not UTF-8 become U+FFFD at the edge; the JSON around them is unharmed.
+	const TSharedPtr<FJsonObject> Invalid = ParseObject(FromUtf8Std("{\"a\":\"x\xff\xc3y\xf0\x9f\"}"));
+	ASSERT_TRUE(Invalid.IsValid());
+	const FString Replaced = Invalid->GetStringField(TEXT("a"));
+	ASSERT_GE(Replaced.Len(), 3);
+	EXPECT_EQ(Replaced[0], TCHAR('x'));
+	EXPECT_EQ(static_cast<uint16>(Replaced[1]), 0xFFFD);
+	EXPECT_EQ(static_cast<uint16>(Replaced[Replaced.Len() - 1]), 0xFFFD);
+
 	// A lone escaped surrogate is kept as that code unit.
 	const TSharedPtr<FJsonValue> Lone = Parse(FromUtf8Std("\"a\\udc00b\""));
 	ASSERT_TRUE(Lone.IsValid());

@@ -341,3 +341,21 @@ TEST(ProjectsDescriptors, NamesOfPhasesAndHostTypes)
 	ASSERT_EQ(Descriptor.Modules.Num(), 1);
 	EXPECT_FALSE(Descriptor.Modules[0].IsLoadedInCurrentConfiguration());
 }
+
+// The repository's demo project: its plug-in is found through the Plugins/ symbolic link and is
+// enabled, with its module in the phase its descriptor names.
+TEST(ProjectsDemo, DemoProjectResolves)
+{
+	FString Error;
+	ASSERT_TRUE(InitHeadlessPlugins(TEXT(HE_SOURCE_DIR "/Projects/Demo/Demo.uproject"), TEXT(HE_TEST_ENGINE_BUILD_DIR), Error))
+		<< ToUtf8Std(Error);
+	const TSharedPtr<IPlugin> Connector = IPluginManager::Get().FindEnabledPlugin(TEXT("TrelvikConnector"));
+	ASSERT_TRUE(Connector.IsValid());
+	EXPECT_EQ(Connector->GetType(), EPluginType::Project);
+	EXPECT_TRUE(fs::equivalent(ToUtf8Std(Connector->GetBaseDir()), fs::path(HE_SOURCE_DIR) / "Plugins" / "TrelvikConnector"));
+	ASSERT_GE(Connector->GetDescriptor().Modules.Num(), 1);
+	EXPECT_EQ(ToUtf8Std(Connector->GetDescriptor().Modules[0].Name.ToString()), "TrelvikConnector");
+	EXPECT_TRUE(IPluginManager::Get().FindEnabledPlugin(TEXT("PythonScriptPlugin")).IsValid());
+	EXPECT_TRUE(IPluginManager::Get().FindEnabledPlugin(TEXT("RemoteControl")).IsValid());
+	EXPECT_FALSE(IPluginManager::Get().FindEnabledPlugin(TEXT("ModelContextProtocol")).IsValid());
+}
