@@ -6,6 +6,7 @@
 #include "JsonText.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -417,7 +418,12 @@ namespace UE::Json::Private
 		if (!bClosed)
 		{
 			bClosed = true;
-			if (Target && Length > 0)
+			if (Length > static_cast<int64>(INT32_MAX) - 1)
+			{
+				// An FString cannot hold it; give nothing rather than a cut text.
+				bMisused = true;
+			}
+			else if (Target && Length > 0)
 			{
 				Target->Append(Data, static_cast<int32>(Length));
 			}
