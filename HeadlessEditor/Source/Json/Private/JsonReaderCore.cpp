@@ -47,7 +47,7 @@ namespace UE::Json::Private
 		{
 		public:
 			FParser(const TCHAR* InBegin, const TCHAR* InEnd)
-				: Begin(InBegin), Cur(InBegin), End(InEnd)
+				: Cur(InBegin), End(InEnd)
 			{
 			}
 
@@ -104,7 +104,6 @@ namespace UE::Json::Private
 			bool ParseNumber(TSharedPtr<FJsonValue>& OutValue);
 			bool ParseLiteral(const char* Word, int32 Length);
 
-			const TCHAR* Begin;
 			const TCHAR* Cur;
 			const TCHAR* End;
 			std::vector<FFrame> Frames;
