@@ -5,38 +5,12 @@
 #include "ProjectDescriptor.h"
 
 #include "Dom/JsonObject.h"
-#include "Headless/StringConv.h"
+#include "Misc/FileHelper.h"
 #include "Serialization/JsonReader.h"
 #include "Serialization/JsonSerializer.h"
 
-#include <fstream>
-#include <iterator>
-#include <string>
-
 namespace
 {
-	/** Reads a UTF-8 text file (a byte order mark is skipped). */
-	bool LoadTextFile(const FString& FileName, FString& OutText)
-	{
-		std::ifstream Stream(ToUtf8Std(FileName), std::ios::binary);
-		if (!Stream)
-		{
-			return false;
-		}
-		std::string Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
-		if (Stream.bad())
-		{
-			return false;
-		}
-		std::string_view View(Bytes);
-		if (View.substr(0, 3) == "\xEF\xBB\xBF")
-		{
-			View.remove_prefix(3);
-		}
-		OutText = FromUtf8Std(View);
-		return true;
-	}
-
 	struct FNamedValue
 	{
 		const TCHAR* Name;
@@ -293,7 +267,7 @@ bool FPluginReferenceDescriptor::ReadArray(const FJsonObject& Object, const TCHA
 bool FPluginDescriptor::Load(const FString& FileName, FText& OutFailReason)
 {
 	FString Text;
-	if (!LoadTextFile(FileName, Text))
+	if (!FFileHelper::LoadFileToString(Text, *FileName))
 	{
 		OutFailReason = FText::FromString(FString::Printf(TEXT("cannot read %s"), *FileName));
 		return false;
@@ -350,7 +324,7 @@ bool FPluginDescriptor::Read(const FJsonObject& Object, FText& OutFailReason)
 bool FProjectDescriptor::Load(const FString& FileName, FText& OutFailReason)
 {
 	FString Text;
-	if (!LoadTextFile(FileName, Text))
+	if (!FFileHelper::LoadFileToString(Text, *FileName))
 	{
 		OutFailReason = FText::FromString(FString::Printf(TEXT("cannot read %s"), *FileName));
 		return false;
