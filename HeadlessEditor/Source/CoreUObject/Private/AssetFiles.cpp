@@ -404,6 +404,23 @@ UPackage* UE::AssetFile::LoadPackageFromFile(const FString& PackageName, const F
 	return Package;
 }
 
+void UE::AssetFile::UnloadPackage(UPackage* Package)
+{
+	if (!Package || Package == GetTransientPackage())
+	{
+		return;
+	}
+	TArray<UObject*> Inner;
+	GetObjectsWithOuter(Package, Inner, true);
+	for (UObject* Object : Inner)
+	{
+		RemoveUnknownObjectText(Object);
+		Object->MarkAsGarbage();
+	}
+	RemoveUnknownObjectText(Package);
+	Package->MarkAsGarbage();
+}
+
 UPackage* LoadPackage(UPackage* InOuter, const TCHAR* InLongPackageName, uint32 LoadFlags, FArchive* InReaderOverride, const FLinkerInstancingContext* InstancingContext)
 {
 	if (!InLongPackageName || !*InLongPackageName)

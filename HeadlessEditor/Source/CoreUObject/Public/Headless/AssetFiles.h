@@ -70,4 +70,6 @@ namespace UE::AssetFile
 
 	/** Loads a package from its file (the objects are made; an already loaded package is returned). */
 	COREUOBJECT_API UPackage* LoadPackageFromFile(const FString& PackageName, const FString& Filename, FString* OutError = nullptr);
+	/** Forgets a loaded package: it and every object in it are marked as garbage, so the next load reads the file again. */
+	COREUOBJECT_API void UnloadPackage(UPackage* Package);
 }
