@@ -5,10 +5,7 @@
 #include "Headless/HeadlessPlugins.h"
 #include "Headless/PythonHeadless.h"
 #include "Headless/StringConv.h"
-#if __has_include("Misc/EngineVersion.h") // TEMP
 #include "Misc/EngineVersion.h"
-#define HE_TEMP_VERSION 1
-#endif
 #include "Misc/Paths.h"
 
 namespace
@@ -114,9 +111,7 @@ TEST_F(PythonTest, PathsAndSystemLibraryAnswerAsTheEngineDoes)
 		{u"unreal.Paths.engine_dir()", FPaths::EngineDir()},
 		{u"unreal.Paths.convert_relative_path_to_full('Sub/../File.txt')",
 			FPaths::ConvertRelativePathToFull(TEXT("Sub/../File.txt"))},
-#ifdef HE_TEMP_VERSION
 		{u"unreal.SystemLibrary.get_engine_version()", FEngineVersion::Current().ToString()},
-#endif
 	};
 	for (const FPathCase& Case : Cases)
 	{
@@ -124,9 +119,7 @@ TEST_F(PythonTest, PathsAndSystemLibraryAnswerAsTheEngineDoes)
 		EXPECT_EQ(Evaluate(Case.Expression), PyRepr(Case.Expected));
 	}
 	EXPECT_EQ(Evaluate(TEXT("unreal.Paths.project_dir()")), PyRepr(FromUtf8Std(ProjectDir)));
-#ifdef HE_TEMP_VERSION
 	EXPECT_TRUE(Evaluate(TEXT("unreal.SystemLibrary.get_engine_version()")).StartsWith(TEXT("'5.6")));
-#endif
 }
 
 TEST_F(PythonTest, UnknownSubsystemsAndNamesFailWithAClearMessage)

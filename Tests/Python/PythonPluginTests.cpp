@@ -1,6 +1,7 @@
 // The plug-in's interface: lifetime, commands, output to the log, delayed start-up.
 #include "PythonTestSupport.h"
 
+#include "Headless/ConsoleCommands.h"
 #include "Headless/PythonHeadless.h"
 #include "Headless/StringConv.h"
 
@@ -433,4 +434,49 @@ TEST_F(PythonTest, CommandsFromSeveralThreadsAreSerialisedByTheGil)
 	Total.Command = TEXT("len(ticks)");
 	EXPECT_TRUE(Plugin.ExecPythonCommandEx(Total));
 	EXPECT_EQ(Total.CommandResult, TEXT("200"));
+}
+
+TEST_F(PythonTest, ACommandFromAnotherThreadDoesNotStartADelayedInterpreter)
+{
+	PythonHeadless::SetDelayedInitialization(3600.0);
+	IPythonScriptPlugin& Plugin = LoadPlugin();
+	int Broadcasts = 0;
+	Plugin.OnPythonInitialized().AddLambda([&] { ++Broadcasts; });
+
+	FPythonCommandEx Command;
+	Command.Command = TEXT("print('too early')");
+	bool bResult = true;
+	std::thread Worker([&] { bResult = Plugin.ExecPythonCommandEx(Command); });
+	Worker.join();
+	EXPECT_FALSE(bResult);
+	EXPECT_EQ(Command.CommandResult, TEXT("Python is not initialized yet"));
+	EXPECT_FALSE(Plugin.IsPythonInitialized());
+	EXPECT_EQ(Broadcasts, 0);
+
+	// The game thread may.
+	EXPECT_TRUE(Plugin.ExecPythonCommandEx(Command));
+	EXPECT_EQ(Broadcasts, 1);
+	PythonHeadless::SetDelayedInitialization(-1.0);
+}
+
+TEST_F(PythonTest, ConsoleCommandsRunCodeAndStartADelayedInterpreter)
+{
+	PythonHeadless::SetDelayedInitialization(3600.0);
+	IPythonScriptPlugin& Plugin = LoadPlugin();
+	int Broadcasts = 0;
+	Plugin.OnPythonInitialized().AddLambda([&] { ++Broadcasts; });
+	FOutputDeviceNull Output;
+
+	EXPECT_TRUE(FHeadlessConsole::Execute(TEXT("py.init"), Output));
+	EXPECT_TRUE(Plugin.IsPythonInitialized());
+	EXPECT_TRUE(FHeadlessConsole::Execute(TEXT("py.init"), Output));
+	EXPECT_EQ(Broadcasts, 1);
+
+	ClearLog();
+	EXPECT_TRUE(FHeadlessConsole::Execute(TEXT("py print('from the console', 6 * 7)"), Output));
+	EXPECT_TRUE(Contains(PythonTexts(), TEXT("from the console 42")));
+
+	UnloadPlugin();
+	EXPECT_FALSE(FHeadlessConsole::Execute(TEXT("py pass"), Output)); // unregistered with the module
+	PythonHeadless::SetDelayedInitialization(-1.0);
 }

@@ -3,10 +3,7 @@
 #include "Headless/PythonBindings.h"
 
 #include "Headless/StringConv.h"
-#if __has_include("Misc/EngineVersion.h") // TEMP
 #include "Misc/EngineVersion.h"
-#define HE_TEMP_VERSION 1
-#endif
 #include "Misc/Paths.h"
 
 
@@ -51,9 +48,7 @@ PYTHON_HEADLESS_BINDING(Paths, Module)
 PYTHON_HEADLESS_BINDING(SystemLibrary, Module)
 {
 	py::class_<FSystemLibraryScope>(Module, "SystemLibrary", "General engine queries.")
-#ifdef HE_TEMP_VERSION
 		.def_static("get_engine_version", []() { return ToUtf8Std(FEngineVersion::Current().ToString()); })
-#endif
 		.def_static("get_project_directory", &PathOf<&FPaths::ProjectDir>)
 		.def_static("get_project_content_directory", &PathOf<&FPaths::ProjectContentDir>)
 		.def_static("get_project_saved_directory", &PathOf<&FPaths::ProjectSavedDir>);

@@ -4,10 +4,7 @@
 #include "PythonInterpreter.h"
 
 #include "Async/Async.h"
-#if __has_include("HAL/IConsoleManager.h") // TEMP until Core has the console
 #include "HAL/IConsoleManager.h"
-#define HE_TEMP_CONSOLE 1
-#endif
 #include "Interfaces/IPluginManager.h"
 #include "Headless/StringConv.h"
 #include "Misc/Paths.h"
@@ -144,11 +141,23 @@ public:
 	{
 		InOutPythonCommand.CommandResult.Empty();
 		InOutPythonCommand.LogOutput.Empty();
-		if (!IsPythonInitialized() && !InitializePython())
+		if (!IsPythonInitialized())
 		{
-			InOutPythonCommand.CommandResult = TEXT("Python is not available");
-			UE_LOG(LogPython, Error, TEXT("Cannot run a Python command: Python is not available"));
-			return false;
+			// A command that comes before a delayed start starts Python now, on the game thread,
+			// where the interpreter lives and OnPythonInitialized is broadcast. Other threads
+			// cannot do that for it.
+			if (!IsInGameThread())
+			{
+				InOutPythonCommand.CommandResult = TEXT("Python is not initialized yet");
+				UE_LOG(LogPython, Error, TEXT("Cannot run a Python command off the game thread before Python is initialized"));
+				return false;
+			}
+			if (!InitializePython())
+			{
+				InOutPythonCommand.CommandResult = TEXT("Python is not available");
+				UE_LOG(LogPython, Error, TEXT("Cannot run a Python command: Python is not available"));
+				return false;
+			}
 		}
 
 		PythonEmbed::EMode Mode = PythonEmbed::EMode::File;
@@ -196,7 +205,7 @@ public:
 		{
 			return true;
 		}
-		if (bInitializationFailed)
+		if (bInitializationFailed || !IsInGameThread())
 		{
 			return false;
 		}
@@ -317,7 +326,6 @@ private:
 
 	void RegisterConsoleCommands()
 	{
-#ifdef HE_TEMP_CONSOLE
 		IConsoleManager& Console = IConsoleManager::Get();
 		ConsoleCommands.Add(Console.RegisterConsoleCommand(TEXT("py"),
 			TEXT("Runs Python code: py <code>"),
@@ -336,12 +344,10 @@ private:
 				}
 			}),
 			ECVF_Default));
-#endif
 	}
 
 	void UnregisterConsoleCommands()
 	{
-#ifdef HE_TEMP_CONSOLE
 		for (IConsoleObject* Command : ConsoleCommands)
 		{
 			if (Command)
@@ -350,7 +356,6 @@ private:
 			}
 		}
 		ConsoleCommands.Empty();
-#endif
 	}
 
 	FSimpleMulticastDelegate OnPythonInitializedEvent;
@@ -365,9 +370,7 @@ private:
 	std::condition_variable TimerWake;
 	bool bTimerCancelled = false;
 
-#ifdef HE_TEMP_CONSOLE
 	TArray<IConsoleObject*> ConsoleCommands;
-#endif
 };
 
 FPythonScriptPlugin* FPythonScriptPlugin::Instance = nullptr;
