@@ -3,7 +3,7 @@
 #include "CoreGlobals.h"
 #include "HAL/PlatformFileManager.h"
 #include "HAL/PlatformProcess.h"
-#include "Headless/ConfigSetup.h"
+#include "Headless/HeadlessConfig.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
@@ -797,6 +797,11 @@ void InitHeadlessConfig(const FString& ProjectDir)
 		Bases.Add(BaseConfig / (FString(TEXT("Default")) + Entry.Name + TEXT(".ini")));
 		GConfig->AddFile(*Entry.Global, Bases);
 	}
+}
+
+void InitHeadlessConfig()
+{
+	InitHeadlessConfig(FPaths::ProjectDir());
 }
 
 void ShutdownHeadlessConfig()

@@ -329,10 +329,13 @@ FString FName::NameToDisplayString(const FString& InDisplayName, bool bIsBool)
 			bPendingSpace = !Result.IsEmpty();
 			continue;
 		}
-		if (!Result.IsEmpty())
+		if (!Result.IsEmpty() && I > Start)
 		{
 			const TCHAR Prev = Chars[I - 1];
-			const bool bUpperAfterLower = FChar::IsUpper(C) && (FChar::IsLower(Prev) || FChar::IsDigit(Prev));
+			// A new word starts at an upper-case letter after a lower-case one ("ReturnValue"), at
+			// the last capital of an acronym that a lower-case letter follows ("HTTPServer"), and at
+			// a digit after a letter ("Radius2D"); letters after digits stay with them ("2D").
+			const bool bUpperAfterLower = FChar::IsUpper(C) && FChar::IsLower(Prev);
 			const bool bEndOfAcronym = FChar::IsUpper(C) && FChar::IsUpper(Prev) && I + 1 < Len && FChar::IsLower(Chars[I + 1]);
 			const bool bDigitAfterLetter = FChar::IsDigit(C) && FChar::IsAlpha(Prev);
 			if (bPendingSpace || bUpperAfterLower || bEndOfAcronym || bDigitAfterLetter)
@@ -342,6 +345,30 @@ FString FName::NameToDisplayString(const FString& InDisplayName, bool bIsBool)
 		}
 		bPendingSpace = false;
 		Result.AppendChar(Result.IsEmpty() || Result[Result.Len() - 1] == u' ' ? FChar::ToUpper(C) : C);
+	}
+
+	// Short joining words inside a name read in lower case ("Actors to Ignore"); the first word keeps its capital.
+	static const TCHAR* const JoiningWords[] = {u"In", u"As", u"To", u"Or", u"At", u"On", u"If", u"Be", u"By", u"The", u"For", u"And"};
+	int32 WordStart = 0;
+	for (int32 I = 0; I <= Result.Len(); ++I)
+	{
+		if (I < Result.Len() && Result[I] != u' ')
+		{
+			continue;
+		}
+		const int32 WordLen = I - WordStart;
+		if (WordStart > 0 && WordLen > 0)
+		{
+			for (const TCHAR* Word : JoiningWords)
+			{
+				if (FCString::Strlen(Word) == WordLen && FCString::Strncmp(&Result[WordStart], Word, WordLen) == 0)
+				{
+					Result[WordStart] = FChar::ToLower(Result[WordStart]);
+					break;
+				}
+			}
+		}
+		WordStart = I + 1;
 	}
 	return Result;
 }

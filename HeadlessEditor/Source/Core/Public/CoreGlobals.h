@@ -4,6 +4,7 @@
 #include "CoreTypes.h"
 #include "Containers/UnrealString.h"
 #include "Logging/LogMacros.h"
+#include "Misc/OutputDeviceRedirector.h"
 
 class FConfigCacheIni;
 class FOutputDeviceRedirector;

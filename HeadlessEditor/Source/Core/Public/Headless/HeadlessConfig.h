@@ -11,5 +11,8 @@
  */
 CORE_API void InitHeadlessConfig(const FString& ProjectDir);
 
+/** The same for FPaths::ProjectDir() (the project file set with FPaths::SetProjectFilePath). */
+CORE_API void InitHeadlessConfig();
+
 /** Flushes and deletes GConfig, and clears the file names (a later InitHeadlessConfig starts afresh). */
 CORE_API void ShutdownHeadlessConfig();
