@@ -3,6 +3,8 @@
 #include "AssetRegistry/IAssetRegistry.h"
 #include "Headless/AssetRegistryStartup.h"
 #include "Headless/StringConv.h"
+#include "Headless/AssetFiles.h"
+#include "UObject/UObjectHash.h"
 #include "Engine/Blueprint.h"
 #include "WidgetBlueprint.h"
 #include "EditorUtilityWidgetBlueprint.h"
@@ -262,4 +264,56 @@ TEST(AssetRegistryMemory, CreatedAssetsComeAfterScannedOnes)
 	Filter.bIncludeOnlyOnDiskAssets = false;
 	Registry().GetAssets(Filter, Found);
 	EXPECT_EQ(Join(Names(Found)), FString(TEXT("BP_Door,BP_Lamp,BP_Switch,BP_Made")));
+}
+
+TEST(DemoContent, ListsAndLoadsEveryAsset)
+{
+	check(UWidgetBlueprint::StaticClass() && UEditorUtilityWidgetBlueprint::StaticClass() && UControlRigBlueprint::StaticClass());
+	UE::AssetRegistry::Headless::ResetRegistry();
+	const FString Content = FromUtf8Std((fs::path(HE_SOURCE_DIR) / "Projects/Demo/Content").string());
+	const int32 Count = UE::AssetRegistry::Headless::ScanProjectContent(Content);
+	EXPECT_GE(Count, 9);
+
+	// The Blueprint listing's query: class UBlueprint with subclasses under /Game.
+	FARFilter Filter;
+	Filter.ClassPaths.Add(UBlueprint::StaticClass()->GetStructPathName());
+	Filter.PackagePaths.Add(TEXT("/Game"));
+	Filter.bRecursivePaths = true;
+	Filter.bRecursiveClasses = true;
+	TArray<FAssetData> Blueprints;
+	Registry().GetAssets(Filter, Blueprints);
+	EXPECT_EQ(Join(Names(Blueprints)), FString(TEXT("BP_Door,BP_Lamp,BP_Pickup,BP_Hero,CR_Hero,EUW_AssetTool,WBP_MainMenu")));
+	for (const FAssetData& Asset : Blueprints)
+	{
+		const bool bHasParent = Asset.TagsAndValues.FindTag(TEXT("ParentClass")).IsSet();
+		EXPECT_EQ(bHasParent, Asset.AssetName != FName(TEXT("BP_Lamp"))) << ToUtf8Std(Asset.AssetName.ToString());
+	}
+	TArray<FString> Folders;
+	Registry().GetSubPaths(TEXT("/Game"), Folders, true);
+	Folders.Sort([](const FString& A, const FString& B) { return A.Compare(B, ESearchCase::IgnoreCase) < 0; });
+	EXPECT_EQ(Join(Folders), FString(TEXT("/Game/audio,/Game/Blueprints,/Game/Blueprints/Pickups,/Game/Characters,/Game/Characters/Hero,/Game/materials,/Game/Meshes,/Game/UI,/Game/UI/Tools")));
+
+	TArray<FAssetData> All;
+	Registry().GetAllAssets(All);
+	for (const FAssetData& Asset : All)
+	{
+		UObject* Loaded = Asset.GetAsset();
+		ASSERT_NE(Loaded, nullptr) << ToUtf8Std(Asset.GetObjectPathString());
+		EXPECT_EQ(Loaded->GetClass()->GetStructPathName(), Asset.AssetClassPath);
+	}
+	UBlueprint* Door = LoadObject<UBlueprint>(nullptr, TEXT("/Game/Blueprints/BP_Door.BP_Door"));
+	ASSERT_NE(Door, nullptr);
+	ASSERT_NE(Door->GeneratedClass.Get(), nullptr);
+	EXPECT_EQ(Door->GeneratedClass->GetPathName(), FString(TEXT("/Game/Blueprints/BP_Door.BP_Door_C")));
+
+	TArray<UObject*> Packages;
+	GetObjectsOfClass(UPackage::StaticClass(), Packages);
+	for (UObject* Package : Packages)
+	{
+		if (Package->GetName().StartsWith(TEXT("/Game/")))
+		{
+			UE::AssetFile::UnloadPackage((UPackage*)Package);
+		}
+	}
+	UE::AssetRegistry::Headless::ResetRegistry();
 }

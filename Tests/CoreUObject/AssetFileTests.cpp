@@ -248,8 +248,10 @@ TEST(AssetFiles, UnknownPropertiesAndClassesSurviveLoadAndSave)
 	ASSERT_NE(Thing, nullptr);
 	const FUnknownObjectText* Unknown = FindUnknownObjectText(Thing);
 	ASSERT_NE(Unknown, nullptr);
-	ASSERT_EQ(Unknown->Properties.Num(), 1);
-	EXPECT_EQ(Unknown->Properties[0].Name, FString(TEXT("RemovedProperty")));
+	ASSERT_EQ(Unknown->Properties.Num(), 2) << "an unknown property and a reference that does not resolve";
+	EXPECT_EQ(Unknown->Properties[0].Name, FString(TEXT("BaseClass")));
+	EXPECT_EQ(Unknown->Properties[1].Name, FString(TEXT("RemovedProperty")));
+	EXPECT_EQ(Thing->BaseClass.Get(), nullptr);
 	ASSERT_EQ(Unknown->SubObjects.Num(), 1);
 	EXPECT_EQ(Unknown->SubObjects[0]->ClassPath, FString(TEXT("/Script/SomePlugin.MysteryThing")));
 
@@ -272,7 +274,7 @@ TEST(AssetFiles, UnknownPropertiesAndClassesSurviveLoadAndSave)
 
 	const std::string Saved = Project.ReadContent("Things/Thing.uasset");
 	EXPECT_EQ(Saved.rfind("TextAsset 1\nClass=/Script/CoreUObjectTests.TestDerived\n\n", 0), 0u) << "tags are the object's own (this class has none)" << Saved;
-	EXPECT_NE(Saved.find("   RemovedProperty=True\n"), std::string::npos) << Saved;
+	EXPECT_NE(Saved.find("   BaseClass=\"/Script/CoreUObject.Class'/Script/MissingModule.Gone'\"\n   RemovedProperty=True\n"), std::string::npos) << Saved;
 	EXPECT_NE(Saved.find("      FutureSetting=(A=1,B=\"two\")\n"), std::string::npos) << Saved;
 	EXPECT_NE(Saved.find("Class=/Script/SomePlugin.MysteryThing Name=\"Mystery\""), std::string::npos) << Saved;
 	EXPECT_NE(Saved.find("Secret=\"kept as written\""), std::string::npos) << Saved;

@@ -171,6 +171,7 @@ TEST(PropertyText, ImportAcceptsEngineSpellings)
 		{TEXT("Numbers"), TEXT("( 1 , 2 )"), true},
 		{TEXT("Other"), TEXT("/Script/CoreUObjectTests.TestBase'\"Child\"'"), true},
 		{TEXT("Other"), TEXT("Child"), true},
+		{TEXT("Other"), TEXT("/Game/Nowhere/Gone.Gone"), false},
 		{TEXT("Title"), TEXT("LOCTEXT(\"K\", \"Shown\")"), true},
 	};
 	for (const FCase& Case : Cases)

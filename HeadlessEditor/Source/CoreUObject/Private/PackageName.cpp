@@ -15,7 +15,7 @@ namespace
 	FString FullPath(const FString& Path)
 	{
 #if HE_HAS_FPATHS
-		return FullPath(Path);
+		return FPaths::ConvertRelativePathToFull(Path);
 #else
 		std::error_code Error;
 		return FromUtf8Std(std::filesystem::absolute(std::filesystem::path(ToUtf8Std(Path)), Error).lexically_normal().generic_string());

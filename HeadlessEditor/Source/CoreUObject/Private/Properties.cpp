@@ -980,29 +980,25 @@ FString FObjectPropertyBase::GetExportPath(const UObject* Object, const UObject*
 	return FString::Printf(TEXT("%s'%s'"), *ClassPath, *PathName);
 }
 
-UObject* FObjectPropertyBase::FindImportedObject(const FProperty* Property, UObject* OwnerObject, UClass* ObjectClass, UClass* RequiredMetaClass, const TCHAR* Text, uint32 PortFlags)
+namespace
 {
-	FString ClassPath;
-	const FString Path = NormalizeObjectPathText(FString(Text), &ClassPath);
-	if (Path.IsEmpty() || Path.Equals(TEXT("None"), ESearchCase::IgnoreCase))
+	/** The object a reference text names (class not checked), or null when nothing of that name exists. */
+	UObject* ResolveReferenceText(UObject* OwnerObject, const FString& Path)
 	{
-		return nullptr;
-	}
-	UObject* Result = nullptr;
-	if (Path[0] != TEXT('/'))
-	{
-		// Relative to the owner, then to each of its outers.
-		for (UObject* Scope = OwnerObject; Scope && !Result; Scope = Scope->GetOuter())
+		UObject* Result = nullptr;
+		if (Path[0] != TEXT('/'))
 		{
-			Result = StaticFindObject(UObject::StaticClass(), Scope, *Path);
+			// Relative to the owner, then to each of its outers.
+			for (UObject* Scope = OwnerObject; Scope && !Result; Scope = Scope->GetOuter())
+			{
+				Result = StaticFindObject(UObject::StaticClass(), Scope, *Path);
+			}
+			if (!Result)
+			{
+				Result = StaticFindFirstObject(UObject::StaticClass(), *Path);
+			}
+			return Result;
 		}
-		if (!Result)
-		{
-			Result = StaticFindFirstObject(UObject::StaticClass(), *Path);
-		}
-	}
-	else
-	{
 		Result = StaticFindObject(UObject::StaticClass(), nullptr, *Path);
 		if (!Result)
 		{
@@ -1012,16 +1008,29 @@ UObject* FObjectPropertyBase::FindImportedObject(const FProperty* Property, UObj
 				Result = StaticLoadObject(UObject::StaticClass(), nullptr, *Path, nullptr, LOAD_NoWarn | LOAD_Quiet);
 			}
 		}
+		return Result;
 	}
-	if (Result && ObjectClass && !Result->IsA(ObjectClass))
+
+	bool IsAcceptedReference(UObject* Object, UClass* ObjectClass, UClass* RequiredMetaClass)
+	{
+		if (ObjectClass && !Object->IsA(ObjectClass))
+		{
+			return false;
+		}
+		return !RequiredMetaClass || (Object->IsA(UClass::StaticClass()) && ((UClass*)Object)->IsChildOf(RequiredMetaClass));
+	}
+}
+
+UObject* FObjectPropertyBase::FindImportedObject(const FProperty* Property, UObject* OwnerObject, UClass* ObjectClass, UClass* RequiredMetaClass, const TCHAR* Text, uint32 PortFlags)
+{
+	FString ClassPath;
+	const FString Path = NormalizeObjectPathText(FString(Text), &ClassPath);
+	if (Path.IsEmpty() || Path.Equals(TEXT("None"), ESearchCase::IgnoreCase))
 	{
 		return nullptr;
 	}
-	if (Result && RequiredMetaClass && !(Result->IsA(UClass::StaticClass()) && ((UClass*)Result)->IsChildOf(RequiredMetaClass)))
-	{
-		return nullptr;
-	}
-	return Result;
+	UObject* Result = ResolveReferenceText(OwnerObject, Path);
+	return (Result && IsAcceptedReference(Result, ObjectClass, RequiredMetaClass)) ? Result : nullptr;
 }
 
 bool FObjectPropertyBase::ParseObjectPropertyValue(const FProperty* Property, UObject* OwnerObject, UClass* RequiredMetaClass, uint32 PortFlags, const TCHAR*& Buffer, UObject*& OutObject)
@@ -1032,19 +1041,29 @@ bool FObjectPropertyBase::ParseObjectPropertyValue(const FProperty* Property, UO
 	{
 		return false;
 	}
-	Buffer = End;
 	OutObject = nullptr;
 	if (Token.Equals(TEXT("None"), ESearchCase::IgnoreCase) || Token == TEXT("\"\"") || Token.Equals(TEXT("\"None\""), ESearchCase::IgnoreCase))
 	{
+		Buffer = End;
 		return true;
 	}
+	const FString Path = NormalizeObjectPathText(Token);
+	if (Path.IsEmpty())
+	{
+		return false;
+	}
+	UObject* Resolved = ResolveReferenceText(OwnerObject, Path);
+	if (!Resolved)
+	{
+		// Nothing of that name exists: the text is not read (callers that keep unknown data keep it).
+		UE_LOG(LogProperty, Verbose, TEXT("%s: cannot resolve %s"), Property ? *Property->GetName() : TEXT("?"), *Token);
+		return false;
+	}
+	Buffer = End;
 	const FObjectPropertyBase* ObjectProperty = CastField<FObjectPropertyBase>(Property);
 	UClass* ObjectClass = ObjectProperty ? ObjectProperty->PropertyClass : UObject::StaticClass();
-	OutObject = FindImportedObject(Property, OwnerObject, ObjectClass, RequiredMetaClass, *Token, PortFlags);
-	if (!OutObject)
-	{
-		UE_LOG(LogProperty, Verbose, TEXT("%s: cannot resolve %s (set to None)"), Property ? *Property->GetName() : TEXT("?"), *Token);
-	}
+	// An object of the wrong class reads as None, as in the engine.
+	OutObject = IsAcceptedReference(Resolved, ObjectClass, RequiredMetaClass) ? Resolved : nullptr;
 	return true;
 }
 
