@@ -8,6 +8,8 @@
 #include "Misc/EngineVersion.h"
 #include "Misc/Paths.h"
 
+#include <filesystem>
+
 namespace
 {
 	FString Evaluate(const FString& Expression)
@@ -86,6 +88,8 @@ TEST_F(PythonTest, PackageComesFromTheBuildTreeAndProjectAndPluginScriptsAreImpo
 	EXPECT_EQ(Evaluate(TEXT("__import__('unreal').__file__")),
 		PyRepr(PackageDir / TEXT("unreal/__init__.py")));
 	EXPECT_EQ(Evaluate(TEXT("__import__('project_helper').VALUE")), TEXT("'from project'"));
+	// Imports leave no __pycache__ folders in the project (or the plug-ins' folders).
+	EXPECT_FALSE(std::filesystem::exists(ProjectDir + "Content/Python/__pycache__"));
 	// The package folder comes first, the project's scripts after the standard library.
 	EXPECT_EQ(Evaluate(TEXT("__import__('sys').path[0]")), PyRepr(PackageDir));
 	EXPECT_EQ(Evaluate(TEXT("__import__('sys').path[-2:]")),

@@ -5,6 +5,7 @@
 #include "Headless/PythonHeadless.h"
 #include "Headless/StringConv.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -61,7 +62,7 @@ TEST_F(PythonTest, StartsAtLoadAndCanBeLoadedAgainAfterAnUnload)
 	EXPECT_TRUE(Contains(PythonTexts(), TEXT("second life")));
 }
 
-TEST_F(PythonTest, IgnoresPythonEnvironmentVariables)
+TEST_F(PythonTest, RunsIsolatedFromTheProcessEnvironmentAndItsSignals)
 {
 	setenv("PYTHONHOME", "/nonexistent/python/home", 1);
 	setenv("PYTHONPATH", (TempDir + "shadow").c_str(), 1);
@@ -77,6 +78,14 @@ TEST_F(PythonTest, IgnoresPythonEnvironmentVariables)
 	EXPECT_TRUE(Run(TEXT("import json, sys\nassert sys.flags.isolated\nprint(json.dumps([1]))")));
 	EXPECT_TRUE(Contains(PythonTexts(), TEXT("[1]")));
 	EXPECT_FALSE(Contains(PythonTexts(), TEXT("startup ran")));
+	// SIGINT and SIGTERM stay the program's (its clean shut-down): Python installs no handler.
+	EXPECT_TRUE(Run(TEXT("import signal, threading")));
+	for (int Signal : {SIGINT, SIGTERM})
+	{
+		struct sigaction Action = {};
+		ASSERT_EQ(sigaction(Signal, nullptr, &Action), 0);
+		EXPECT_EQ(Action.sa_handler, SIG_DFL) << "signal " << Signal;
+	}
 }
 
 struct FCommandCase
@@ -107,6 +116,7 @@ TEST_F(PythonTest, CommandsSucceedOrFailWithTheirTracebackLogged)
 		{u"import sys; sys.exit(3)", false, {u"E:SystemExit: 3"}},
 		{u"raise KeyboardInterrupt", false, {u"E:KeyboardInterrupt"}},
 		{u"undefined_name", false, {u"E:NameError: name 'undefined_name' is not defined"}},
+		{u"input('name? ')", false, {u"E:EOFError: EOF when reading a line"}},
 		{u"", true, {}},
 	};
 	LoadPlugin();

@@ -4,6 +4,7 @@
 
 #include <pybind11/embed.h>
 
+#include <csignal>
 #include <cstring>
 
 namespace py = pybind11;
@@ -269,15 +270,33 @@ bool FInterpreter::Initialize(const FInitOptions& Options, std::string& OutError
 			return false;
 		}
 	}
+	// The `signal` module installs CPython's SIGINT handler when it is first imported and finds
+	// the default disposition, whatever install_signal_handlers says. SIGINT and SIGTERM stop the
+	// program cleanly, so import it now and give the program its dispositions back.
+	struct sigaction SavedInt = {};
+	struct sigaction SavedTerm = {};
+	sigaction(SIGINT, nullptr, &SavedInt);
+	sigaction(SIGTERM, nullptr, &SavedTerm);
 	try
 	{
 		py::initialize_interpreter(&Config, 0, nullptr, false);
+		py::module_::import("signal");
+	}
+	catch (py::error_already_set& Error)
+	{
+		OutError = Error.what();
+		py::finalize_interpreter();
+		sigaction(SIGINT, &SavedInt, nullptr);
+		sigaction(SIGTERM, &SavedTerm, nullptr);
+		return false;
 	}
 	catch (const std::exception& Error)
 	{
 		OutError = Error.what();
 		return false;
 	}
+	sigaction(SIGINT, &SavedInt, nullptr);
+	sigaction(SIGTERM, &SavedTerm, nullptr);
 
 	try
 	{
@@ -285,6 +304,9 @@ bool FInterpreter::Initialize(const FInitOptions& Options, std::string& OutError
 		py::module_::import(NativeModuleName); // creates the stream type and runs the bindings
 		Sys.attr("stdout") = py::cast(FOutputStream(ELevel::Info));
 		Sys.attr("stderr") = py::cast(FOutputStream(ELevel::Error));
+		// Standard input belongs to the program's console: a script that asks for input gets
+		// EOFError at once instead of stealing console lines or blocking the game thread.
+		Sys.attr("stdin") = py::module_::import("io").attr("StringIO")();
 		py::list Argv;
 		Argv.append("");
 		Sys.attr("argv") = Argv;
