@@ -151,8 +151,23 @@ namespace HeTest
 	{
 		if (ChildPid > 0)
 		{
-			Error = "already started";
-			return false;
+			Reap(false);
+			if (!Exited)
+			{
+				Error = "already started (the earlier process still runs)";
+				return false;
+			}
+			// A new run on the same object: forget the earlier process and its output.
+			CloseStdin();
+			JoinReaders();
+			std::lock_guard Lock(Mutex);
+			ChildPid = -1;
+			Exited.reset();
+			Out.Lines.clear();
+			Err.Lines.clear();
+			Out.bClosed = Err.bClosed = false;
+			ReadyUrl.clear();
+			Error.clear();
 		}
 		CommandLine.clear();
 		CommandLine.push_back(EditorExecutable().string());
@@ -163,6 +178,12 @@ namespace HeTest
 			{
 				ReadyFile = Args[Index + 1];
 			}
+		}
+		if (!ReadyFile.empty())
+		{
+			// A ready file left by an earlier run must not count as this run being ready.
+			std::error_code Ec;
+			std::filesystem::remove(ReadyFile, Ec);
 		}
 
 		int InPipe[2], OutPipe[2], ErrPipe[2];

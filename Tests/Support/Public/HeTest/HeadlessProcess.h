@@ -55,7 +55,8 @@ namespace HeTest
 		bool Start(const FTestProject& Project, const std::vector<std::string>& ExtraArgs = {},
 			std::chrono::milliseconds ReadyTimeout = DefaultReadyTimeout());
 
-		/** Starts the editor with exactly these arguments and does not wait for anything. */
+		/** Starts the editor with exactly these arguments and does not wait for anything. An object
+		 *  whose earlier process has ended may be started again; the earlier output is dropped. */
 		bool StartRaw(const std::vector<std::string>& Args);
 
 		/** Waits until the ready file (given with --ready-file in StartRaw's arguments or by

@@ -1,0 +1,227 @@
+#include "HeadlessConsole.h"
+
+#include "ProgramSupport.h"
+
+#include "Framework/Docking/TabManager.h"
+#include "HAL/IConsoleManager.h"
+#include "Headless/ConsoleCommands.h"
+#include "Headless/HeadlessNotifications.h"
+#include "Headless/WidgetInspection.h"
+#include "Misc/OutputDevice.h"
+#include "Widgets/Docking/SDockTab.h"
+#if HE_WITH_TOOLMENUS
+#include "Headless/HeadlessToolMenus.h"
+#endif
+
+#include "HeadlessLogControl.h"
+
+namespace HeadlessEditor
+{
+	std::string ToUtf8(const FString& Text)
+	{
+		FTCHARToUTF8 Converter(*Text);
+		return std::string(reinterpret_cast<const char*>(Converter.Get()), static_cast<size_t>(Converter.Length()));
+	}
+
+	void PrintConsoleLine(const FString& Text)
+	{
+		PrintLine(ToUtf8(Text));
+	}
+
+	namespace
+	{
+		/** Console output of registered commands goes to standard output, one line per call. */
+		class FStdoutOutputDevice : public FOutputDevice
+		{
+		public:
+			virtual void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override
+			{
+				PrintConsoleLine(FString(V));
+				bWroteSomething = true;
+			}
+
+			bool bWroteSomething = false;
+		};
+
+		/** One line per text: line breaks inside a text are shown as \n. */
+		FString OneLine(const FString& Text)
+		{
+			return Text.Replace(TEXT("\r"), TEXT("")).Replace(TEXT("\n"), TEXT("\\n"));
+		}
+
+		void SplitArguments(const FString& Line, FString& OutCommand, TArray<FString>& OutArgs)
+		{
+			TArray<FString> Parts;
+			Line.ParseIntoArrayWS(Parts);
+			if (Parts.Num() == 0)
+			{
+				return;
+			}
+			OutCommand = Parts[0];
+			Parts.RemoveAt(0);
+			OutArgs = MoveTemp(Parts);
+		}
+	}
+
+	FProgramConsole::FProgramConsole()
+	{
+		Builtins = {
+			{TEXT("help"), TEXT(""), TEXT("List the console commands."), [this](const TArray<FString>&) { Help(); }},
+			{TEXT("quit"), TEXT(""), TEXT("Stop the program (listeners close, modules shut down)."), [this](const TArray<FString>&) { bQuitRequested = true; }},
+			{TEXT("exit"), TEXT(""), TEXT("Same as quit."), [this](const TArray<FString>&) { bQuitRequested = true; }},
+			{TEXT("tab"), TEXT("<TabId>"), TEXT("Open a tab (or bring it forward) and print its widget texts."), [this](const TArray<FString>& Args) { OpenTab(Args); }},
+			{TEXT("notifications"), TEXT(""), TEXT("Print the notifications shown so far."), [this](const TArray<FString>&) { ListNotifications(); }},
+			{TEXT("menus"), TEXT(""), TEXT("List the tool-menu entries."), [this](const TArray<FString>&) { ListMenus(); }},
+			{TEXT("menu"), TEXT("<EntryName>"), TEXT("Run a tool-menu entry as if it was clicked."), [this](const TArray<FString>& Args) { RunMenu(Args); }},
+			{TEXT("log"), TEXT("<Category> <Verbosity>"), TEXT("Set a log category's verbosity (e.g. log LogTrelvik Verbose)."), [this](const TArray<FString>& Args) { SetLogVerbosity(Args); }},
+			{TEXT("echo"), TEXT("<text>"), TEXT("Print the text (lets scripts see that earlier commands are done)."), nullptr},
+		};
+	}
+
+	bool FProgramConsole::Execute(const FString& InLine)
+	{
+		const FString Line = InLine.TrimStartAndEnd();
+		if (Line.IsEmpty())
+		{
+			return !bQuitRequested;
+		}
+
+		FString Command;
+		TArray<FString> Args;
+		SplitArguments(Line, Command, Args);
+
+		if (Command.Equals(TEXT("echo"), ESearchCase::IgnoreCase))
+		{
+			PrintConsoleLine(Line.Mid(Command.Len()).TrimStart());
+			return !bQuitRequested;
+		}
+		for (const FBuiltin& Builtin : Builtins)
+		{
+			if (Builtin.Run && Command.Equals(Builtin.Name, ESearchCase::IgnoreCase))
+			{
+				Builtin.Run(Args);
+				return !bQuitRequested;
+			}
+		}
+
+		FStdoutOutputDevice Output;
+		if (!::FHeadlessConsole::Execute(Line, Output))
+		{
+			PrintConsoleLine(FString::Printf(TEXT("Command not recognized: %s"), *Line));
+		}
+		return !bQuitRequested;
+	}
+
+	void FProgramConsole::Help()
+	{
+		PrintConsoleLine(TEXT("Built-in commands:"));
+		for (const FBuiltin& Builtin : Builtins)
+		{
+			const FString Usage = Builtin.Arguments.IsEmpty() ? Builtin.Name : Builtin.Name + TEXT(" ") + Builtin.Arguments;
+			PrintConsoleLine(FString::Printf(TEXT("  %s - %s"), *Usage, *Builtin.Help));
+		}
+
+		const TArray<TPair<FString, FString>> Registered = ::FHeadlessConsole::ListCommands();
+
+		PrintConsoleLine(TEXT("Registered commands and variables:"));
+		if (Registered.Num() == 0)
+		{
+			PrintConsoleLine(TEXT("  (none)"));
+		}
+		for (const TPair<FString, FString>& Entry : Registered)
+		{
+			PrintConsoleLine(FString::Printf(TEXT("  %s - %s"), *Entry.Key, *OneLine(Entry.Value)));
+		}
+	}
+
+	void FProgramConsole::OpenTab(const TArray<FString>& Args)
+	{
+		if (Args.Num() != 1)
+		{
+			PrintConsoleLine(TEXT("usage: tab <TabId>"));
+			return;
+		}
+		const FName TabId(*Args[0]);
+		if (!FGlobalTabmanager::Get()->HasTabSpawner(TabId) && !FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(TabId)).IsValid())
+		{
+			PrintConsoleLine(FString::Printf(TEXT("No tab named %s is registered."), *Args[0]));
+			return;
+		}
+		const TSharedPtr<SDockTab> Tab = FGlobalTabmanager::Get()->TryInvokeTab(FTabId(TabId));
+		if (!Tab.IsValid())
+		{
+			PrintConsoleLine(FString::Printf(TEXT("Tab %s could not be opened."), *Args[0]));
+			return;
+		}
+		PrintConsoleLine(FString::Printf(TEXT("Tab %s: %s"), *Args[0], *OneLine(Tab->GetTabLabel().ToString())));
+		const TArray<FString> Texts = HeadlessSlate::CollectWidgetTexts(Tab->GetContent());
+		for (const FString& Text : Texts)
+		{
+			PrintConsoleLine(TEXT("  ") + OneLine(Text));
+		}
+	}
+
+	void FProgramConsole::ListNotifications()
+	{
+		const TArray<FHeadlessNotificationRecord> Records = HeadlessSlate::GetNotifications();
+		PrintConsoleLine(FString::Printf(TEXT("Notifications: %d"), Records.Num()));
+		for (const FHeadlessNotificationRecord& Record : Records)
+		{
+			PrintConsoleLine(TEXT("  ") + OneLine(HeadlessSlate::DescribeNotification(Record)));
+		}
+	}
+
+	void FProgramConsole::ListMenus()
+	{
+#if HE_WITH_TOOLMENUS
+		const TArray<FHeadlessToolMenuEntryInfo> Entries = HeadlessToolMenus::ListEntries();
+		PrintConsoleLine(FString::Printf(TEXT("Menu entries: %d"), Entries.Num()));
+		for (const FHeadlessToolMenuEntryInfo& Entry : Entries)
+		{
+			PrintConsoleLine(TEXT("  ") + OneLine(HeadlessToolMenus::DescribeEntry(Entry)));
+		}
+#else
+		PrintConsoleLine(TEXT("Menu entries: 0"));
+#endif
+	}
+
+	void FProgramConsole::RunMenu(const TArray<FString>& Args)
+	{
+		if (Args.Num() != 1)
+		{
+			PrintConsoleLine(TEXT("usage: menu <EntryName>"));
+			return;
+		}
+#if HE_WITH_TOOLMENUS
+		FString Error;
+		if (HeadlessToolMenus::ExecuteEntry(FName(*Args[0]), Error))
+		{
+			PrintConsoleLine(FString::Printf(TEXT("Ran menu entry %s."), *Args[0]));
+		}
+		else
+		{
+			PrintConsoleLine(Error);
+		}
+#else
+		PrintConsoleLine(FString::Printf(TEXT("No menu entry named %s."), *Args[0]));
+#endif
+	}
+
+	void FProgramConsole::SetLogVerbosity(const TArray<FString>& Args)
+	{
+		if (Args.Num() != 2)
+		{
+			PrintConsoleLine(TEXT("usage: log <Category> <Verbosity>"));
+			return;
+		}
+		FString Error;
+		if (SetLogCategoryVerbosity(Args[0], Args[1], Error))
+		{
+			PrintConsoleLine(FString::Printf(TEXT("%s is now at %s."), *Args[0], *Args[1]));
+		}
+		else
+		{
+			PrintConsoleLine(Error);
+		}
+	}
+}

@@ -1,0 +1,264 @@
+// End-to-end tests of the headless-editor program: start-up and ready signals, clean stops,
+// errors with their exit codes, and the console.
+#include "HeTest/HeTestSupport.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <regex>
+
+using namespace HeTest;
+using namespace std::chrono_literals;
+
+namespace
+{
+	// Lines of standard error that are this program's own error lines.
+	std::vector<std::string> ErrorLines(const FHeadlessProcess& Editor)
+	{
+		std::vector<std::string> Result;
+		for (const std::string& Line : Editor.StderrLines())
+		{
+			if (Line.rfind("headless-editor: error: ", 0) == 0)
+			{
+				Result.push_back(Line);
+			}
+		}
+		return Result;
+	}
+
+	struct FExitCase
+	{
+		const char* Name;
+		std::vector<std::string> Args;
+		int ExpectedCode;
+		const char* ErrorMentions;
+	};
+
+	void ExpectExit(const FExitCase& Case)
+	{
+		FHeadlessProcess Editor;
+		ASSERT_TRUE(Editor.StartRaw(Case.Args)) << Editor.Describe();
+		const std::optional<int> Code = Editor.Wait(DefaultReadyTimeout());
+		ASSERT_TRUE(Code.has_value()) << Case.Name << "\n" << Editor.Describe();
+		EXPECT_EQ(*Code, Case.ExpectedCode) << Case.Name << "\n" << Editor.Describe();
+		const std::vector<std::string> Errors = ErrorLines(Editor);
+		ASSERT_EQ(Errors.size(), 1u) << Case.Name << ": exactly one error line\n" << Editor.Describe();
+		EXPECT_NE(Errors[0].find(Case.ErrorMentions), std::string::npos) << Case.Name << ": " << Errors[0];
+		EXPECT_TRUE(Editor.StdoutLines().empty()) << Case.Name << ": nothing on standard output\n" << Editor.Describe();
+	}
+}
+
+TEST(Program, HelpPrintsUsageAndExitsCleanly)
+{
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.StartRaw({"--help"}));
+	ASSERT_EQ(Editor.Wait(60s).value_or(-1), 0) << Editor.Describe();
+	const std::vector<std::string> Out = Editor.StdoutLines();
+	ASSERT_FALSE(Out.empty());
+	EXPECT_EQ(Out[0].rfind("usage: headless-editor --project", 0), 0u) << Out[0];
+	for (const char* Option : {"--bind", "--remap-port", "--ready-file", "--exec", "--log", "--max-body-mb", "--python-init-delay"})
+	{
+		EXPECT_NE(FindLine(Out, Option), std::string::npos) << Option;
+	}
+}
+
+TEST(Program, BadArgumentsExitWithCode2)
+{
+	FTestProject Project;
+	const std::string Dir = Project.Dir().string();
+	const FExitCase Cases[] = {
+		{"no project", {}, 2, "--project"},
+		{"unknown option", {"--project", Dir, "--frobnicate"}, 2, "--frobnicate"},
+		{"bad remap", {"--project", Dir, "--remap-port", "30010"}, 2, "--remap-port"},
+		{"bad bind", {"--project", Dir, "--bind", "example"}, 2, "--bind"},
+		{"bad verbosity", {"--project", Dir, "--log", "LogTrelvik Loud"}, 2, "--log"},
+	};
+	for (const FExitCase& Case : Cases)
+	{
+		ExpectExit(Case);
+	}
+}
+
+TEST(Program, BadProjectExitsWithCode3)
+{
+	FTempDir Scratch;
+	const std::filesystem::path Empty = Scratch.Path() / "Empty";
+	std::filesystem::create_directories(Empty);
+	FTestProject Broken;
+	ASSERT_TRUE(Broken.WriteFile(Broken.UprojectPath().filename(), "{ \"FileVersion\": 3, "));
+
+	const FExitCase Cases[] = {
+		{"missing folder", {"--project", (Scratch.Path() / "Nowhere").string()}, 3, "project not found"},
+		{"no .uproject", {"--project", Empty.string()}, 3, "no .uproject file"},
+		{"not a .uproject", {"--project", (Broken.Dir() / "Config" / "DefaultEngine.ini").string()}, 3, "not a .uproject file"},
+		{"unreadable descriptor", {"--project", Broken.Dir().string()}, 3, ".uproject"},
+	};
+	for (const FExitCase& Case : Cases)
+	{
+		ExpectExit(Case);
+	}
+}
+
+TEST(Program, ReadyLineAndReadyFileNameTheListeningAddress)
+{
+	FTestProject Project;
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
+
+	const std::regex UrlShape(R"(http://127\.0\.0\.1:(\d+))");
+	std::smatch Match;
+	ASSERT_TRUE(std::regex_match(Editor.BaseUrl(), Match, UrlShape)) << Editor.BaseUrl();
+	EXPECT_NE(Editor.Port(), 30010) << "the test asked for any free port";
+
+	const std::vector<std::string> Out = Editor.StdoutLines();
+	const size_t Ready = FindLine(Out, "headless-editor: project Demo ready at ");
+	ASSERT_NE(Ready, std::string::npos) << Editor.Describe();
+	EXPECT_NE(Out[Ready].find(Editor.BaseUrl()), std::string::npos) << Out[Ready];
+	EXPECT_EQ(FindLine(Out, "ready at ", Ready + 1), std::string::npos) << "one ready line";
+
+	// The address in the ready file serves HTTP.
+	const FHttpResponse Reply = HttpGet(Editor.Url("/no/such/route"));
+	EXPECT_TRUE(Reply.Error.empty()) << Reply.Error;
+	EXPECT_EQ(Reply.Status, 404);
+
+	EXPECT_EQ(Editor.Stop(SIGINT), 0) << Editor.Describe();
+}
+
+TEST(Program, ProjectMayBeGivenAsTheUprojectFile)
+{
+	FTestProject Project;
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.StartRaw({"--project", Project.UprojectPath().string(), "--remap-port", "30010=0",
+		"--ready-file", (Project.Dir() / "ready.txt").string()}));
+	ASSERT_TRUE(Editor.WaitReady()) << Editor.Describe();
+	EXPECT_EQ(Editor.Stop(SIGTERM), 0) << Editor.Describe();
+}
+
+TEST(Program, StopsCleanlyOnSignalsAndQuitButNotOnEndOfInput)
+{
+	struct FCase { const char* Name; int Signal; const char* Line; };
+	const FCase Cases[] = {
+		{"SIGINT", SIGINT, nullptr},
+		{"SIGTERM", SIGTERM, nullptr},
+		{"quit", 0, "quit"},
+		{"exit", 0, "exit"},
+	};
+	FTestProject Project;
+	for (const FCase& Case : Cases)
+	{
+		FHeadlessProcess Editor;
+		ASSERT_TRUE(Editor.Start(Project)) << Case.Name << "\n" << Editor.Describe();
+		int Code = -1;
+		if (Case.Line)
+		{
+			ASSERT_TRUE(Editor.SendLine(Case.Line));
+			Code = Editor.Wait(120s).value_or(-1);
+		}
+		else
+		{
+			Code = Editor.Stop(Case.Signal);
+		}
+		EXPECT_EQ(Code, 0) << Case.Name << "\n" << Editor.Describe();
+		EXPECT_TRUE(ErrorLines(Editor).empty()) << Case.Name << "\n" << Editor.Describe();
+	}
+
+	// End of standard input leaves the program running and serving.
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
+	Editor.CloseStdin();
+	std::this_thread::sleep_for(300ms);
+	EXPECT_TRUE(Editor.IsRunning()) << Editor.Describe();
+	EXPECT_EQ(HttpGet(Editor.Url("/")).Status, 404);
+	EXPECT_EQ(Editor.Stop(SIGINT), 0) << Editor.Describe();
+}
+
+TEST(Program, PortInUseExitsWithCode4)
+{
+	boost::asio::io_context Context;
+	boost::asio::ip::tcp::acceptor Taken(Context, {boost::asio::ip::make_address("127.0.0.1"), 0});
+	const int Port = Taken.local_endpoint().port();
+
+	FTestProject Project;
+	ExpectExit({"port in use", {"--project", Project.Dir().string(), "--remap-port", "30010=" + std::to_string(Port)}, 4,
+		std::to_string(Port).c_str()});
+}
+
+TEST(Program, ConsoleHelpListsBuiltinsAndRegisteredCommands)
+{
+	FTestProject Project;
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
+	const auto Lines = Editor.RunConsole("help");
+	ASSERT_TRUE(Lines.has_value()) << Editor.Describe();
+	EXPECT_TRUE(ContainsInOrder(*Lines, {"Built-in commands:", "  help - ", "  quit - ", "  tab <TabId> - ", "  notifications - ",
+		"  menus - ", "  menu <EntryName> - ", "  log <Category> <Verbosity> - ", "Registered commands"}))
+		<< Editor.Describe();
+
+	const auto Unknown = Editor.RunConsole("frobnicate now");
+	ASSERT_TRUE(Unknown.has_value());
+	ASSERT_EQ(Unknown->size(), 1u) << Editor.Describe();
+	EXPECT_EQ((*Unknown)[0], "Command not recognized: frobnicate now");
+
+	const auto NoTab = Editor.RunConsole("tab NoSuchTab");
+	ASSERT_TRUE(NoTab.has_value());
+	ASSERT_EQ(NoTab->size(), 1u) << Editor.Describe();
+	EXPECT_EQ((*NoTab)[0], "No tab named NoSuchTab is registered.");
+
+	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
+}
+
+TEST(Program, ExecCommandsRunInOrderAfterTheReadyLine)
+{
+	FTestProject Project;
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.Start(Project, {"--exec", "echo first", "-ExecCmds=echo second,echo third", "--exec", "echo fourth"}))
+		<< Editor.Describe();
+	ASSERT_NE(Editor.WaitForStdout("fourth", 60s), std::string::npos) << Editor.Describe();
+	EXPECT_TRUE(ContainsInOrder(Editor.StdoutLines(), {"ready at", "first", "second", "third", "fourth"})) << Editor.Describe();
+	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
+}
+
+TEST(Program, ExecQuitStopsBeforeTheRest)
+{
+	FTestProject Project;
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.StartRaw({"--project", Project.Dir().string(), "--remap-port", "30010=0", "--exec", "echo before",
+		"--exec", "quit", "--exec", "echo after"}));
+	ASSERT_EQ(Editor.Wait(DefaultReadyTimeout()).value_or(-1), 0) << Editor.Describe();
+	EXPECT_NE(FindLine(Editor.StdoutLines(), "before"), std::string::npos) << Editor.Describe();
+	EXPECT_EQ(FindLine(Editor.StdoutLines(), "after"), std::string::npos) << Editor.Describe();
+}
+
+TEST(Program, LogOptionRaisesACategory)
+{
+	FTestProject Project;
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.Start(Project, {"--log", "LogSlate VeryVerbose"})) << Editor.Describe();
+	const auto Lines = Editor.RunConsole("log LogSlate Warning");
+	ASSERT_TRUE(Lines.has_value());
+	ASSERT_EQ(Lines->size(), 1u) << Editor.Describe();
+	EXPECT_EQ((*Lines)[0], "LogSlate is now at Warning.");
+	const auto Bad = Editor.RunConsole("log LogSlate Loud");
+	ASSERT_TRUE(Bad.has_value());
+	ASSERT_EQ(Bad->size(), 1u) << Editor.Describe();
+	EXPECT_NE((*Bad)[0].find("Loud"), std::string::npos);
+	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
+}
+
+TEST(Program, OneProcessObjectRunsTheEditorTwice)
+{
+	FTestProject Project;
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.Start(Project, {"--exec", "echo first run"})) << Editor.Describe();
+	ASSERT_NE(Editor.WaitForStdout("first run", 60s), std::string::npos) << Editor.Describe();
+	const std::string FirstUrl = Editor.BaseUrl();
+	ASSERT_EQ(Editor.Stop(), 0) << Editor.Describe();
+
+	ASSERT_TRUE(Editor.Start(Project, {"--exec", "echo second run"})) << Editor.Describe();
+	ASSERT_NE(Editor.WaitForStdout("second run", 60s), std::string::npos) << Editor.Describe();
+	EXPECT_EQ(FindLine(Editor.StdoutLines(), "first run"), std::string::npos) << "output of the earlier run is dropped";
+	EXPECT_EQ(HttpGet(Editor.Url("/")).Status, 404) << "the new ready file names the new listener";
+	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
+}
