@@ -271,5 +271,8 @@ namespace HeadlessEditor
 		FModuleManager::Get().UnloadModulesAtShutdown();
 		FSlateApplication::Shutdown();
 		Console.reset();
+
+		// Settings written during the run reach their files.
+		ShutdownHeadlessConfig();
 	}
 }

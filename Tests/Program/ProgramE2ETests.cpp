@@ -262,3 +262,32 @@ TEST(Program, OneProcessObjectRunsTheEditorTwice)
 	EXPECT_EQ(HttpGet(Editor.Url("/")).Status, 404) << "the new ready file names the new listener";
 	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
 }
+
+TEST(Program, ConsoleShowsTabTextsAndNotificationsOfThePlugin)
+{
+	FTestProject Project;
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
+
+	const auto Tab = Editor.RunConsole("tab TrelvikStatus");
+	ASSERT_TRUE(Tab.has_value()) << Editor.Describe();
+	ASSERT_FALSE(Tab->empty()) << Editor.Describe();
+	EXPECT_EQ((*Tab)[0], "Tab TrelvikStatus: Trelvik");
+	const auto Again = Editor.RunConsole("tab TrelvikStatus");
+	ASSERT_TRUE(Again.has_value());
+	EXPECT_EQ(*Again, *Tab) << "the open tab is shown again, not spawned anew";
+
+	const auto None = Editor.RunConsole("notifications");
+	ASSERT_TRUE(None.has_value());
+	EXPECT_EQ(*None, (std::vector<std::string>{"Notifications: 0"}));
+
+	// The clipboard route posts its notification to the game thread.
+	const FHttpResponse Reply = HttpPost(Editor.Url("/trelvik/clipboard/set"), "{\"text\":\"Begin Object\"}");
+	ASSERT_EQ(Reply.Status, 200) << Reply.Error << Reply.Body;
+	ASSERT_NE(Editor.WaitForStderr("LogSlate: Notification: Clipboard updated", 60s), std::string::npos) << Editor.Describe();
+	const auto Shown = Editor.RunConsole("notifications");
+	ASSERT_TRUE(Shown.has_value());
+	EXPECT_EQ(*Shown, (std::vector<std::string>{"Notifications: 1", "  Clipboard updated (expires 2.0 s, large font yes, state None)"}));
+
+	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
+}
