@@ -1,4 +1,4 @@
-#include "CoreMinimal.h"
+#include "CoreTestUtils.h"
 #include "Headless/CoreTestPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "CoreMinimal.h"
+#include "CoreTestUtils.h"
 #include "Math/UnrealMath.h"
 #include "Headless/CoreTestPrinters.h"
 

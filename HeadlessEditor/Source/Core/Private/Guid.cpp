@@ -187,12 +187,12 @@ bool FGuid::ParseExact(const FString& GuidString, EGuidFormats Format, FGuid& Ou
 	case EGuidFormats::HexValuesInBraces:
 	{
 		// {0xAAAAAAAA,0xBBBB,0xBBBB,{0xCC,0xCC,0xCC,0xCC,0xDD,0xDD,0xDD,0xDD}}
-		if (GuidString.Len() != 69)
+		if (GuidString.Len() != 68)
 		{
 			return false;
 		}
 		uint32 Parts[11];
-		static const int32 Offsets[11] = { 3, 16, 23, 31, 36, 41, 46, 51, 56, 61, 66 };
+		static const int32 Offsets[11] = { 3, 14, 21, 29, 34, 39, 44, 49, 54, 59, 64 };
 		static const int32 Lengths[11] = { 8, 4, 4, 2, 2, 2, 2, 2, 2, 2, 2 };
 		for (int32 I = 0; I < 11; ++I)
 		{
@@ -201,7 +201,13 @@ bool FGuid::ParseExact(const FString& GuidString, EGuidFormats Format, FGuid& Ou
 				return false;
 			}
 		}
-		OutGuid = FGuid(Parts[0], (Parts[1] << 16) | Parts[2], (Parts[3] << 24) | (Parts[4] << 16) | (Parts[5] << 8) | Parts[6], (Parts[7] << 24) | (Parts[8] << 16) | (Parts[9] << 8) | Parts[10]);
+		const FGuid Parsed(Parts[0], (Parts[1] << 16) | Parts[2], (Parts[3] << 24) | (Parts[4] << 16) | (Parts[5] << 8) | Parts[6], (Parts[7] << 24) | (Parts[8] << 16) | (Parts[9] << 8) | Parts[10]);
+		// The punctuation between the numbers must be exactly the format's.
+		if (!Parsed.ToString(EGuidFormats::HexValuesInBraces).Equals(GuidString, ESearchCase::IgnoreCase))
+		{
+			return false;
+		}
+		OutGuid = Parsed;
 		return true;
 	}
 	default:
@@ -231,7 +237,7 @@ bool FGuid::Parse(const FString& GuidString, FGuid& OutGuid)
 		return ParseExact(GuidString, EGuidFormats::DigitsWithHyphens, OutGuid);
 	case 38:
 		return ParseExact(GuidString, GuidString[0] == u'(' ? EGuidFormats::DigitsWithHyphensInParentheses : EGuidFormats::DigitsWithHyphensInBraces, OutGuid);
-	case 69:
+	case 68:
 		return ParseExact(GuidString, EGuidFormats::HexValuesInBraces, OutGuid);
 	default:
 		return false;

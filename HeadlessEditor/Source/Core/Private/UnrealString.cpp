@@ -660,7 +660,7 @@ FString FString::SanitizeFloat(double InFloat, int32 InMinFractionalDigits)
 	}
 	Result.LeftInline(End);
 	// "%f" prints six digits; pad when more were asked for.
-	for (int32 Have = End - DotIndex - 1; Have < InMinFractionalDigits; ++Have)
+	for (int32 Have = End - DotIndex - 1; InMinFractionalDigits > 0 && Have < InMinFractionalDigits; ++Have)
 	{
 		Result.AppendChar(u'0');
 	}

@@ -250,8 +250,7 @@ public:
 	TArray& operator=(std::initializer_list<ElementType> InitList)
 	{
 		TArray Tmp(InitList);
-		Swap(*this, Tmp);
-		return *this;
+		return *this = MoveTemp(Tmp);
 	}
 
 	TArray& operator=(const TArray& Other)
@@ -551,7 +550,12 @@ public:
 		UE::Core::Private::DefaultConstructItems(AllocatorData + Index, Count);
 		return Index;
 	}
-	ElementType& AddDefaulted_GetRef() { return AllocatorData[AddDefaulted(1)]; }
+	ElementType& AddDefaulted_GetRef()
+	{
+		// AllocatorData must be read after the add: in a[b] the array operand is evaluated first.
+		const SizeType Index = AddDefaulted(1);
+		return AllocatorData[Index];
+	}
 
 	SizeType AddZeroed(SizeType Count = 1)
 	{
@@ -559,7 +563,11 @@ public:
 		FMemory::Memzero(AllocatorData + Index, sizeof(ElementType) * (SIZE_T)Count);
 		return Index;
 	}
-	ElementType& AddZeroed_GetRef() { return AllocatorData[AddZeroed(1)]; }
+	ElementType& AddZeroed_GetRef()
+	{
+		const SizeType Index = AddZeroed(1);
+		return AllocatorData[Index];
+	}
 
 	/** Adds Count elements without constructing them. Only for types the caller then constructs or that need no construction. */
 	SizeType AddUninitialized(SizeType Count = 1)

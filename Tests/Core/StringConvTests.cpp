@@ -1,0 +1,96 @@
+#include "CoreTestUtils.h"
+
+#include "Containers/StringConv.h"
+
+namespace
+{
+	std::u16string ToU16(const FString& S) { return std::u16string(*S, (size_t)S.Len()); }
+}
+
+TEST(StringConv, Utf8DecodingTable)
+{
+	struct FCase
+	{
+		const char* Name;
+		std::string Utf8;
+		std::u16string Expected;
+	};
+	const FCase Cases[] = {
+		{ "ascii", "Hello", u"Hello" },
+		{ "two-byte", "\xC3\xA9t\xC3\xA9", u"\u00E9t\u00E9" },
+		{ "three-byte", "\xE2\x80\x94", u"\u2014" },
+		{ "outside the BMP becomes a surrogate pair", "\xF0\x9F\x98\x80", u"\xD83D\xDE00" },
+		{ "lone continuation byte", "a\x80" "b", u"a\uFFFDb" },
+		{ "truncated sequence at the end", "a\xE2\x82", u"a\uFFFD" },
+		{ "truncated sequence before ASCII", "\xE2\x82z", u"\uFFFDz" },
+		{ "overlong encoding of '/'", "\xC0\xAF", u"\uFFFD\uFFFD" },
+		{ "encoded surrogate is invalid", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD" },
+		{ "above U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD" },
+		{ "invalid lead byte", "\xFF" "x", u"\uFFFDx" },
+		{ "long ASCII run with a tail", "abcdefghijklmnopqrstuvwxyz\xC3\xA9", u"abcdefghijklmnopqrstuvwxyz\u00E9" },
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(ToU16(FromUtf8Std(Case.Utf8)), Case.Expected) << Case.Name;
+		FUTF8ToTCHAR Conv(Case.Utf8.data(), (int32)Case.Utf8.size());
+		EXPECT_EQ(std::u16string(Conv.Get(), (size_t)Conv.Length()), Case.Expected) << Case.Name;
+	}
+}
+
+TEST(StringConv, Utf16EncodingTable)
+{
+	struct FCase
+	{
+		const char* Name;
+		std::u16string Utf16;
+		std::string Expected;
+	};
+	const FCase Cases[] = {
+		{ "ascii", u"abc", "abc" },
+		{ "latin", u"\u00E9", "\xC3\xA9" },
+		{ "em dash", u"\u2014", "\xE2\x80\x94" },
+		{ "surrogate pair becomes four bytes", u"\xD83D\xDE00", "\xF0\x9F\x98\x80" },
+		{ "lone high surrogate", u"a\xD83D" "b", "a\xEF\xBF\xBD" "b" },
+		{ "lone low surrogate", u"\xDE00", "\xEF\xBF\xBD" },
+		{ "high surrogate at the end", u"x\xD83D", "x\xEF\xBF\xBD" },
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FString Source(Case.Utf16);
+		EXPECT_EQ(ToUtf8Std(Source), Case.Expected) << Case.Name;
+		FTCHARToUTF8 Conv(*Source, Source.Len());
+		EXPECT_EQ(std::string(Conv.Get(), (size_t)Conv.Length()), Case.Expected) << Case.Name;
+		EXPECT_EQ(UE::Core::Private::TCharToUtf8Length(*Source, Source.Len()), (int32)Case.Expected.size()) << Case.Name;
+	}
+}
+
+TEST(StringConv, RoundTripsEveryCodePointClass)
+{
+	// One character of each UTF-8 length, plus the edges of the BMP and of Unicode.
+	const std::u16string Text = u"A\u00FF\u0800\uFFFD\xD800\xDC00\xDBFF\xDFFF";
+	const FString Original(Text);
+	EXPECT_EQ(FromUtf8Std(ToUtf8Std(Original)), Original);
+	EXPECT_TRUE(FromUtf8Std(ToUtf8Std(Original)).Equals(Original, ESearchCase::CaseSensitive));
+}
+
+TEST(StringConv, MacrosAndConstructors)
+{
+	const FString FromUtf8("caf\xC3\xA9");
+	EXPECT_EQ(FromUtf8.Len(), 4);
+	EXPECT_EQ(FromUtf8[3], u'\u00E9');
+	EXPECT_STREQ(TCHAR_TO_UTF8(*FromUtf8), "caf\xC3\xA9");
+	EXPECT_EQ(FString(UTF8_TO_TCHAR("x\xE2\x80\x94y")).Len(), 3);
+	// ANSI is 7-bit: other characters become '?', and bytes map to the same code units.
+	EXPECT_STREQ(TCHAR_TO_ANSI(TEXT("a\u00E9\xD83D\xDE00")), "a??");
+	EXPECT_EQ(FString(ANSI_TO_TCHAR("\xE9")).Len(), 1);
+	EXPECT_EQ(FString(ANSI_TO_TCHAR("\xE9"))[0], u'\u00E9');
+	// A conversion stops at a zero byte when no length is given.
+	EXPECT_EQ(FString(UTF8_TO_TCHAR("ab\0cd")), TEXT("ab"));
+	// With a length, zero bytes are characters like any other.
+	EXPECT_EQ(FString(5, "ab\0cd").Len(), 5);
+	EXPECT_EQ(FString(std::u16string(u"wide")), TEXT("wide"));
+	EXPECT_EQ(StringCast<UTF8CHAR>(TEXT("\u00E9")).Length(), 2);
+	// Long strings go past the inline buffer of the conversion.
+	const FString Long = FString::ChrN(1000, u'\u00E9');
+	EXPECT_EQ(FTCHARToUTF8(*Long).Length(), 2000);
+}
