@@ -48,11 +48,6 @@ namespace
 		}
 	}
 
-	bool IsFile(const std::string& Path)
-	{
-		return FPaths::FileExists(FromUtf8(Path));
-	}
-
 	// The `unreal` package: next to the binaries when the build copied it there
 	// (<build>/bin/../Python), else the source tree's copy.
 	FString FindPackageDirectory()
@@ -64,7 +59,7 @@ namespace
 			FString Candidate = LibraryDir / TEXT("../Python");
 			FPaths::NormalizeDirectoryName(Candidate);
 			FPaths::CollapseRelativeDirectories(Candidate);
-			if (IsFile(ToUtf8(Candidate / TEXT("unreal/__init__.py"))))
+			if (FPaths::FileExists(Candidate / TEXT("unreal/__init__.py")))
 			{
 				return Candidate;
 			}
