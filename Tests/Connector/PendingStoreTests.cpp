@@ -24,6 +24,11 @@ namespace
 		bool (*IsPending)();
 	};
 
+	void PrintTo(const FSlotKind& Kind, std::ostream* Stream)
+	{
+		*Stream << Kind.Name;
+	}
+
 	const FSlotKind Kinds[] = {
 		{"Blueprint", &SetPendingBlueprint, &TakePendingBlueprint, &IsBlueprintPending},
 		{"Material", &SetPendingMaterial, &TakePendingMaterial, &IsMaterialPending},
@@ -115,11 +120,11 @@ TEST_P(PendingStore, OtherKindsAreLeftAlone)
 
 	for (const FSlotKind& Other : Kinds)
 	{
-		EXPECT_EQ(Other.IsPending(), &Other != &Kind) << Other.Name;
+		EXPECT_EQ(Other.IsPending(), Other.Take != Kind.Take) << Other.Name;
 	}
 	for (const FSlotKind& Other : Kinds)
 	{
-		if (&Other != &Kind)
+		if (Other.Take != Kind.Take)
 		{
 			const TSharedPtr<FJsonObject> Taken = Other.Take();
 			FString Name;
