@@ -336,3 +336,6 @@ void FModuleManager::GetLoadedModuleNames(TArray<FName>& OutModuleNames) const
 		OutModuleNames.Add(Entry.Name);
 	}
 }
+
+// Core is a module like any other: LoadModule("Core") succeeds.
+IMPLEMENT_MODULE(FDefaultModuleImpl, Core)
