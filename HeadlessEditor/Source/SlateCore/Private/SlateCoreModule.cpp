@@ -6,12 +6,12 @@
 
 DEFINE_LOG_CATEGORY(LogSlate);
 
-const EVisibility EVisibility::Visible(EVisibility::VIS_Visible);
-const EVisibility EVisibility::Collapsed(EVisibility::VIS_Collapsed);
-const EVisibility EVisibility::Hidden(EVisibility::VIS_Hidden);
-const EVisibility EVisibility::HitTestInvisible(EVisibility::VIS_HitTestInvisible);
-const EVisibility EVisibility::SelfHitTestInvisible(EVisibility::VIS_SelfHitTestInvisible);
-const EVisibility EVisibility::All(EVisibility::VIS_All);
+constinit const EVisibility EVisibility::Visible(EVisibility::VIS_Visible);
+constinit const EVisibility EVisibility::Collapsed(EVisibility::VIS_Collapsed);
+constinit const EVisibility EVisibility::Hidden(EVisibility::VIS_Hidden);
+constinit const EVisibility EVisibility::HitTestInvisible(EVisibility::VIS_HitTestInvisible);
+constinit const EVisibility EVisibility::SelfHitTestInvisible(EVisibility::VIS_SelfHitTestInvisible);
+constinit const EVisibility EVisibility::All(EVisibility::VIS_All);
 
 FString EVisibility::ToString() const
 {

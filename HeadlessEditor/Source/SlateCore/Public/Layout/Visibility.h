@@ -12,7 +12,7 @@ struct SLATECORE_API EVisibility
 	static const EVisibility SelfHitTestInvisible;
 	static const EVisibility All;
 
-	EVisibility() : Value(VIS_Visible) {}
+	constexpr EVisibility() : Value(VIS_Visible) {}
 
 	bool operator==(const EVisibility& Other) const { return Value == Other.Value; }
 	bool operator!=(const EVisibility& Other) const { return Value != Other.Value; }
@@ -40,7 +40,8 @@ private:
 		VIS_All = VISPRIVATE_Visible | VISPRIVATE_Hidden | VISPRIVATE_Collapsed | VISPRIVATE_SelfHitTestVisible | VISPRIVATE_ChildrenHitTestVisible,
 	};
 
-	explicit EVisibility(EPrivateVisibility InValue) : Value(InValue) {}
+	// constexpr: the named constants are initialised before any dynamic initialiser can read them.
+	explicit constexpr EVisibility(EPrivateVisibility InValue) : Value(InValue) {}
 
 	EPrivateVisibility Value;
 };
