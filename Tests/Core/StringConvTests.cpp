@@ -94,3 +94,46 @@ TEST(StringConv, MacrosAndConstructors)
 	const FString Long = FString::ChrN(1000, u'\u00E9');
 	EXPECT_EQ(FTCHARToUTF8(*Long).Length(), 2000);
 }
+
+TEST(StringConv, ArbitraryBytesNeverBreakTheDecoder)
+{
+	// Random byte strings (fixed seed): decoding never reads past the input, never yields a lone
+	// surrogate, and re-encoding gives valid UTF-8 that decodes to the same text.
+	uint32 State = 12345;
+	auto Next = [&State]() {
+		State ^= State << 13;
+		State ^= State >> 17;
+		State ^= State << 5;
+		return State;
+	};
+	for (int32 Round = 0; Round < 2000; ++Round)
+	{
+		const int32 Length = (int32)(Next() % 24);
+		std::string Bytes;
+		for (int32 I = 0; I < Length; ++I)
+		{
+			// Bias towards the interesting ranges: ASCII, continuation bytes and lead bytes.
+			const uint32 Pick = Next();
+			Bytes.push_back((char)((Pick & 3) == 0 ? (Pick >> 8) % 0x80 : 0x80 + (Pick >> 8) % 0x80));
+		}
+		const FString Decoded = FromUtf8Std(Bytes);
+		EXPECT_LE(Decoded.Len(), Length);
+		for (int32 I = 0; I < Decoded.Len(); ++I)
+		{
+			const uint32 C = Decoded[I];
+			if (C >= 0xD800 && C <= 0xDBFF)
+			{
+				ASSERT_LT(I + 1, Decoded.Len());
+				ASSERT_TRUE(Decoded[I + 1] >= 0xDC00 && Decoded[I + 1] <= 0xDFFF);
+				++I;
+			}
+			else
+			{
+				ASSERT_FALSE(C >= 0xDC00 && C <= 0xDFFF);
+			}
+		}
+		const std::string Reencoded = ToUtf8Std(Decoded);
+		EXPECT_TRUE(FromUtf8Std(Reencoded).Equals(Decoded, ESearchCase::CaseSensitive));
+		EXPECT_EQ(ToUtf8Std(FromUtf8Std(Reencoded)), Reencoded);
+	}
+}
