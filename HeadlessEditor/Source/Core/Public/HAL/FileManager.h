@@ -39,7 +39,7 @@ public:
 	CORE_API static IFileManager& Get();
 	virtual ~IFileManager() = default;
 
-	/** Files or folders matching a wildcard path such as "Dir/*.json" (clean names, not paths). */
+	// Files or folders matching a wildcard path such as "Dir/*.json" (clean names, not paths).
 	CORE_API virtual void FindFiles(TArray<FString>& FileNames, const TCHAR* Filename, bool Files, bool Directories);
 	/** Files in Directory with the extension (clean names, not paths). */
 	CORE_API virtual void FindFiles(TArray<FString>& FoundFiles, const TCHAR* Directory, const TCHAR* FileExtension = nullptr);
