@@ -16,6 +16,7 @@
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/SCompoundWidget.h"
 #include "Widgets/Text/STextBlock.h"
+#include "Styling/CoreStyle.h"
 
 #if HE_WITH_TOOLMENUS
 #include "Headless/HeadlessToolMenus.h"
@@ -130,6 +131,24 @@ TEST(Widgets, AddSlotAppendsAfterDeclaredSlots)
 	EXPECT_EQ(ToStd(HeadlessSlate::CollectWidgetTexts(Box)), (std::vector<std::string>{"z", "a", "b"}));
 	EXPECT_EQ(Box->GetSlot(2).GetSizeRule(), SBoxPanel::ESizeRule::Auto);
 	EXPECT_EQ(Box->GetSlot(0).GetSizeRule(), SBoxPanel::ESizeRule::Stretch);
+}
+
+TEST(Widgets, TextBlockKeepsItsFontAndColour)
+{
+	TSharedRef<STextBlock> Plain = SNew(STextBlock).Text(LOCTEXT("Plain", "plain"));
+	EXPECT_EQ(Plain->GetFont(), FCoreStyle::GetDefaultFont());
+	EXPECT_FALSE(Plain->GetColorAndOpacity().IsColorSpecified());
+
+	TSharedRef<STextBlock> Styled = SNew(STextBlock)
+		.Text(LOCTEXT("Styled", "styled"))
+		.Font(FCoreStyle::GetDefaultFontStyle("Bold", 14))
+		.ColorAndOpacity(FLinearColor(0.6f, 0.6f, 0.6f, 1.0f))
+		.AutoWrapText(true);
+	EXPECT_EQ(Styled->GetFont().TypefaceFontName, FName(TEXT("Bold")));
+	EXPECT_EQ(Styled->GetFont().Size, 14.0f);
+	ASSERT_TRUE(Styled->GetColorAndOpacity().IsColorSpecified());
+	EXPECT_EQ(Styled->GetColorAndOpacity().GetSpecifiedColor(), FLinearColor(0.6f, 0.6f, 0.6f, 1.0f));
+	EXPECT_TRUE(Styled->GetAutoWrapText());
 }
 
 TEST(Widgets, ActiveTimersRunEveryPeriodUntilStopped)

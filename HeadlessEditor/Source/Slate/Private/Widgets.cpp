@@ -12,9 +12,7 @@ void STextBlock::Construct(const FArguments& InArgs)
 {
 	BoundText = InArgs._Text;
 	Font = InArgs._Font;
-#if HE_SLATE_WITH_COLOR
 	ColorAndOpacity = InArgs._ColorAndOpacity;
-#endif
 	AutoWrapText = InArgs._AutoWrapText;
 	WrapTextAt = InArgs._WrapTextAt;
 	Justification = InArgs._Justification;

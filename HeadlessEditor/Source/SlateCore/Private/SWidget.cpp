@@ -199,8 +199,6 @@ TSharedRef<const SWidget> FSingleWidgetChildrenWithBasicLayoutSlot::GetChildAt(i
 
 SCompoundWidget::SCompoundWidget()
 	: ChildSlot(this)
-#if HE_SLATE_WITH_COLOR
 	, ColorAndOpacity(FLinearColor(1.0f, 1.0f, 1.0f, 1.0f)), ForegroundColor(FSlateColor::UseForeground())
-#endif
 {
 }

@@ -5,6 +5,7 @@
 #include "CoreMinimal.h"
 #include "Misc/Attribute.h"
 #include "Layout/Margin.h"
+#include "Math/Vector2D.h"
 #include "Styling/SlateColor.h"
 
 namespace ESlateBrushDrawType
@@ -46,11 +47,9 @@ struct FSlateBrush
 	FSlateBrush() = default;
 	virtual ~FSlateBrush() = default;
 
-#if HE_SLATE_WITH_COLOR
 	/** Size of the image in Slate units. */
 	FVector2D ImageSize = FVector2D(32.0, 32.0);
 	FSlateColor TintColor = FSlateColor(FLinearColor(1.0f, 1.0f, 1.0f, 1.0f));
-#endif
 	FMargin Margin;
 	ESlateBrushDrawType::Type DrawAs = ESlateBrushDrawType::Image;
 	ESlateBrushTileType::Type Tiling = ESlateBrushTileType::NoTile;
@@ -60,10 +59,8 @@ struct FSlateBrush
 	const FName GetResourceName() const { return ResourceName; }
 	void SetResourceName(const FName& InName) { ResourceName = InName; }
 
-#if HE_SLATE_WITH_COLOR
 	const FVector2D& GetImageSize() const { return ImageSize; }
 	void SetImageSize(const FVector2D& InSize) { ImageSize = InSize; }
-#endif
 
 protected:
 	FName ResourceName;
@@ -75,8 +72,6 @@ struct FSlateNoResource : public FSlateBrush
 	FSlateNoResource()
 	{
 		DrawAs = ESlateBrushDrawType::NoDrawType;
-#if HE_SLATE_WITH_COLOR
 		ImageSize = FVector2D(0.0, 0.0);
-#endif
 	}
 };

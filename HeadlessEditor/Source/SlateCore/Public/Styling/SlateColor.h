@@ -3,15 +3,7 @@
 
 #include "CoreMinimal.h"
 
-// Colours need Core's math types; until they are built, widgets take no colours.
-#if __has_include("Math/Color.h")
 #include "Math/Color.h"
-#define HE_SLATE_WITH_COLOR 1
-#else
-#define HE_SLATE_WITH_COLOR 0
-#endif
-
-#if HE_SLATE_WITH_COLOR
 
 enum class ESlateColorStylingMode : uint8
 {
@@ -47,4 +39,3 @@ private:
 	FLinearColor SpecifiedColor;
 	ESlateColorStylingMode ColorUseRule;
 };
-#endif

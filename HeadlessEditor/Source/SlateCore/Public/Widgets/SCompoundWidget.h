@@ -13,18 +13,14 @@ public:
 
 	virtual FChildren* GetChildren() override { return &ChildSlot; }
 
-#if HE_SLATE_WITH_COLOR
 	void SetColorAndOpacity(const TAttribute<FLinearColor>& InColorAndOpacity) { ColorAndOpacity = InColorAndOpacity; }
 	void SetForegroundColor(TAttribute<FSlateColor> InForegroundColor) { ForegroundColor = InForegroundColor; }
 	FSlateColor GetForegroundColor() const { return ForegroundColor.Get(FSlateColor::UseForeground()); }
-#endif
 
 protected:
 	SCompoundWidget();
 
 	FCompoundWidgetOneChildSlot ChildSlot;
-#if HE_SLATE_WITH_COLOR
 	TAttribute<FLinearColor> ColorAndOpacity;
 	TAttribute<FSlateColor> ForegroundColor;
-#endif
 };

@@ -77,9 +77,7 @@ public:
 	ECompletionState GetCompletionState() const;
 	void ExpireAndFadeout();
 	void Fadeout();
-#if HE_SLATE_WITH_COLOR
 	void Pulse(const FLinearColor& GlowColor) {}
-#endif
 
 	virtual void GetHeadlessTexts(TArray<FString>& OutTexts) const override;
 

@@ -15,6 +15,7 @@ public:
 	SLATE_BEGIN_ARGS(STextBlock)
 		: _Text()
 		, _Font()
+		, _ColorAndOpacity()
 		, _AutoWrapText(false)
 		, _WrapTextAt(0.0f)
 		, _Justification(ETextJustify::Left)
@@ -22,9 +23,7 @@ public:
 	{}
 		SLATE_ATTRIBUTE(FText, Text)
 		SLATE_ATTRIBUTE(FSlateFontInfo, Font)
-#if HE_SLATE_WITH_COLOR
 		SLATE_ATTRIBUTE(FSlateColor, ColorAndOpacity)
-#endif
 		SLATE_ATTRIBUTE(bool, AutoWrapText)
 		SLATE_ATTRIBUTE(float, WrapTextAt)
 		SLATE_ATTRIBUTE(ETextJustify::Type, Justification)
@@ -46,10 +45,8 @@ public:
 	void SetFont(const TAttribute<FSlateFontInfo>& InFont) { Font = InFont; }
 	FSlateFontInfo GetFont() const;
 
-#if HE_SLATE_WITH_COLOR
 	void SetColorAndOpacity(const TAttribute<FSlateColor>& InColorAndOpacity) { ColorAndOpacity = InColorAndOpacity; }
 	FSlateColor GetColorAndOpacity() const { return ColorAndOpacity.Get(FSlateColor::UseForeground()); }
-#endif
 
 	void SetAutoWrapText(const TAttribute<bool>& InAutoWrapText) { AutoWrapText = InAutoWrapText; }
 	bool GetAutoWrapText() const { return AutoWrapText.Get(false); }
@@ -64,9 +61,7 @@ public:
 private:
 	TAttribute<FText> BoundText;
 	TAttribute<FSlateFontInfo> Font;
-#if HE_SLATE_WITH_COLOR
 	TAttribute<FSlateColor> ColorAndOpacity;
-#endif
 	TAttribute<bool> AutoWrapText;
 	TAttribute<float> WrapTextAt;
 	TAttribute<ETextJustify::Type> Justification;
