@@ -50,7 +50,7 @@ TEST_F(FLogTest, LinesReachDevicesInTheEnginesForm)
 
 	EXPECT_EQ(Device.Lines, (TArray<FString>{
 		TEXT("LogCoreTestLog: Registered 53 custom HTTP endpoints on port 30010."),
-		TEXT("LogCoreTestLog: shown"),
+		TEXT("LogCoreTestLog: Display: shown"),
 		TEXT("LogCoreTestLog: Warning: MCP toolset script not found at /x.py"),
 		TEXT("LogCoreTestLog: Error: failed"),
 	}));

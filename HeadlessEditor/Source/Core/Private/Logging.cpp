@@ -369,7 +369,7 @@ FString FOutputDeviceHelper::FormatLogLine(ELogVerbosity::Type Verbosity, const 
 		Line.Append(TEXT(": "), 2);
 	}
 	const ELogVerbosity::Type Level = (ELogVerbosity::Type)(Verbosity & ELogVerbosity::VerbosityMask);
-	if (Level != ELogVerbosity::Log && Level != ELogVerbosity::Display && Level != ELogVerbosity::NoLogging)
+	if (Level != ELogVerbosity::Log && Level != ELogVerbosity::NoLogging)
 	{
 		Line.Append(ToString(Level));
 		Line.Append(TEXT(": "), 2);
