@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -192,6 +193,11 @@ TEST_F(ConnectorE2E, ClipboardSetAndGetRoundTrip)
 	// The clipboard-get route never reads its body.
 	EXPECT_EQ(Post(Editor, "/trelvik/clipboard/get", "{\"text\":\"ignored\"}"), (FExchange{200, Steps.back().GetReply}));
 
+	// Each update shows the plain notification, expiring after 2 seconds; the failed set shows none.
+	const std::optional<std::vector<std::string>> Shown = Editor.RunConsole("notifications");
+	ASSERT_TRUE(Shown.has_value()) << Editor.Describe();
+	EXPECT_EQ(CountLines(*Shown, "Clipboard updated (expires 2.0 s"), size_t(Updates)) << LinesText(*Shown);
+
 	const std::vector<std::string> Log = StopAndLog();
 	EXPECT_EQ(CountLines(Log, "Clipboard updated"), size_t(Updates)) << LinesText(Log);
 }
@@ -369,6 +375,15 @@ TEST_F(ConnectorE2E, FallbackMcpEndpointAnswersTheProtocolFrame)
 	EXPECT_EQ(Post(Editor, "/trelvik/mcp", "{\"jsonrpc\":\"2.0\",\"id\":7,\"method\":\"initialize\"}"), (FExchange{200,
 		"{\r\n\t\"jsonrpc\": \"2.0\",\r\n\t\"id\": 7,\r\n\t\"error\":\r\n\t{\r\n\t\t\"code\": -32601,\r\n"
 		"\t\t\"message\": \"Method not found: initialize\"\r\n\t}\r\n}"}));
+	StopAndLog();
+}
+
+TEST_F(ConnectorE2E, StatusTabOpensWithItsLabel)
+{
+	Start();
+	const std::optional<std::vector<std::string>> Printed = Editor.RunConsole("tab TrelvikStatus");
+	ASSERT_TRUE(Printed.has_value()) << Editor.Describe();
+	EXPECT_TRUE(HasLine(*Printed, "Tab TrelvikStatus: Trelvik")) << LinesText(*Printed);
 	StopAndLog();
 }
 
