@@ -62,6 +62,38 @@ namespace HeadlessEditor
 		}
 	}
 
+	namespace
+	{
+		TArray<FName> EngineModulesInLoadOrder()
+		{
+			static const TCHAR* const BaseModules[] = {
+				TEXT("Core"), TEXT("CoreUObject"), TEXT("Json"), TEXT("Projects"), TEXT("ApplicationCore"),
+				TEXT("SlateCore"), TEXT("Slate"), TEXT("ToolMenus"), TEXT("HTTPServer"), TEXT("AssetRegistry"), TEXT("Engine"),
+			};
+			TArray<FName> Built;
+			for (const TCHAR* Module : {HE_ENGINE_MODULE_NAMES})
+			{
+				Built.Add(FName(Module));
+			}
+			TArray<FName> Ordered;
+			for (const TCHAR* Module : BaseModules)
+			{
+				if (Built.Contains(FName(Module)))
+				{
+					Ordered.Add(FName(Module));
+				}
+			}
+			for (const FName& Module : Built)
+			{
+				if (!Ordered.Contains(Module))
+				{
+					Ordered.Add(Module);
+				}
+			}
+			return Ordered;
+		}
+	}
+
 	FHeadlessEngine::FHeadlessEngine(const FProgramOptions& InOptions, const std::string& InUprojectFile)
 		: Options(InOptions), UprojectFile(InUprojectFile)
 	{
@@ -130,11 +162,11 @@ namespace HeadlessEditor
 		}
 
 		// Engine modules, then the project's assets.
-		// Modules without a module object of their own (no IMPLEMENT_MODULE) are plain libraries
-		// and are skipped quietly.
-		for (const TCHAR* Module : {HE_ENGINE_MODULE_NAMES})
+		// The base modules first, in dependency order, then the others by name. Modules without a
+		// module object of their own (no IMPLEMENT_MODULE) are plain libraries and are skipped quietly.
+		for (const FName Module : EngineModulesInLoadOrder())
 		{
-			FModuleManager::Get().LoadModule(FName(Module), ELoadModuleFlags::None);
+			FModuleManager::Get().LoadModule(Module, ELoadModuleFlags::None);
 		}
 #if HE_WITH_ASSETREGISTRY
 		UE::AssetRegistry::Headless::ScanProjectContent();
