@@ -185,11 +185,29 @@ namespace
 		// ---- Queries ------------------------------------------------------------------------
 		virtual bool GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData, bool bSkipARFilteredAssets) const override
 		{
-			return EnumerateAssets(Filter, [&OutAssetData](const FAssetData& Data)
+			std::shared_lock<std::shared_mutex> Lock(Mutex);
+			FCompiledFilter Compiled;
+			CompileFilterLocked(Filter, Compiled);
+			if (Compiled.bMatchesNothing)
 			{
-				OutAssetData.Add(Data);
-				return true;
-			}, bSkipARFilteredAssets);
+				return false;
+			}
+			// Matching first, then one allocation for the results.
+			std::vector<uint32> Matching;
+			for (size_t Position = 0; Position < Entries.size(); ++Position)
+			{
+				const FEntry& Entry = Entries[Position];
+				if (!Entry.bRemoved && Matches(Entry, Compiled) && !(bSkipARFilteredAssets && Entry.Data.AssetClassPath == RedirectorClassPath()))
+				{
+					Matching.push_back((uint32)Position);
+				}
+			}
+			OutAssetData.Reserve(OutAssetData.Num() + (int32)Matching.size());
+			for (const uint32 Position : Matching)
+			{
+				OutAssetData.Add(Entries[Position].Data);
+			}
+			return true;
 		}
 
 		virtual bool EnumerateAssets(const FARFilter& Filter, TFunctionRef<bool(const FAssetData&)> Callback, bool bSkipARFilteredAssets) const override

@@ -1216,3 +1216,6 @@ END_CLASS
 
 BEGIN_CLASS(UPackage, "/Script/CoreUObject")
 END_CLASS
+
+#include "Modules/ModuleManager.h"
+IMPLEMENT_MODULE(FDefaultModuleImpl, CoreUObject)

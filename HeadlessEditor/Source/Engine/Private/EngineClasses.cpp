@@ -345,3 +345,6 @@ END_CLASS
 
 BEGIN_CLASS(UBlueprintFunctionLibrary, "/Script/Engine", CLASS_Abstract)
 END_CLASS
+
+#include "Modules/ModuleManager.h"
+IMPLEMENT_MODULE(FDefaultModuleImpl, Engine)
