@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 using ConnectorTest::FLogCapture;
 using ConnectorTest::Utf8;
 
@@ -109,6 +111,86 @@ TEST(RouteTable, HasEachPathOnceUnderTrelvikWithOneEndpoint)
 		{
 			EXPECT_NE(Route.Endpoint, nullptr) << "a GET route never reads a body: " << Utf8(Path);
 		}
+	}
+}
+
+// The published order of all custom routes. The table binds the routes built so far; each row
+// must sit at its place in this order with its verb, so that later rows slot in between.
+TEST(RouteTable, FollowsTheFixedBindingOrder)
+{
+	struct FPublishedRoute
+	{
+		const char* Path;
+		EHttpServerRequestVerbs Verb;
+	};
+	const FPublishedRoute Published[] = {
+		{"/trelvik/status", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/blueprints", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/sequencer/cameras", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/sequencer/sequences", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/level/actors", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/materials", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/materials/detail", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/material/deploy", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/material/paste-t3d", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/material/enrich", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/textures", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/textures/thumbnail", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/textures/thumbnail/batch", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/texture/analyse", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/texture/analyse/batch", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/textures/export", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/textures/import", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/skeletons", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/skeletons/hierarchy", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/skeletalmeshes", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/animations", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/animations/detail", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/animbps", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/animbps/graph", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/blendspaces", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/montages", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/controlrigs", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/controlrigs/hierarchy", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/controlrig/read", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/controlrig/snapshot", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/controlrig/pending", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/skeletalmesh/geometry", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/metasounds", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/metasounds/graph", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/niagara/systems", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/niagara/emitters", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/niagara/graph", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/clipboard/get", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/clipboard/set", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/blueprint/paste-nodes", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/blueprint/deploy", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/widget/deploy", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/widget/read", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/widget/pending", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/content/folders", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/blueprint/enrich", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/components/library/enrich", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/blueprint/pending", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/material/pending", EHttpServerRequestVerbs::VERB_GET},
+		{"/trelvik/material/thumbnail", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/asset/details", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/asset/batch", EHttpServerRequestVerbs::VERB_POST},
+		{"/trelvik/asset/exists", EHttpServerRequestVerbs::VERB_POST},
+	};
+
+	size_t Next = 0;
+	for (const FTrelvikRoute& Route : GetTrelvikRouteTable())
+	{
+		const std::string Path = Utf8(Route.Path);
+		size_t At = Next;
+		while (At < std::size(Published) && Path != Published[At].Path)
+		{
+			++At;
+		}
+		ASSERT_LT(At, std::size(Published)) << Path << " is unknown or out of order";
+		EXPECT_TRUE(Route.Verb == Published[At].Verb) << Path << " has the wrong verb";
+		Next = At + 1;
 	}
 }
 
