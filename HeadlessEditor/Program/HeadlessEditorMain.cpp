@@ -20,6 +20,8 @@ namespace
 
 int main(int Argc, char** Argv)
 {
+	EnsureStandardDescriptors();
+
 	FProgramOptions Options;
 	std::string Error;
 	if (!ParseProgramOptions(Argc, Argv, Options, Error))

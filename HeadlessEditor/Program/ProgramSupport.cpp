@@ -178,6 +178,12 @@ namespace HeadlessEditor
 
 	void FStdinReader::Run()
 	{
+		RunLoop();
+		bEnded = true;
+	}
+
+	void FStdinReader::RunLoop()
+	{
 		std::string Pending;
 		char Buffer[4096];
 		for (;;)
@@ -195,6 +201,10 @@ namespace HeadlessEditor
 			if (WakePipe[0] >= 0 && (Fds[1].revents & POLLIN))
 			{
 				return;
+			}
+			if (Fds[0].revents & POLLNVAL)
+			{
+				return; // no standard input at all (closed descriptor)
 			}
 			if ((Fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0)
 			{
@@ -227,6 +237,22 @@ namespace HeadlessEditor
 				Start = Newline + 1;
 			}
 			Pending.erase(0, Start);
+		}
+	}
+
+	void EnsureStandardDescriptors()
+	{
+		for (int Fd = 0; Fd <= 2; ++Fd)
+		{
+			if (::fcntl(Fd, F_GETFD) == -1 && errno == EBADF)
+			{
+				const int Opened = ::open("/dev/null", Fd == 0 ? O_RDONLY : O_WRONLY);
+				if (Opened >= 0 && Opened != Fd)
+				{
+					::dup2(Opened, Fd);
+					::close(Opened);
+				}
+			}
 		}
 	}
 

@@ -38,13 +38,22 @@ namespace HeadlessEditor
 		void Start();
 		void Stop();
 
+		/** True once the reader has stopped reading (end of input, no input, or Stop). */
+		bool HasEnded() const { return bEnded.load(); }
+
 	private:
 		void Run();
+		void RunLoop();
 
 		std::function<void(std::string)> OnLine;
 		std::thread Thread;
 		int WakePipe[2] = {-1, -1};
+		std::atomic<bool> bEnded{false};
 	};
+
+	/** Opens /dev/null on standard input, output or error when the program was started with one
+	 *  of them closed, so no file or socket opened later takes descriptor 0, 1 or 2. Call first. */
+	void EnsureStandardDescriptors();
 
 	/** SIGINT and SIGTERM set a flag instead of ending the process; the main loop polls it. */
 	void InstallStopSignalHandlers();

@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace HeadlessEditor;
@@ -91,4 +95,55 @@ TEST(ProgramSupport, ReadyFileIsReplacedWholeAndLeavesNoTemporaries)
 
 	EXPECT_FALSE(WriteFileAtomically((Scratch.Dir / "no/such/dir/ready").string(), "x", Error));
 	EXPECT_FALSE(Error.empty());
+}
+
+TEST(ProgramSupport, StdinReaderHandsOverLinesAndEndsWithoutInput)
+{
+	// The reader reads descriptor 0: give it a pipe, then a closed descriptor.
+	const int SavedStdin = ::dup(0);
+	ASSERT_GE(SavedStdin, 0);
+	int Pipe[2];
+	ASSERT_EQ(::pipe(Pipe), 0);
+	ASSERT_EQ(::dup2(Pipe[0], 0), 0);
+	::close(Pipe[0]);
+
+	std::mutex Mutex;
+	std::vector<std::string> Lines;
+	{
+		FStdinReader Reader([&](std::string Line)
+		{
+			std::lock_guard<std::mutex> Lock(Mutex);
+			Lines.push_back(std::move(Line));
+		});
+		Reader.Start();
+		const std::string Input = "help\r\ntab TrelvikStatus\nlast without newline";
+		ASSERT_EQ(::write(Pipe[1], Input.data(), Input.size()), static_cast<ssize_t>(Input.size()));
+		::close(Pipe[1]); // end of input: the reader hands over the last line and ends by itself
+		for (int Wait = 0; Wait < 3000 && !Reader.HasEnded(); ++Wait)
+		{
+			std::this_thread::sleep_for(std::chrono::milliseconds(10));
+		}
+		EXPECT_TRUE(Reader.HasEnded()) << "end of input ends the reader";
+		Reader.Stop();
+	}
+	EXPECT_EQ(Lines, (std::vector<std::string>{"help", "tab TrelvikStatus", "last without newline"}));
+
+	// Started with descriptor 0 closed, the program puts /dev/null there, and the reader ends at
+	// once (without it, the next descriptor opened, such as the reader's own pipe, would become
+	// "standard input").
+	::close(0);
+	EnsureStandardDescriptors();
+	EXPECT_NE(::fcntl(0, F_GETFD), -1);
+	{
+		FStdinReader Reader([](std::string) {});
+		Reader.Start();
+		for (int Wait = 0; Wait < 3000 && !Reader.HasEnded(); ++Wait)
+		{
+			std::this_thread::sleep_for(std::chrono::milliseconds(10));
+		}
+		EXPECT_TRUE(Reader.HasEnded()) << "a closed standard input ends the reader";
+		Reader.Stop();
+	}
+	ASSERT_EQ(::dup2(SavedStdin, 0), 0);
+	::close(SavedStdin);
 }
