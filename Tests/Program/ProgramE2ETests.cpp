@@ -291,3 +291,27 @@ TEST(Program, ConsoleShowsTabTextsAndNotificationsOfThePlugin)
 
 	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
 }
+
+TEST(Program, MaxBodyOptionLimitsRequestBodies)
+{
+	FTestProject Project;
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.Start(Project, {"--max-body-mb", "1"})) << Editor.Describe();
+	const std::string Small(1000, 'a');
+	const std::string Large(1024 * 1024 + 1, 'a');
+	EXPECT_EQ(HttpPost(Editor.Url("/trelvik/clipboard/set"), Small, {{"Content-Type", "text/plain"}}).Status, 200);
+	const FHttpResponse Refused = HttpPost(Editor.Url("/trelvik/clipboard/set"), Large, {{"Content-Type", "text/plain"}});
+	EXPECT_EQ(Refused.Status, 413) << Refused.Error;
+	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
+}
+
+TEST(Program, BindOptionIsWhereTheListenerServes)
+{
+	FTestProject Project;
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.Start(Project, {"--bind", "::1"})) << Editor.Describe();
+	EXPECT_EQ(Editor.BaseUrl().rfind("http://[::1]:", 0), 0u) << Editor.BaseUrl();
+	EXPECT_NE(FindLine(Editor.StdoutLines(), "ready at http://[::1]:"), std::string::npos) << Editor.Describe();
+	EXPECT_EQ(HttpGet(Editor.Url("/")).Status, 404);
+	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
+}
