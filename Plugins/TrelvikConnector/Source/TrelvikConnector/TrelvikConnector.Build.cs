@@ -17,6 +17,8 @@ public class TrelvikConnector : ModuleRules
 			new string[]
 			{
 				"ApplicationCore",
+				"CoreUObject",
+				"Engine",
 				"HTTPServer",
 				"Json",
 				"Projects",

@@ -65,6 +65,7 @@ const TArray<FTrelvikRoute>& GetTrelvikRouteTable()
 		FTrelvikRoute(TEXT("/trelvik/clipboard/get"), VerbPost, &HandleClipboardGet),
 		FTrelvikRoute(TEXT("/trelvik/clipboard/set"), VerbPost, &HandleClipboardSet),
 		FTrelvikRoute(TEXT("/trelvik/widget/pending"), VerbGet, &TakePendingWidget),
+		FTrelvikRoute(TEXT("/trelvik/components/library/enrich"), VerbPost, &HandleEnrichComponentLibrary),
 		FTrelvikRoute(TEXT("/trelvik/blueprint/pending"), VerbGet, &TakePendingBlueprint),
 		FTrelvikRoute(TEXT("/trelvik/material/pending"), VerbGet, &TakePendingMaterial),
 	};

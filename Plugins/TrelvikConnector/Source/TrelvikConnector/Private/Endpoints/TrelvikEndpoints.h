@@ -14,3 +14,13 @@ TSharedPtr<FJsonObject> HandleClipboardSet(const FString& Body);
 
 /** Shows the "Clipboard updated" notification; posted to the game thread by HandleClipboardSet. */
 void NotifyClipboardUpdated();
+
+// Component library (the library of component classes the desktop app keeps)
+/** Writes the metadata file, runs the component-library script and answers with its result. The body is ignored. */
+TSharedPtr<FJsonObject> HandleEnrichComponentLibrary(const FString& Body);
+
+/** Writes the metadata of every actor-component class (scene flag, properties and their flags) to FilePath. */
+void WritePropertyMetadataFile(const FString& FilePath);
+
+/** A property name in the snake case of the library and the scripts: RelativeLocation -> relative_location, bVisible -> visible. */
+FString PropertyNameToSnakeCase(const FString& Name);

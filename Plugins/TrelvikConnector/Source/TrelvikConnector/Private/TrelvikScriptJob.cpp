@@ -1,0 +1,184 @@
+#include "TrelvikScriptJob.h"
+
+#include "TrelvikConnectorModule.h"
+#include "TrelvikHelpers.h"
+
+#include "Dom/JsonObject.h"
+#include "GenericPlatform/GenericPlatformFile.h"
+#include "HAL/PlatformFileManager.h"
+#include "Interfaces/IPluginManager.h"
+#include "IPythonScriptPlugin.h"
+#include "Misc/FileHelper.h"
+#include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
+
+namespace TrelvikScriptJob
+{
+	static void LogStartLine(const FString& Line, ELogVerbosity::Type Verbosity)
+	{
+		if (Line.IsEmpty())
+		{
+			return;
+		}
+		switch (Verbosity & ELogVerbosity::VerbosityMask)
+		{
+		case ELogVerbosity::Warning:
+			UE_LOG(LogTrelvik, Warning, TEXT("%s"), *Line);
+			break;
+		case ELogVerbosity::Display:
+			UE_LOG(LogTrelvik, Display, TEXT("%s"), *Line);
+			break;
+		case ELogVerbosity::Log:
+			UE_LOG(LogTrelvik, Log, TEXT("%s"), *Line);
+			break;
+		case ELogVerbosity::VeryVerbose:
+			UE_LOG(LogTrelvik, VeryVerbose, TEXT("%s"), *Line);
+			break;
+		default:
+			UE_LOG(LogTrelvik, Verbose, TEXT("%s"), *Line);
+			break;
+		}
+	}
+
+	static void DeleteIfExists(IPlatformFile& PlatformFile, const FString& Path)
+	{
+		if (FPaths::FileExists(Path))
+		{
+			PlatformFile.DeleteFile(*Path);
+		}
+	}
+}
+
+bool IsTrelvikPythonAvailable()
+{
+	static const FName PythonModuleName(TEXT("PythonScriptPlugin"));
+	const IPythonScriptPlugin* PythonPlugin = FModuleManager::GetModulePtr<IPythonScriptPlugin>(PythonModuleName);
+	return PythonPlugin != nullptr && PythonPlugin->IsPythonAvailable();
+}
+
+FString GetTrelvikResourcesDir()
+{
+	const TSharedPtr<IPlugin> Plugin = IPluginManager::Get().FindPlugin(TEXT("TrelvikConnector"));
+	if (Plugin.IsValid())
+	{
+		return FPaths::Combine(Plugin->GetBaseDir(), TEXT("Resources"));
+	}
+	return FPaths::Combine(FPaths::ProjectPluginsDir(), TEXT("TrelvikConnector"), TEXT("Resources"));
+}
+
+FTrelvikScriptJobResult RunTrelvikScriptJob(const FTrelvikScriptJobSpec& Spec)
+{
+	using namespace TrelvikScriptJob;
+
+	FTrelvikScriptJobResult Job;
+
+	// 1. Python.
+	static const FName PythonModuleName(TEXT("PythonScriptPlugin"));
+	IPythonScriptPlugin* PythonPlugin = FModuleManager::GetModulePtr<IPythonScriptPlugin>(PythonModuleName);
+	if (PythonPlugin == nullptr || !PythonPlugin->IsPythonAvailable())
+	{
+		Job.Outcome = ETrelvikScriptJobOutcome::PythonUnavailable;
+		return Job;
+	}
+
+	// 2. Work folder and paths. The script receives full paths, whatever form the project's
+	// Intermediate folder has.
+	EnsureTrelvikIntermediateDir();
+	const FString WorkDir = FPaths::ConvertRelativePathToFull(GetTrelvikIntermediateDir());
+	Job.InputPath = FPaths::Combine(WorkDir, Spec.InputFileName);
+	Job.ResultPath = FPaths::Combine(WorkDir, Spec.ResultFileName);
+	Job.ScriptWorkPath = FPaths::Combine(WorkDir, Spec.ScriptFileName);
+	Job.ScriptSourcePath = FPaths::Combine(GetTrelvikResourcesDir(), Spec.ScriptFileName);
+
+	IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
+
+	// 3. A result from an earlier (crashed) run must never be read as this run's.
+	if (Spec.bDeleteStaleResult)
+	{
+		DeleteIfExists(PlatformFile, Job.ResultPath);
+	}
+
+	// 4. Input.
+	if (!Spec.WriteInput || !Spec.WriteInput(Job.InputPath))
+	{
+		Job.Outcome = ETrelvikScriptJobOutcome::InputNotWritten;
+		return Job;
+	}
+
+	// 5. Script: the Resources copy wins; an earlier work copy stands in when it is missing.
+	if (FPaths::FileExists(Job.ScriptSourcePath))
+	{
+		PlatformFile.CopyFile(*Job.ScriptWorkPath, *Job.ScriptSourcePath);
+	}
+	else if (!FPaths::FileExists(Job.ScriptWorkPath))
+	{
+		if (Spec.bDeleteInputWhenScriptMissing)
+		{
+			DeleteIfExists(PlatformFile, Job.InputPath);
+		}
+		Job.Outcome = ETrelvikScriptJobOutcome::ScriptMissing;
+		return Job;
+	}
+
+	// 6 and 7. Start line and the three commands. Paths go in as Python string literals that no
+	// path can end early.
+	if (!Spec.bLogStartLineAfterGlobals)
+	{
+		LogStartLine(Spec.StartLogLine, Spec.StartLogVerbosity);
+	}
+	PythonPlugin->ExecPythonCommand(*FString::Printf(TEXT("%s = %s; %s = %s"),
+		*Spec.InputPathGlobal, *MakePythonPathLiteral(Job.InputPath),
+		*Spec.ResultPathGlobal, *MakePythonPathLiteral(Job.ResultPath)));
+	if (Spec.bLogStartLineAfterGlobals)
+	{
+		LogStartLine(Spec.StartLogLine, Spec.StartLogVerbosity);
+	}
+	PythonPlugin->ExecPythonCommand(*FString::Printf(TEXT("exec(open(%s, encoding='utf-8').read())"),
+		*MakePythonPathLiteral(Job.ScriptWorkPath)));
+	PythonPlugin->ExecPythonCommand(*FString::Printf(TEXT("%s = None; %s = None"),
+		*Spec.InputPathGlobal, *Spec.ResultPathGlobal));
+
+	// 8. Result.
+	if (!FPaths::FileExists(Job.ResultPath))
+	{
+		if (Spec.bDeleteInputWhenNoResult)
+		{
+			DeleteIfExists(PlatformFile, Job.InputPath);
+		}
+		Job.Outcome = ETrelvikScriptJobOutcome::NoResult;
+		return Job;
+	}
+	Job.bResultFileFound = true;
+
+	FString ResultText;
+	const bool bRead = FFileHelper::LoadFileToString(ResultText, *Job.ResultPath);
+	const TSharedPtr<FJsonObject> ResultObject = bRead ? ParseJsonObject(ResultText) : nullptr;
+
+	if (ResultObject.IsValid() || Spec.bCleanUpUnusableResult)
+	{
+		if (Spec.bDeleteInputWithResult)
+		{
+			DeleteIfExists(PlatformFile, Job.InputPath);
+		}
+		DeleteIfExists(PlatformFile, Job.ResultPath);
+		if (Spec.bDeleteScriptCopyWithResult)
+		{
+			DeleteIfExists(PlatformFile, Job.ScriptWorkPath);
+		}
+	}
+
+	if (!bRead)
+	{
+		Job.Outcome = ETrelvikScriptJobOutcome::ResultUnreadable;
+		return Job;
+	}
+	if (!ResultObject.IsValid())
+	{
+		Job.Outcome = ETrelvikScriptJobOutcome::ResultNotObject;
+		return Job;
+	}
+
+	Job.Outcome = ETrelvikScriptJobOutcome::Completed;
+	Job.Result = ResultObject;
+	return Job;
+}
