@@ -83,6 +83,10 @@ function(he_add_plugin DIR)
     target_compile_definitions(${module} PUBLIC ${upper}_API= ${HE_COMMON_DEFINITIONS}
       PRIVATE UE_MODULE_NAME="${module}")
     target_link_libraries(${module} PRIVATE ${deps})
+    # Headers written with UCLASS/GENERATED_BODY get their reflection from the header tool (CoreUObject).
+    if(COMMAND he_generate_reflection)
+      he_generate_reflection(${module} ${mdir} "/Script/${module}")
+    endif()
     set_property(GLOBAL APPEND PROPERTY HE_PLUGIN_MODULES ${module})
   endforeach()
 endfunction()

@@ -377,8 +377,18 @@ public: \
 	typedef TStruct ThisStruct; \
 	static UScriptStruct* StaticStruct();
 
-/** Engine spelling accepted in struct bodies that use DECLARE_STRUCT for registration. */
-#define GENERATED_USTRUCT_BODY(...)
+// ---------------------------------------------------------------------------------------------
+// GENERATED_BODY(): for headers written in the engine's own style (the plug-in's). The header tool
+// of this build (CoreUObject/HeaderTool, wired by he_generate_reflection) writes "<Name>.generated.h",
+// which defines CURRENT_FILE_ID and, for each GENERATED_BODY line, the DECLARE_CLASS/DECLARE_STRUCT
+// it stands for, plus a .gen.cpp with the registration block.
+// ---------------------------------------------------------------------------------------------
+#define HE_BODY_MACRO_COMBINE_INNER(A, B, C, D) A##B##C##D
+#define HE_BODY_MACRO_COMBINE(A, B, C, D) HE_BODY_MACRO_COMBINE_INNER(A, B, C, D)
+#define GENERATED_BODY(...) HE_BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _GENERATED_BODY)
+#define GENERATED_UCLASS_BODY(...) GENERATED_BODY()
+#define GENERATED_USTRUCT_BODY(...) GENERATED_BODY()
+#define GENERATED_BODY_LEGACY(...) GENERATED_BODY()
 
 namespace UE::CoreUObject::Private
 {

@@ -1,0 +1,32 @@
+# he_generate_reflection(<target> <source dir> <package>): runs the header tool (HeaderTool/he_reflect.py)
+# over the headers of <source dir> that include "<Name>.generated.h" and adds the generated
+# "<Name>.generated.h" (include path) and "<Name>.gen.cpp" (registration) to <target>.
+find_program(HE_PYTHON3 NAMES python3.11 python3 REQUIRED)
+set(HE_REFLECT_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/HeaderTool/he_reflect.py CACHE INTERNAL "")
+
+function(he_generate_reflection TARGET SOURCE_DIR PACKAGE_NAME)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${SOURCE_DIR}/*.h)
+  set(reflected "")
+  foreach(header ${headers})
+    file(STRINGS ${header} includes REGEX "#include[ \t]+\"[A-Za-z0-9_]+\\.generated\\.h\"")
+    if(includes)
+      list(APPEND reflected ${header})
+    endif()
+  endforeach()
+  if(NOT reflected)
+    return()
+  endif()
+  set(out ${CMAKE_BINARY_DIR}/he_reflection/${TARGET})
+  set(outputs "")
+  foreach(header ${reflected})
+    get_filename_component(base ${header} NAME_WE)
+    list(APPEND outputs ${out}/${base}.generated.h ${out}/${base}.gen.cpp)
+  endforeach()
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${HE_PYTHON3} ${HE_REFLECT_SCRIPT} --out ${out} --package ${PACKAGE_NAME} --root ${SOURCE_DIR} ${reflected}
+    DEPENDS ${reflected} ${HE_REFLECT_SCRIPT}
+    COMMENT "Reflection of ${TARGET}"
+    VERBATIM)
+  target_sources(${TARGET} PRIVATE ${outputs})
+  target_include_directories(${TARGET} PUBLIC ${out})
+endfunction()
