@@ -1,6 +1,9 @@
 // UBlueprint and its generated class.
 #include "Engine/Blueprint.h"
 #include "Engine/BlueprintGeneratedClass.h"
+#include "Engine/SimpleConstructionScript.h"
+#include "EdGraph/EdGraph.h"
+#include "Headless/BlueprintClassBuilder.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 #include "Headless/ClassRegistration.h"
@@ -30,6 +33,13 @@ BEGIN_CLASS(UBlueprint, "/Script/Engine")
 	PROP(BlueprintCategory, CPF_Edit, "Category=BlueprintOptions")
 	PROP(BlueprintNamespace, CPF_Edit | CPF_AssetRegistrySearchable, "Category=BlueprintOptions")
 	PROP(bGenerateConstClass, CPF_None, "")
+	PROP(SimpleConstructionScript, CPF_None, "")
+	PROP(UbergraphPages, CPF_None, "")
+	PROP(FunctionGraphs, CPF_None, "")
+	PROP(DelegateSignatureGraphs, CPF_None, "")
+	PROP(MacroGraphs, CPF_None, "")
+	PROP(NewVariables, CPF_None, "")
+	PROP(Status, CPF_Transient, "")
 END_CLASS
 
 BEGIN_CLASS(UBlueprintGeneratedClass, "/Script/Engine")
@@ -100,6 +110,8 @@ void UBlueprint::PostLoad()
 {
 	UBlueprintCore::PostLoad();
 	EnsureGeneratedClass();
+	// The generated class gets the Blueprint's variables and components as properties.
+	UE::BlueprintClassBuilder::RebuildGeneratedClassProperties(this);
 }
 
 void UBlueprint::GetAssetRegistryTags(TArray<FAssetRegistryTag>& OutTags) const

@@ -7,6 +7,11 @@
 
 #include "CoreMinimal.h"
 #include "Engine/BlueprintCore.h"
+#include "EdGraph/EdGraphPin.h"
+#include "UObject/CoreNetTypes.h"
+
+class UEdGraph;
+class USimpleConstructionScript;
 
 /** The kind of Blueprint. */
 UENUM()
@@ -21,6 +26,84 @@ enum EBlueprintType : int
 	BPTYPE_MAX,
 };
 DECLARE_ENUM(EBlueprintType)
+
+/** Where a Blueprint's compile stands. */
+UENUM()
+enum EBlueprintStatus : int
+{
+	/** Not compiled since it was loaded or made. */
+	BS_Unknown,
+	/** Changed since the last compile. */
+	BS_Dirty,
+	/** The last compile failed. */
+	BS_Error,
+	BS_UpToDate,
+	BS_BeingCreated,
+	BS_UpToDateWithWarnings,
+	BS_MAX,
+};
+DECLARE_ENUM(EBlueprintStatus)
+
+/** One metadata entry of a Blueprint variable (tooltip, category order, ...). */
+USTRUCT()
+struct ENGINE_API FBPVariableMetaDataEntry
+{
+	DECLARE_STRUCT(FBPVariableMetaDataEntry)
+
+	UPROPERTY(EditAnywhere, Category = BlueprintMetaDataEntry)
+	FName DataKey;
+
+	UPROPERTY(EditAnywhere, Category = BlueprintMetaDataEntry)
+	FString DataValue;
+
+	FBPVariableMetaDataEntry() = default;
+	FBPVariableMetaDataEntry(const FName InKey, FString InValue) : DataKey(InKey), DataValue(MoveTemp(InValue)) {}
+};
+
+/** A member variable declared by a Blueprint. */
+USTRUCT()
+struct ENGINE_API FBPVariableDescription
+{
+	DECLARE_STRUCT(FBPVariableDescription)
+
+	UPROPERTY(EditAnywhere, Category = BlueprintVariable)
+	FName VarName;
+
+	UPROPERTY(EditAnywhere, Category = BlueprintVariable)
+	FGuid VarGuid;
+
+	UPROPERTY(EditAnywhere, Category = BlueprintVariable)
+	FEdGraphPinType VarType;
+
+	UPROPERTY(EditAnywhere, Category = BlueprintVariable)
+	FString FriendlyName;
+
+	UPROPERTY(EditAnywhere, Category = BlueprintVariable)
+	FText Category;
+
+	/** EPropertyFlags of the property the compiler makes (CPF_Net for replicated, CPF_ExposeOnSpawn, ...). */
+	UPROPERTY(EditAnywhere, Category = BlueprintVariable)
+	uint64 PropertyFlags = 0;
+
+	UPROPERTY(EditAnywhere, Category = BlueprintVariable)
+	FName RepNotifyFunc;
+
+	UPROPERTY(EditAnywhere, Category = BlueprintVariable)
+	TEnumAsByte<ELifetimeCondition> ReplicationCondition = COND_None;
+
+	UPROPERTY(EditAnywhere, Category = BlueprintVariable)
+	TArray<FBPVariableMetaDataEntry> MetaDataArray;
+
+	/** The default value as property text. */
+	UPROPERTY(EditAnywhere, Category = BlueprintVariable)
+	FString DefaultValue;
+
+	void SetMetaData(FName Key, FString Value);
+	const FString& GetMetaData(FName Key) const;
+	void RemoveMetaData(FName Key);
+	int32 FindMetaDataEntryIndexForKey(FName Key) const;
+	bool HasMetaData(FName Key) const { return FindMetaDataEntryIndexForKey(Key) != INDEX_NONE; }
+};
 
 UCLASS()
 class ENGINE_API UBlueprint : public UBlueprintCore
@@ -72,4 +155,39 @@ public:
 
 	// ---- Variables, graphs and construction script --------------------------------------------
 	// (Editing data of Blueprint graphs is declared in this section.)
+
+	/** The components the Blueprint adds, as a tree of nodes with templates. */
+	UPROPERTY()
+	TObjectPtr<USimpleConstructionScript> SimpleConstructionScript;
+
+	/** Event graphs ("EventGraph" first). */
+	UPROPERTY()
+	TArray<TObjectPtr<UEdGraph>> UbergraphPages;
+
+	UPROPERTY()
+	TArray<TObjectPtr<UEdGraph>> FunctionGraphs;
+
+	UPROPERTY()
+	TArray<TObjectPtr<UEdGraph>> DelegateSignatureGraphs;
+
+	UPROPERTY()
+	TArray<TObjectPtr<UEdGraph>> MacroGraphs;
+
+	/** Member variables declared by this Blueprint (inherited ones are not listed). */
+	UPROPERTY()
+	TArray<FBPVariableDescription> NewVariables;
+
+	/** Where the last compile left the Blueprint (not saved). */
+	UPROPERTY(Transient)
+	TEnumAsByte<EBlueprintStatus> Status = BS_Unknown;
+
+	/** Set while the compiler runs. */
+	bool bBeingCompiled = false;
+
+	/** Event graphs, function graphs, macro and delegate graphs, and their sub-graphs. */
+	void GetAllGraphs(TArray<UEdGraph*>& Graphs) const;
+	bool IsUpToDate() const { return Status == BS_UpToDate || Status == BS_UpToDateWithWarnings; }
+	bool IsPossiblyDirty() const { return Status == BS_Dirty || Status == BS_Unknown; }
+	/** The class the graphs compile against while editing (the generated class headless). */
+	UClass* GetSkeletonGeneratedClass() const;
 };

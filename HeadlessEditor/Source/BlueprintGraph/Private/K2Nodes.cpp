@@ -1,0 +1,1588 @@
+// The Blueprint graph node classes: reflection, default pins and titles.
+#include "K2Node.h"
+#include "K2Node_EditablePinBase.h"
+#include "K2Node_Event.h"
+#include "K2Node_CustomEvent.h"
+#include "K2Node_ComponentBoundEvent.h"
+#include "K2Node_FunctionEntry.h"
+#include "K2Node_FunctionResult.h"
+#include "K2Node_VariableGet.h"
+#include "K2Node_VariableSet.h"
+#include "K2Node_IfThenElse.h"
+#include "K2Node_ExecutionSequence.h"
+#include "K2Node_MultiGate.h"
+#include "K2Node_Knot.h"
+#include "K2Node_Self.h"
+#include "K2Node_CallFunction.h"
+#include "K2Node_CommutativeAssociativeBinaryOperator.h"
+#include "K2Node_PromotableOperator.h"
+#include "K2Node_Message.h"
+#include "K2Node_CallParentFunction.h"
+#include "K2Node_CallArrayFunction.h"
+#include "K2Node_GetInputAxisKeyValue.h"
+#include "K2Node_MacroInstance.h"
+#include "K2Node_Composite.h"
+#include "K2Node_Select.h"
+#include "K2Node_SwitchInteger.h"
+#include "K2Node_SwitchString.h"
+#include "K2Node_SwitchName.h"
+#include "K2Node_SwitchEnum.h"
+#include "K2Node_Timeline.h"
+#include "K2Node_BaseMCDelegate.h"
+#include "K2Node_EnumLiteral.h"
+#include "K2Node_ForEachElementInEnum.h"
+#include "K2Node_StructOperation.h"
+#include "K2Node_ConstructObjectFromClass.h"
+#include "K2Node_BaseAsyncTask.h"
+#include "K2Node_DynamicCast.h"
+#include "K2Node_InputKey.h"
+#include "K2Node_InputDebugKey.h"
+#include "GameplayTagsK2Node_SwitchGameplayTag.h"
+#include "EdGraphSchema_K2.h"
+#include "EdGraph/EdGraph.h"
+#include "Engine/Blueprint.h"
+#include "Engine/SimpleConstructionScript.h"
+#include "Engine/SCS_Node.h"
+#include "Headless/K2KnownFunctions.h"
+#include "Headless/GraphText.h"
+#include "Headless/ObjectText.h"
+#include "Headless/ClassRegistration.h"
+#include "Misc/OutputDevice.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/UnrealType.h"
+
+IMPLEMENT_MODULE(FDefaultModuleImpl, BlueprintGraph)
+
+using UE::GraphText::Quote;
+using K2 = UEdGraphSchema_K2;
+namespace Known = UE::K2KnownFunctions;
+
+// ---------------------------------------------------------------------------------------------
+// Reflection
+// ---------------------------------------------------------------------------------------------
+BEGIN_CLASS(UK2Node, "/Script/BlueprintGraph", CLASS_Abstract)
+END_CLASS
+
+BEGIN_CLASS(UK2Node_EditablePinBase, "/Script/BlueprintGraph", CLASS_Abstract)
+	PROP(bIsEditable, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_Event, "/Script/BlueprintGraph")
+	PROP(EventReference, CPF_None, "")
+	PROP(bOverrideFunction, CPF_None, "")
+	PROP(bInternalEvent, CPF_None, "")
+	PROP(CustomFunctionName, CPF_None, "")
+	PROP(FunctionFlags, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_CustomEvent, "/Script/BlueprintGraph")
+	PROP(bCallInEditor, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_ComponentBoundEvent, "/Script/BlueprintGraph")
+	PROP(DelegatePropertyName, CPF_None, "")
+	PROP(DelegateOwnerClass, CPF_None, "")
+	PROP(ComponentPropertyName, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_FunctionTerminator, "/Script/BlueprintGraph", CLASS_Abstract)
+	PROP(FunctionReference, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_FunctionEntry, "/Script/BlueprintGraph")
+	PROP(ExtraFlags, CPF_None, "")
+	PROP(LocalVariables, CPF_None, "")
+	PROP(bEnforceConstCorrectness, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_FunctionResult, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_Variable, "/Script/BlueprintGraph", CLASS_Abstract)
+	PROP(VariableReference, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_VariableGet, "/Script/BlueprintGraph")
+	PROP(bIsPureGet, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_VariableSet, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_IfThenElse, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_ExecutionSequence, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_MultiGate, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_Knot, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_Self, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_CallFunction, "/Script/BlueprintGraph")
+	PROP(bIsPureFunc, CPF_None, "")
+	PROP(bIsConstFunc, CPF_None, "")
+	PROP(bWantsEnumToExecExpansion, CPF_None, "")
+	PROP(bIsInterfaceCall, CPF_None, "")
+	PROP(bIsFinalFunction, CPF_None, "")
+	PROP(bIsBeadFunction, CPF_None, "")
+	PROP(FunctionReference, CPF_None, "")
+	PROP(bDefaultsToPureFunc, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_CommutativeAssociativeBinaryOperator, "/Script/BlueprintGraph")
+	PROP(NumAdditionalInputs, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_PromotableOperator, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_Message, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_CallParentFunction, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_CallArrayFunction, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_GetInputAxisKeyValue, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_Tunnel, "/Script/BlueprintGraph")
+	PROP(bCanHaveInputs, CPF_None, "")
+	PROP(bCanHaveOutputs, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_MacroInstance, "/Script/BlueprintGraph")
+	PROP(MacroGraphReference, CPF_None, "")
+	PROP(ResolvedWildcardType, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_Composite, "/Script/BlueprintGraph")
+	PROP(BoundGraph, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_Select, "/Script/BlueprintGraph")
+	PROP(NumOptionPins, CPF_None, "")
+	PROP(IndexPinType, CPF_None, "")
+	PROP(Enum, CPF_None, "")
+	PROP(EnumEntries, CPF_None, "")
+	PROP(EnumEntryFriendlyNames, CPF_None, "")
+	PROP(bReconstructNode, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_Switch, "/Script/BlueprintGraph", CLASS_Abstract)
+	PROP(bHasDefaultPin, CPF_None, "")
+	PROP(FunctionName, CPF_None, "")
+	PROP(FunctionClass, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_SwitchInteger, "/Script/BlueprintGraph")
+	PROP(StartIndex, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_SwitchString, "/Script/BlueprintGraph")
+	PROP(PinNames, CPF_None, "")
+	PROP(bIsCaseSensitive, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_SwitchName, "/Script/BlueprintGraph")
+	PROP(PinNames, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_SwitchEnum, "/Script/BlueprintGraph")
+	PROP(Enum, CPF_None, "")
+	PROP(EnumEntries, CPF_None, "")
+	PROP(EnumFriendlyNames, CPF_None, "")
+	PROP(bHasDefaultPinValueChanged, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UGameplayTagsK2Node_SwitchGameplayTag, "/Script/GameplayTagsEditor")
+	PROP(PinNames, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_Timeline, "/Script/BlueprintGraph")
+	PROP(TimelineName, CPF_None, "")
+	PROP(bAutoPlay, CPF_None, "")
+	PROP(TimelineGuid, CPF_None, "")
+	PROP(bLoop, CPF_None, "")
+	PROP(bReplicated, CPF_None, "")
+	PROP(bIgnoreTimeDilation, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_BaseMCDelegate, "/Script/BlueprintGraph", CLASS_Abstract)
+	PROP(DelegateReference, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_AddDelegate, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_AssignDelegate, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_RemoveDelegate, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_ClearDelegate, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_CallDelegate, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_CreateDelegate, "/Script/BlueprintGraph")
+	PROP(SelectedFunctionName, CPF_None, "")
+	PROP(SelectedFunctionGuid, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_EnumLiteral, "/Script/BlueprintGraph")
+	PROP(Enum, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_ForEachElementInEnum, "/Script/BlueprintGraph")
+	PROP(Enum, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_StructOperation, "/Script/BlueprintGraph", CLASS_Abstract)
+	PROP(StructType, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_StructMemberSet, "/Script/BlueprintGraph", CLASS_Abstract)
+END_CLASS
+
+BEGIN_CLASS(UK2Node_StructMemberGet, "/Script/BlueprintGraph", CLASS_Abstract)
+END_CLASS
+
+BEGIN_CLASS(UK2Node_MakeStruct, "/Script/BlueprintGraph")
+	PROP(bMadeAfterOverridePinRemoval, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_BreakStruct, "/Script/BlueprintGraph")
+	PROP(bMadeAfterOverridePinRemoval, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_ConstructObjectFromClass, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_SpawnActorFromClass, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_BaseAsyncTask, "/Script/BlueprintGraph")
+	PROP(ProxyFactoryFunctionName, CPF_None, "")
+	PROP(ProxyFactoryClass, CPF_None, "")
+	PROP(ProxyClass, CPF_None, "")
+	PROP(ProxyActivateFunctionName, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_AsyncAction, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_DynamicCast, "/Script/BlueprintGraph")
+	PROP(TargetType, CPF_None, "")
+	PROP(bIsPureCast, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_InputKey, "/Script/BlueprintGraph")
+	PROP(bConsumeInput, CPF_None, "")
+	PROP(bExecuteWhenPaused, CPF_None, "")
+	PROP(bOverrideParentBinding, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_InputAxisKeyEvent, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_InputVectorAxisEvent, "/Script/BlueprintGraph")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_InputAction, "/Script/BlueprintGraph")
+	PROP(InputActionName, CPF_None, "")
+END_CLASS
+
+BEGIN_CLASS(UK2Node_InputDebugKey, "/Script/InputBlueprintNodes")
+	PROP(bExecuteWhenPaused, CPF_None, "")
+END_CLASS
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+// ---------------------------------------------------------------------------------------------
+namespace
+{
+	FText Title(const FString& Text)
+	{
+		return FText::FromString(Text);
+	}
+
+	/** A property line this editor kept as text (it names something the editor does not model). */
+	FString KeptPropertyText(const UObject* Object, const TCHAR* Name)
+	{
+		if (const UE::CoreUObject::FUnknownObjectText* Unknown = UE::CoreUObject::FindUnknownObjectText(Object))
+		{
+			for (const UE::CoreUObject::FObjectTextProperty& Line : Unknown->Properties)
+			{
+				if (Line.Name.Equals(Name, ESearchCase::IgnoreCase))
+				{
+					return Line.Value;
+				}
+			}
+		}
+		return FString();
+	}
+
+	/** The name of an object reference kept as text ("EConstantQFFTSizeEnum"). */
+	FString KeptReferenceName(const UObject* Object, const TCHAR* Name)
+	{
+		const FString Path = UE::GraphText::ReferencePath(KeptPropertyText(Object, Name));
+		return Path.IsEmpty() ? FString() : UE::GraphText::ObjectNameOfPath(Path);
+	}
+
+	FText TargetText()
+	{
+		return FText::AsLocalizable_Advanced(TEXT("K2Node"), TEXT("Target"), TEXT("Target"));
+	}
+
+	/** Makes the pins of a known signature (inputs and outputs in declaration order). */
+	void CreateParamPins(UK2Node* Node, const TArray<Known::FParamInfo>& Params, bool bAsEventOutputs)
+	{
+		const UEdGraphSchema_K2* Schema = GetDefault<UEdGraphSchema_K2>();
+		for (const Known::FParamInfo& Param : Params)
+		{
+			const EEdGraphPinDirection Direction = (Param.bOutput || bAsEventOutputs) ? EGPD_Output : EGPD_Input;
+			UEdGraphPin* Pin = Node->CreatePin(Direction, Param.Type, Param.Name);
+			Pin->bAdvancedView = Param.bAdvanced;
+			Pin->bHidden = Param.bHidden;
+			if (!Param.FriendlyName.IsEmpty())
+			{
+				Pin->PinFriendlyName = FText::FromString(Param.FriendlyName);
+			}
+			if (Direction == EGPD_Input)
+			{
+				if (!Param.DefaultValue.IsEmpty())
+				{
+					Pin->DefaultValue = Param.DefaultValue;
+					Pin->AutogeneratedDefaultValue = Param.DefaultValue;
+				}
+				else
+				{
+					Schema->SetPinAutogeneratedDefaultValueBasedOnType(Pin);
+				}
+			}
+		}
+	}
+
+	/** Finds a known function for a self-context member by walking the Blueprint's parent classes. */
+	const Known::FFunctionInfo* FindKnownForClassChain(const UClass* Class, FName FunctionName)
+	{
+		for (const UClass* It = Class; It; It = It->GetSuperClass())
+		{
+			if (const Known::FFunctionInfo* Info = Known::FindFunction(It->GetPathName(), FunctionName))
+			{
+				return Info;
+			}
+		}
+		return nullptr;
+	}
+
+	UClass* BlueprintClassOf(const UEdGraphNode* Node)
+	{
+		const UBlueprint* Blueprint = Node ? Node->GetTypedOuter<UBlueprint>() : nullptr;
+		if (!Blueprint)
+		{
+			return nullptr;
+		}
+		if (UClass* Class = Blueprint->GetSkeletonGeneratedClass())
+		{
+			return Class;
+		}
+		return Blueprint->ParentClass.Get();
+	}
+}
+
+// ---------------------------------------------------------------------------------------------
+// UK2Node
+// ---------------------------------------------------------------------------------------------
+bool UK2Node::CanCreateUnderSpecifiedSchema(const UEdGraphSchema* Schema) const
+{
+	return Schema && Schema->IsA(UEdGraphSchema_K2::StaticClass());
+}
+
+UBlueprint* UK2Node::GetBlueprint() const
+{
+	return GetTypedOuter<UBlueprint>();
+}
+
+UEdGraphPin* UK2Node::GetExecPin() const
+{
+	for (UEdGraphPin* Pin : Pins)
+	{
+		if (Pin && Pin->Direction == EGPD_Input && Pin->PinType.PinCategory == K2::PC_Exec)
+		{
+			return Pin;
+		}
+	}
+	return nullptr;
+}
+
+UEdGraphPin* UK2Node::GetThenPin() const
+{
+	if (UEdGraphPin* Then = FindPin(K2::PN_Then, EGPD_Output))
+	{
+		return Then;
+	}
+	for (UEdGraphPin* Pin : Pins)
+	{
+		if (Pin && Pin->Direction == EGPD_Output && Pin->PinType.PinCategory == K2::PC_Exec)
+		{
+			return Pin;
+		}
+	}
+	return nullptr;
+}
+
+UEdGraphPin* UK2Node::FindFirstDataOutput() const
+{
+	for (UEdGraphPin* Pin : Pins)
+	{
+		if (Pin && Pin->Direction == EGPD_Output && !Pin->bHidden && Pin->PinType.PinCategory != K2::PC_Exec)
+		{
+			return Pin;
+		}
+	}
+	return nullptr;
+}
+
+void UK2Node::CreateExecPins()
+{
+	CreatePin(EGPD_Input, K2::PC_Exec, K2::PN_Execute);
+	CreatePin(EGPD_Output, K2::PC_Exec, K2::PN_Then);
+}
+
+void UK2Node::ReconstructNode()
+{
+	Super::ReconstructNode();
+}
+
+// ---------------------------------------------------------------------------------------------
+// UK2Node_EditablePinBase
+// ---------------------------------------------------------------------------------------------
+bool FUserPinInfo::ExportTextItem(FString& ValueStr) const
+{
+	FString Type;
+	PinType.ExportTextItem(Type, FEdGraphPinType(), nullptr, PPF_Delimited, nullptr);
+	ValueStr += TEXT("(PinName=") + Quote(PinName.IsNone() ? FString() : PinName.ToString());
+	ValueStr += TEXT(",PinType=") + Type;
+	ValueStr += TEXT(",DesiredPinDirection=") + FString(DesiredPinDirection == EGPD_Output ? TEXT("EGPD_Output") : (DesiredPinDirection == EGPD_Input ? TEXT("EGPD_Input") : TEXT("EGPD_MAX")));
+	if (!PinDefaultValue.IsEmpty())
+	{
+		ValueStr += TEXT(",PinDefaultValue=") + Quote(PinDefaultValue);
+	}
+	ValueStr += TEXT(")");
+	return true;
+}
+
+bool FUserPinInfo::ImportTextItem(const TCHAR*& Buffer)
+{
+	TArray<TPair<FString, FString>> Pairs;
+	const TCHAR* End = UE::GraphText::ReadKeyValueList(Buffer, Pairs);
+	if (!End)
+	{
+		return false;
+	}
+	for (const TPair<FString, FString>& Pair : Pairs)
+	{
+		if (Pair.Key.Equals(TEXT("PinName"), ESearchCase::IgnoreCase))
+		{
+			PinName = UE::GraphText::ParseName(Pair.Value);
+		}
+		else if (Pair.Key.Equals(TEXT("PinType"), ESearchCase::IgnoreCase))
+		{
+			const TCHAR* P = *Pair.Value;
+			PinType.ImportTextItem(P, PPF_Delimited, nullptr, nullptr);
+		}
+		else if (Pair.Key.Equals(TEXT("DesiredPinDirection"), ESearchCase::IgnoreCase))
+		{
+			const FString Word = UE::GraphText::Unquote(Pair.Value);
+			DesiredPinDirection = Word.Equals(TEXT("EGPD_Output"), ESearchCase::IgnoreCase) ? EGPD_Output : (Word.Equals(TEXT("EGPD_Input"), ESearchCase::IgnoreCase) ? EGPD_Input : EGPD_MAX);
+		}
+		else if (Pair.Key.Equals(TEXT("PinDefaultValue"), ESearchCase::IgnoreCase))
+		{
+			PinDefaultValue = UE::GraphText::Unquote(Pair.Value);
+		}
+	}
+	Buffer = End;
+	return true;
+}
+
+UEdGraphPin* UK2Node_EditablePinBase::CreatePinFromUserDefinition(const TSharedPtr<FUserPinInfo> NewPinInfo)
+{
+	if (!NewPinInfo.IsValid())
+	{
+		return nullptr;
+	}
+	const EEdGraphPinDirection Direction = NewPinInfo->DesiredPinDirection == EGPD_MAX ? GetUserPinDirection() : NewPinInfo->DesiredPinDirection;
+	UEdGraphPin* Pin = CreatePin(Direction, NewPinInfo->PinType, NewPinInfo->PinName);
+	if (Direction == EGPD_Input)
+	{
+		GetDefault<UEdGraphSchema_K2>()->SetPinAutogeneratedDefaultValueBasedOnType(Pin);
+	}
+	if (!NewPinInfo->PinDefaultValue.IsEmpty())
+	{
+		Pin->DefaultValue = NewPinInfo->PinDefaultValue;
+	}
+	return Pin;
+}
+
+UEdGraphPin* UK2Node_EditablePinBase::CreateUserDefinedPin(const FName InPinName, const FEdGraphPinType& InPinType, EEdGraphPinDirection InDesiredDirection, bool bUseUniqueName)
+{
+	FName Name = InPinName;
+	if (bUseUniqueName)
+	{
+		FString Base = InPinName.ToString();
+		for (int32 Counter = 1; FindPin(Name) || UserDefinedPinExists(Name); ++Counter)
+		{
+			Name = FName(*FString::Printf(TEXT("%s%d"), *Base, Counter));
+		}
+	}
+	TSharedPtr<FUserPinInfo> Info = MakeShared<FUserPinInfo>();
+	Info->PinName = Name;
+	Info->PinType = InPinType;
+	Info->DesiredPinDirection = InDesiredDirection;
+	UserDefinedPins.Add(Info);
+	Modify();
+	return CreatePinFromUserDefinition(Info);
+}
+
+void UK2Node_EditablePinBase::RemoveUserDefinedPin(TSharedPtr<FUserPinInfo> PinToRemove)
+{
+	if (!PinToRemove.IsValid())
+	{
+		return;
+	}
+	if (UEdGraphPin* Pin = FindPin(PinToRemove->PinName))
+	{
+		RemovePin(Pin);
+	}
+	UserDefinedPins.Remove(PinToRemove);
+}
+
+void UK2Node_EditablePinBase::RemoveUserDefinedPinByName(const FName PinName)
+{
+	for (const TSharedPtr<FUserPinInfo>& Info : UserDefinedPins)
+	{
+		if (Info.IsValid() && Info->PinName == PinName)
+		{
+			RemoveUserDefinedPin(Info);
+			return;
+		}
+	}
+}
+
+bool UK2Node_EditablePinBase::UserDefinedPinExists(const FName PinName) const
+{
+	for (const TSharedPtr<FUserPinInfo>& Info : UserDefinedPins)
+	{
+		if (Info.IsValid() && Info->PinName == PinName)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+void UK2Node_EditablePinBase::AllocateDefaultPins()
+{
+	for (const TSharedPtr<FUserPinInfo>& Info : UserDefinedPins)
+	{
+		if (Info.IsValid() && !FindPin(Info->PinName))
+		{
+			CreatePinFromUserDefinition(Info);
+		}
+	}
+}
+
+void UK2Node_EditablePinBase::ExportCustomProperties(FOutputDevice& Out, uint32 Indent)
+{
+	Super::ExportCustomProperties(Out, Indent);
+	const FString Spaces = FString::ChrN((int32)Indent, TEXT(' '));
+	for (const TSharedPtr<FUserPinInfo>& Info : UserDefinedPins)
+	{
+		if (Info.IsValid())
+		{
+			FString Text;
+			Info->ExportTextItem(Text);
+			Out.Log(Spaces + TEXT("CustomProperties UserDefinedPin ") + Text + TEXT("\n"));
+		}
+	}
+}
+
+void UK2Node_EditablePinBase::ImportCustomProperties(const TCHAR* SourceText, FFeedbackContext* Warn)
+{
+	const TCHAR* P = UE::GraphText::SkipSpaces(SourceText);
+	static const TCHAR Word[] = TEXT("UserDefinedPin");
+	const int32 WordLen = UE_ARRAY_COUNT(Word) - 1;
+	if (FCString::Strnicmp(P, Word, WordLen) == 0 && (P[WordLen] == TEXT(' ') || P[WordLen] == TEXT('(')))
+	{
+		P = UE::GraphText::SkipSpaces(P + WordLen);
+		TSharedPtr<FUserPinInfo> Info = MakeShared<FUserPinInfo>();
+		if (Info->ImportTextItem(P))
+		{
+			UserDefinedPins.Add(Info);
+			return;
+		}
+	}
+	Super::ImportCustomProperties(SourceText, Warn);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events
+// ---------------------------------------------------------------------------------------------
+const FName UK2Node_Event::DelegateOutputName(TEXT("OutputDelegate"));
+
+FName UK2Node_Event::GetFunctionName() const
+{
+	return CustomFunctionName.IsNone() ? EventReference.GetMemberName() : CustomFunctionName;
+}
+
+void UK2Node_Event::AllocateDefaultPins()
+{
+	UEdGraphPin* Delegate = CreatePin(EGPD_Output, K2::PC_Delegate, DelegateOutputName);
+	if (UClass* Class = BlueprintClassOf(this))
+	{
+		Delegate->PinType.PinSubCategoryMemberReference.MemberParent = Class;
+	}
+	Delegate->PinType.PinSubCategoryMemberReference.MemberName = GetFunctionName();
+	Delegate->PinType.PinSubCategoryMemberReference.MemberGuid = NodeGuid;
+	CreatePin(EGPD_Output, K2::PC_Exec, K2::PN_Then);
+	if (CustomFunctionName.IsNone())
+	{
+		const FString Owner = EventReference.GetMemberParentPathText();
+		const Known::FFunctionInfo* Info = Known::FindFunction(Owner.IsEmpty() ? FString(TEXT("/Script/Engine.Actor")) : Owner, EventReference.GetMemberName());
+		if (!Info)
+		{
+			Info = Known::FindFunctionByName(EventReference.GetMemberName());
+		}
+		if (Info)
+		{
+			CreateParamPins(this, Info->Params, true);
+		}
+	}
+	Super::AllocateDefaultPins();
+}
+
+FText UK2Node_Event::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	const FName Name = GetFunctionName();
+	const Known::FFunctionInfo* Info = Known::FindFunction(EventReference.GetMemberParentPathText(), Name);
+	if (!Info)
+	{
+		Info = Known::FindFunctionByName(Name);
+	}
+	FString Shown;
+	if (Info && Info->HasAnyFlags(Known::FF_Event))
+	{
+		Shown = Info->DisplayName;
+	}
+	else if (UClass* Class = EventReference.GetMemberParentClass(BlueprintClassOf(this)))
+	{
+		UFunction* Function = Class->FindFunctionByName(Name);
+		Shown = Function ? Function->GetDisplayNameText().ToString() : FName::NameToDisplayString(Name.ToString(), false);
+	}
+	else
+	{
+		Shown = FName::NameToDisplayString(Name.ToString(), false);
+	}
+	return Title(TEXT("Event ") + Shown);
+}
+
+FText UK2Node_Event::GetTooltipText() const
+{
+	return FText::FromString(FString::Printf(TEXT("Event when %s is called"), *GetFunctionName().ToString()));
+}
+
+FText UK2Node_CustomEvent::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	const FString Name = CustomFunctionName.ToString();
+	if (TitleType == ENodeTitleType::FullTitle)
+	{
+		return Title(Name + TEXT("\nCustom Event"));
+	}
+	return Title(Name);
+}
+
+void UK2Node_CustomEvent::OnRenameNode(const FString& NewName)
+{
+	CustomFunctionName = FName(*NewName);
+}
+
+FString UK2Node_ComponentBoundEvent::GetDelegateOwnerClassName() const
+{
+	if (DelegateOwnerClass)
+	{
+		return DelegateOwnerClass->GetName();
+	}
+	return KeptReferenceName(this, TEXT("DelegateOwnerClass"));
+}
+
+FText UK2Node_ComponentBoundEvent::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	const Known::FFunctionInfo* Info = DelegateOwnerClass ? FindKnownForClassChain(DelegateOwnerClass, DelegatePropertyName) : Known::FindFunctionByName(DelegatePropertyName);
+	const FString Delegate = Info ? Info->DisplayName : FName::NameToDisplayString(DelegatePropertyName.ToString(), false);
+	return Title(FString::Printf(TEXT("%s (%s)"), *Delegate, *ComponentPropertyName.ToString()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Function terminators
+// ---------------------------------------------------------------------------------------------
+void UK2Node_FunctionEntry::AllocateDefaultPins()
+{
+	CreatePin(EGPD_Output, K2::PC_Exec, K2::PN_Then);
+	Super::AllocateDefaultPins();
+}
+
+FText UK2Node_FunctionEntry::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	const FName Name = FunctionReference.GetMemberName();
+	if (const Known::FFunctionInfo* Info = Known::FindFunctionByName(Name))
+	{
+		if (Info->HasAnyFlags(Known::FF_Event))
+		{
+			return Title(Info->DisplayName);
+		}
+	}
+	const UEdGraph* Graph = GetGraph();
+	const FString Shown = Name.IsNone() ? (Graph ? Graph->GetName() : FString()) : Name.ToString();
+	return Title(FName::NameToDisplayString(Shown, false));
+}
+
+void UK2Node_FunctionResult::AllocateDefaultPins()
+{
+	CreatePin(EGPD_Input, K2::PC_Exec, K2::PN_Execute);
+	Super::AllocateDefaultPins();
+}
+
+FText UK2Node_FunctionResult::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("Return Node"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Variables
+// ---------------------------------------------------------------------------------------------
+FProperty* UK2Node_Variable::GetPropertyForVariable() const
+{
+	return VariableReference.ResolveMember<FProperty>(GetBlueprint());
+}
+
+const FBPVariableDescription* UK2Node_Variable::FindVariableDescription() const
+{
+	const UBlueprint* Blueprint = GetBlueprint();
+	if (!Blueprint)
+	{
+		return nullptr;
+	}
+	const UClass* Parent = VariableReference.GetMemberParentClass(nullptr);
+	if (!VariableReference.IsSelfContext() && Parent && Parent != Blueprint->GeneratedClass.Get() && Parent != Blueprint->SkeletonGeneratedClass.Get())
+	{
+		return nullptr;
+	}
+	for (const FBPVariableDescription& Variable : Blueprint->NewVariables)
+	{
+		if (Variable.VarName == GetVarName())
+		{
+			return &Variable;
+		}
+	}
+	// A renamed variable is still found by its GUID.
+	if (GetBlueprint() && VariableReference.GetMemberGuid().IsValid())
+	{
+		for (const FBPVariableDescription& Variable : Blueprint->NewVariables)
+		{
+			if (Variable.VarGuid == VariableReference.GetMemberGuid())
+			{
+				return &Variable;
+			}
+		}
+	}
+	return nullptr;
+}
+
+bool UK2Node_Variable::GetVariableType(FEdGraphPinType& OutType) const
+{
+	if (const FBPVariableDescription* Variable = FindVariableDescription())
+	{
+		OutType = Variable->VarType;
+		return true;
+	}
+	if (const FProperty* Property = GetPropertyForVariable())
+	{
+		return GetDefault<UEdGraphSchema_K2>()->ConvertPropertyToPinType(Property, OutType);
+	}
+	if (const UEdGraphPin* Pin = GetValuePin())
+	{
+		OutType = Pin->PinType;
+		return true;
+	}
+	// Components of the construction script are object variables of their class.
+	if (const UBlueprint* Blueprint = GetBlueprint())
+	{
+		if (const USimpleConstructionScript* SCS = Blueprint->SimpleConstructionScript)
+		{
+			if (const USCS_Node* Node = SCS->FindSCSNode(GetVarName()))
+			{
+				OutType = FEdGraphPinType();
+				OutType.PinCategory = K2::PC_Object;
+				OutType.PinSubCategoryObject = Node->ComponentClass.Get();
+				return true;
+			}
+		}
+	}
+	return false;
+}
+
+UEdGraphPin* UK2Node_Variable::GetValuePin() const
+{
+	for (UEdGraphPin* Pin : Pins)
+	{
+		if (Pin && Pin->PinName == GetVarName())
+		{
+			return Pin;
+		}
+	}
+	return nullptr;
+}
+
+void UK2Node_Variable::CreatePinForSelf()
+{
+	if (VariableReference.IsSelfContext())
+	{
+		UEdGraphPin* Self = CreatePin(EGPD_Input, K2::PC_Object, K2::PSC_Self, K2::PN_Self);
+		Self->bHidden = true;
+		return;
+	}
+	UEdGraphPin* Self = CreatePin(EGPD_Input, K2::PC_Object, VariableReference.GetMemberParentClass(nullptr), K2::PN_Self);
+	Self->PinFriendlyName = TargetText();
+}
+
+UEdGraphPin* UK2Node_Variable::CreatePinForVariable(EEdGraphPinDirection Direction, FName InPinName)
+{
+	FEdGraphPinType Type;
+	if (!GetVariableType(Type))
+	{
+		Type.PinCategory = K2::PC_Wildcard;
+	}
+	Type.bIsReference = false;
+	UEdGraphPin* Pin = CreatePin(Direction, Type, InPinName.IsNone() ? GetVarName() : InPinName);
+	if (Direction == EGPD_Input)
+	{
+		GetDefault<UEdGraphSchema_K2>()->SetPinAutogeneratedDefaultValueBasedOnType(Pin);
+	}
+	return Pin;
+}
+
+void UK2Node_VariableGet::AllocateDefaultPins()
+{
+	CreatePinForVariable(EGPD_Output);
+	CreatePinForSelf();
+}
+
+FText UK2Node_VariableGet::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("Get ") + GetVarNameString());
+}
+
+void UK2Node_VariableSet::AllocateDefaultPins()
+{
+	CreateExecPins();
+	CreatePinForVariable(EGPD_Input);
+	if (UEdGraphPin* Output = CreatePinForVariable(EGPD_Output, FName(TEXT("Output_Get"))))
+	{
+		Output->PinToolTip = TEXT("Retrieves the value of the variable, can use instead of a separate Get node");
+	}
+	CreatePinForSelf();
+}
+
+FText UK2Node_VariableSet::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("Set ") + GetVarNameString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Flow control
+// ---------------------------------------------------------------------------------------------
+void UK2Node_IfThenElse::AllocateDefaultPins()
+{
+	CreatePin(EGPD_Input, K2::PC_Exec, K2::PN_Execute);
+	UEdGraphPin* Condition = CreatePin(EGPD_Input, K2::PC_Boolean, K2::PN_Condition);
+	Condition->DefaultValue = TEXT("true");
+	Condition->AutogeneratedDefaultValue = TEXT("true");
+	UEdGraphPin* Then = CreatePin(EGPD_Output, K2::PC_Exec, K2::PN_Then);
+	Then->PinFriendlyName = FText::AsLocalizable_Advanced(TEXT("K2Node"), TEXT("true"), TEXT("true"));
+	UEdGraphPin* Else = CreatePin(EGPD_Output, K2::PC_Exec, K2::PN_Else);
+	Else->PinFriendlyName = FText::AsLocalizable_Advanced(TEXT("K2Node"), TEXT("false"), TEXT("false"));
+}
+
+FText UK2Node_IfThenElse::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("Branch"));
+}
+
+UEdGraphPin* UK2Node_IfThenElse::GetConditionPin() const
+{
+	return FindPin(K2::PN_Condition, EGPD_Input);
+}
+
+UEdGraphPin* UK2Node_IfThenElse::GetElsePin() const
+{
+	return FindPin(K2::PN_Else, EGPD_Output);
+}
+
+void UK2Node_ExecutionSequence::AllocateDefaultPins()
+{
+	CreatePin(EGPD_Input, K2::PC_Exec, K2::PN_Execute);
+	CreatePin(EGPD_Output, K2::PC_Exec, GetPinNameGivenIndex(0));
+	CreatePin(EGPD_Output, K2::PC_Exec, GetPinNameGivenIndex(1));
+}
+
+FText UK2Node_ExecutionSequence::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("Sequence"));
+}
+
+FName UK2Node_ExecutionSequence::GetPinNameGivenIndex(int32 Index) const
+{
+	return FName(*FString::Printf(TEXT("then_%d"), Index));
+}
+
+int32 UK2Node_ExecutionSequence::GetNumOutputs() const
+{
+	int32 Count = 0;
+	for (const UEdGraphPin* Pin : Pins)
+	{
+		if (Pin && Pin->Direction == EGPD_Output && Pin->PinType.PinCategory == K2::PC_Exec)
+		{
+			++Count;
+		}
+	}
+	return Count;
+}
+
+void UK2Node_ExecutionSequence::AddInputPin()
+{
+	Modify();
+	CreatePin(EGPD_Output, K2::PC_Exec, GetPinNameGivenIndex(GetNumOutputs()));
+}
+
+void UK2Node_MultiGate::AllocateDefaultPins()
+{
+	CreatePin(EGPD_Input, K2::PC_Exec, K2::PN_Execute);
+	CreatePin(EGPD_Input, K2::PC_Exec, FName(TEXT("Reset")));
+	CreatePin(EGPD_Input, K2::PC_Boolean, FName(TEXT("IsRandom")))->DefaultValue = TEXT("false");
+	CreatePin(EGPD_Input, K2::PC_Boolean, FName(TEXT("Loop")))->DefaultValue = TEXT("false");
+	CreatePin(EGPD_Input, K2::PC_Int, FName(TEXT("StartIndex")))->DefaultValue = TEXT("-1");
+	CreatePin(EGPD_Output, K2::PC_Exec, GetPinNameGivenIndex(0));
+	CreatePin(EGPD_Output, K2::PC_Exec, GetPinNameGivenIndex(1));
+}
+
+FText UK2Node_MultiGate::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("MultiGate"));
+}
+
+FName UK2Node_MultiGate::GetPinNameGivenIndex(int32 Index) const
+{
+	return FName(*FString::Printf(TEXT("Out %d"), Index));
+}
+
+void UK2Node_Knot::AllocateDefaultPins()
+{
+	CreatePin(EGPD_Input, K2::PC_Wildcard, FName(TEXT("InputPin")));
+	CreatePin(EGPD_Output, K2::PC_Wildcard, FName(TEXT("OutputPin")));
+}
+
+FText UK2Node_Knot::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("Reroute Node"));
+}
+
+void UK2Node_Self::AllocateDefaultPins()
+{
+	CreatePin(EGPD_Output, K2::PC_Object, K2::PSC_Self, K2::PN_Self);
+}
+
+FText UK2Node_Self::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("Self"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Function calls
+// ---------------------------------------------------------------------------------------------
+void UK2Node_CallFunction::SetFromFunction(const UFunction* Function)
+{
+	if (!Function)
+	{
+		return;
+	}
+	bIsPureFunc = Function->HasAnyFunctionFlags(FUNC_BlueprintPure);
+	bIsConstFunc = Function->HasAnyFunctionFlags(FUNC_Const);
+	UClass* Owner = Function->GetOwnerClass();
+	UClass* Self = BlueprintClassOf(this);
+	FunctionReference.SetFromField(Function, Self && Owner && Self->IsChildOf(Owner), Owner);
+}
+
+UFunction* UK2Node_CallFunction::GetTargetFunction() const
+{
+	return FunctionReference.ResolveMember<UFunction>(GetBlueprint());
+}
+
+const Known::FFunctionInfo* UK2Node_CallFunction::GetKnownFunction() const
+{
+	const FName Name = FunctionReference.GetMemberName();
+	if (FunctionReference.IsSelfContext())
+	{
+		return FindKnownForClassChain(BlueprintClassOf(this), Name);
+	}
+	if (UClass* Class = Cast<UClass>(FunctionReference.MemberParent.Get()))
+	{
+		if (const Known::FFunctionInfo* Info = FindKnownForClassChain(Class, Name))
+		{
+			return Info;
+		}
+	}
+	const FString Path = FunctionReference.GetMemberParentPathText();
+	return Path.IsEmpty() ? nullptr : Known::FindFunction(Path, Name);
+}
+
+FText UK2Node_CallFunction::GetUserFacingFunctionName() const
+{
+	if (const UFunction* Function = GetTargetFunction())
+	{
+		if (const FString* Display = Function->FindMetaData(FBlueprintMetadata::MD_DisplayName))
+		{
+			return FText::FromString(*Display);
+		}
+		return FText::FromString(FName::NameToDisplayString(Function->GetName(), false));
+	}
+	if (const Known::FFunctionInfo* Info = GetKnownFunction())
+	{
+		return FText::FromString(Info->DisplayName);
+	}
+	return FText::FromString(FName::NameToDisplayString(FunctionReference.GetMemberName().ToString(), false));
+}
+
+FText UK2Node_CallFunction::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return GetUserFacingFunctionName();
+}
+
+UEdGraphPin* UK2Node_CallFunction::GetReturnValuePin() const
+{
+	return FindPin(K2::PN_ReturnValue, EGPD_Output);
+}
+
+void UK2Node_CallFunction::AllocateDefaultPins()
+{
+	const UEdGraphSchema_K2* Schema = GetDefault<UEdGraphSchema_K2>();
+	if (UFunction* Function = GetTargetFunction())
+	{
+		// A function this editor has (native or of a Blueprint): pins from its parameters.
+		const bool bPure = bIsPureFunc || Function->HasAnyFunctionFlags(FUNC_BlueprintPure);
+		if (!bPure)
+		{
+			CreateExecPins();
+		}
+		if (!Function->HasAnyFunctionFlags(FUNC_Static))
+		{
+			UEdGraphPin* Self = CreatePin(EGPD_Input, K2::PC_Object, FunctionReference.IsSelfContext() ? nullptr : (UObject*)Function->GetOwnerClass(), K2::PN_Self);
+			if (FunctionReference.IsSelfContext())
+			{
+				Self->PinType.PinSubCategory = K2::PSC_Self;
+			}
+			Self->PinFriendlyName = TargetText();
+		}
+		UEdGraphPin* Return = nullptr;
+		for (TFieldIterator<FProperty> It(Function); It; ++It)
+		{
+			FProperty* Param = *It;
+			if (!Param->HasAnyPropertyFlags(CPF_Parm))
+			{
+				continue;
+			}
+			FEdGraphPinType Type;
+			if (!Schema->ConvertPropertyToPinType(Param, Type))
+			{
+				continue;
+			}
+			const bool bOutput = Param->HasAnyPropertyFlags(CPF_OutParm) && !Param->HasAnyPropertyFlags(CPF_ReferenceParm | CPF_ConstParm);
+			UEdGraphPin* Pin = CreatePin(bOutput ? EGPD_Output : EGPD_Input, Type, Param->GetFName());
+			if (Param->HasAnyPropertyFlags(CPF_ReturnParm))
+			{
+				Return = Pin;
+			}
+			else if (!bOutput)
+			{
+				Schema->SetPinAutogeneratedDefaultValueBasedOnType(Pin);
+			}
+		}
+		if (Return)
+		{
+			// The return value comes last, as in the editor.
+			Pins.Remove(Return);
+			Pins.Add(Return);
+		}
+		return;
+	}
+	const Known::FFunctionInfo* Info = GetKnownFunction();
+	if (!Info || !Info->HasAnyFlags(Known::FF_HasSignature))
+	{
+		// Unknown signature: the node keeps whatever pins it already has.
+		return;
+	}
+	bIsPureFunc = Info->HasAnyFlags(Known::FF_Pure);
+	bIsConstFunc = Info->HasAnyFlags(Known::FF_Const);
+	if (!bIsPureFunc)
+	{
+		CreateExecPins();
+		if (Info->HasAnyFlags(Known::FF_Latent))
+		{
+			if (UEdGraphPin* Then = FindPin(K2::PN_Then, EGPD_Output))
+			{
+				Then->PinFriendlyName = FText::FromString(TEXT("Completed"));
+			}
+		}
+	}
+	UEdGraphPin* Self = CreatePin(EGPD_Input, Known::MakePinType(TEXT("object:") + Info->ClassPath), K2::PN_Self);
+	Self->PinFriendlyName = TargetText();
+	if (Info->HasAnyFlags(Known::FF_Static))
+	{
+		// Library functions run on the library's default object, which the pin holds hidden.
+		Self->bHidden = true;
+		const int32 Dot = Info->ClassPath.Find(TEXT("."));
+		const FString DefaultPath = Dot == INDEX_NONE ? Info->ClassPath : Info->ClassPath.Left(Dot + 1) + TEXT("Default__") + Info->ClassPath.Mid(Dot + 1);
+		if (UObject* Default = FindObject<UObject>(nullptr, *DefaultPath))
+		{
+			Self->DefaultObject = Default;
+		}
+		else
+		{
+			Self->SetUnresolvedDefaultObjectText(Quote(DefaultPath));
+		}
+	}
+	else if (FunctionReference.IsSelfContext())
+	{
+		Self->PinType.PinSubCategory = K2::PSC_Self;
+		Self->PinType.PinSubCategoryObject = nullptr;
+		Self->PinType.UnresolvedSubCategoryObject.Reset();
+	}
+	if (Info->HasAnyFlags(Known::FF_WorldContext))
+	{
+		UEdGraphPin* World = CreatePin(EGPD_Input, Known::MakePinType(TEXT("object:/Script/CoreUObject.Object")), FName(TEXT("WorldContextObject")));
+		World->bHidden = true;
+	}
+	CreateParamPins(this, Info->Params, false);
+}
+
+void UK2Node_CommutativeAssociativeBinaryOperator::AllocateDefaultPins()
+{
+	Super::AllocateDefaultPins();
+	const UEdGraphPin* First = FindPin(TEXT("A"), EGPD_Input);
+	for (int32 Index = 0; First && Index < NumAdditionalInputs; ++Index)
+	{
+		const FName Name(*FString::Printf(TEXT("%c"), (char)('C' + Index)));
+		UEdGraphPin* Pin = CreatePin(EGPD_Input, First->PinType, Name);
+		GetDefault<UEdGraphSchema_K2>()->SetPinAutogeneratedDefaultValueBasedOnType(Pin);
+	}
+}
+
+FText UK2Node_PromotableOperator::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	static const TPair<const TCHAR*, const TCHAR*> Operators[] = {
+		{TEXT("GreaterEqual_"), TEXT("Greater Equal")}, {TEXT("LessEqual_"), TEXT("Less Equal")}, {TEXT("NotEqual_"), TEXT("Not Equal")},
+		{TEXT("EqualEqual_"), TEXT("Equal")}, {TEXT("Greater_"), TEXT("Greater")}, {TEXT("Less_"), TEXT("Less")},
+		{TEXT("Add_"), TEXT("Add")}, {TEXT("Subtract_"), TEXT("Subtract")}, {TEXT("Multiply_"), TEXT("Multiply")}, {TEXT("Divide_"), TEXT("Divide")},
+	};
+	const FString Name = FunctionReference.GetMemberName().ToString();
+	for (const TPair<const TCHAR*, const TCHAR*>& Op : Operators)
+	{
+		if (Name.StartsWith(Op.Key, ESearchCase::CaseSensitive))
+		{
+			return Title(Op.Value);
+		}
+	}
+	return Super::GetNodeTitle(TitleType);
+}
+
+FText UK2Node_Message::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(GetUserFacingFunctionName().ToString() + TEXT(" (Message)"));
+}
+
+FText UK2Node_CallParentFunction::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("Parent: ") + GetUserFacingFunctionName().ToString());
+}
+
+FText UK2Node_GetInputAxisKeyValue::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	const FString Key = UE::GraphText::Unquote(KeptPropertyText(this, TEXT("InputAxisKey")));
+	return Title(Key.IsEmpty() ? FString(TEXT("Get Input Axis Key Value")) : TEXT("Get ") + FName::NameToDisplayString(Key, false));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Macros and composites
+// ---------------------------------------------------------------------------------------------
+void UK2Node_MacroInstance::AllocateDefaultPins()
+{
+	if (UEdGraph* Graph = GetMacroGraph())
+	{
+		// A macro of a Blueprint: its entry tunnel's pins become inputs, its exit tunnel's outputs.
+		for (UEdGraphNode* Node : Graph->Nodes)
+		{
+			const UK2Node_Tunnel* Tunnel = Cast<UK2Node_Tunnel>(Node);
+			if (!Tunnel || Tunnel->IsA(UK2Node_MacroInstance::StaticClass()))
+			{
+				continue;
+			}
+			for (const UEdGraphPin* Pin : Tunnel->Pins)
+			{
+				if (Pin && !FindPin(Pin->PinName))
+				{
+					CreatePin(Pin->Direction == EGPD_Output ? EGPD_Input : EGPD_Output, Pin->PinType, Pin->PinName);
+				}
+			}
+		}
+		return;
+	}
+	if (const Known::FMacroInfo* Macro = Known::FindStandardMacro(GetMacroName()))
+	{
+		for (const Known::FParamInfo& Pin : Macro->Pins)
+		{
+			UEdGraphPin* New = CreatePin(Pin.bOutput ? EGPD_Output : EGPD_Input, Pin.Type, Pin.Name);
+			if (!Pin.bOutput)
+			{
+				GetDefault<UEdGraphSchema_K2>()->SetPinAutogeneratedDefaultValueBasedOnType(New);
+			}
+		}
+	}
+}
+
+FText UK2Node_MacroInstance::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	const FString Name = GetMacroName();
+	return Title(Name.IsEmpty() ? FString(TEXT("Unknown Macro")) : FName::NameToDisplayString(Name, false));
+}
+
+FText UK2Node_Composite::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(BoundGraph ? BoundGraph->GetName() : FString(TEXT("Collapsed Graph")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Select and switches
+// ---------------------------------------------------------------------------------------------
+void UK2Node_Select::AllocateDefaultPins()
+{
+	for (int32 Index = 0; Index < NumOptionPins; ++Index)
+	{
+		CreatePin(EGPD_Input, K2::PC_Wildcard, FName(*FString::Printf(TEXT("Option %d"), Index)));
+	}
+	FEdGraphPinType Index = IndexPinType;
+	if (Index.PinCategory.IsNone())
+	{
+		Index.PinCategory = K2::PC_Int;
+	}
+	UEdGraphPin* IndexPin = CreatePin(EGPD_Input, Index, FName(TEXT("Index")));
+	GetDefault<UEdGraphSchema_K2>()->SetPinAutogeneratedDefaultValueBasedOnType(IndexPin);
+	CreatePin(EGPD_Output, K2::PC_Wildcard, K2::PN_ReturnValue);
+}
+
+FText UK2Node_Select::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("Select"));
+}
+
+void UK2Node_Switch::AllocateDefaultPins()
+{
+	CreatePin(EGPD_Input, K2::PC_Exec, K2::PN_Execute);
+	CreateSelectionPin();
+	if (bHasDefaultPin)
+	{
+		CreatePin(EGPD_Output, K2::PC_Exec, FName(TEXT("Default")));
+	}
+	CreateCasePins();
+}
+
+void UK2Node_Switch::CreateSelectionPin()
+{
+	UEdGraphPin* Pin = CreatePin(EGPD_Input, GetPinType(), FName(TEXT("Selection")));
+	GetDefault<UEdGraphSchema_K2>()->SetPinAutogeneratedDefaultValueBasedOnType(Pin);
+}
+
+FEdGraphPinType UK2Node_Switch::GetPinType() const
+{
+	FEdGraphPinType Type;
+	Type.PinCategory = K2::PC_Wildcard;
+	return Type;
+}
+
+UEdGraphPin* UK2Node_Switch::GetSelectionPin() const
+{
+	return FindPin(TEXT("Selection"), EGPD_Input);
+}
+
+UEdGraphPin* UK2Node_Switch::GetDefaultPin() const
+{
+	return FindPin(TEXT("Default"), EGPD_Output);
+}
+
+FText UK2Node_SwitchInteger::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("Switch on Int"));
+}
+
+FEdGraphPinType UK2Node_SwitchInteger::GetPinType() const
+{
+	FEdGraphPinType Type;
+	Type.PinCategory = K2::PC_Int;
+	return Type;
+}
+
+void UK2Node_SwitchInteger::CreateCasePins()
+{
+}
+
+FText UK2Node_SwitchString::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("Switch on String"));
+}
+
+FEdGraphPinType UK2Node_SwitchString::GetPinType() const
+{
+	FEdGraphPinType Type;
+	Type.PinCategory = K2::PC_String;
+	return Type;
+}
+
+void UK2Node_SwitchString::CreateCasePins()
+{
+	for (const FString& Case : PinNames)
+	{
+		CreatePin(EGPD_Output, K2::PC_Exec, FName(*Case));
+	}
+}
+
+FText UK2Node_SwitchName::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("Switch on Name"));
+}
+
+FEdGraphPinType UK2Node_SwitchName::GetPinType() const
+{
+	FEdGraphPinType Type;
+	Type.PinCategory = K2::PC_Name;
+	return Type;
+}
+
+void UK2Node_SwitchName::CreateCasePins()
+{
+	for (const FName& Case : PinNames)
+	{
+		CreatePin(EGPD_Output, K2::PC_Exec, Case);
+	}
+}
+
+void UK2Node_SwitchEnum::SetEnum(UEnum* InEnum)
+{
+	Enum = InEnum;
+	EnumEntries.Reset();
+	EnumFriendlyNames.Reset();
+	if (!InEnum)
+	{
+		return;
+	}
+	for (int32 Index = 0; Index < InEnum->NumEnums(); ++Index)
+	{
+		if (InEnum->HasMetaData(TEXT("Hidden"), Index) || InEnum->GetNameStringByIndex(Index).EndsWith(TEXT("_MAX")))
+		{
+			continue;
+		}
+		EnumEntries.Add(FName(*InEnum->GetNameStringByIndex(Index)));
+		EnumFriendlyNames.Add(InEnum->GetDisplayNameTextByIndex(Index));
+	}
+}
+
+FText UK2Node_SwitchEnum::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	const FString Name = Enum ? Enum->GetName() : KeptReferenceName(this, TEXT("Enum"));
+	return Title(TEXT("Switch on ") + (Name.IsEmpty() ? FString(TEXT("Enum")) : Name));
+}
+
+FEdGraphPinType UK2Node_SwitchEnum::GetPinType() const
+{
+	FEdGraphPinType Type;
+	Type.PinCategory = K2::PC_Byte;
+	Type.PinSubCategoryObject = Enum.Get();
+	return Type;
+}
+
+void UK2Node_SwitchEnum::CreateCasePins()
+{
+	for (int32 Index = 0; Index < EnumEntries.Num(); ++Index)
+	{
+		UEdGraphPin* Pin = CreatePin(EGPD_Output, K2::PC_Exec, EnumEntries[Index]);
+		if (EnumFriendlyNames.IsValidIndex(Index))
+		{
+			Pin->PinFriendlyName = EnumFriendlyNames[Index];
+		}
+	}
+}
+
+FText UGameplayTagsK2Node_SwitchGameplayTag::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("Switch on Gameplay Tag"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Timelines, delegates, enums, structs, spawning, async tasks, casts, input
+// ---------------------------------------------------------------------------------------------
+void UK2Node_Timeline::AllocateDefaultPins()
+{
+	for (const TCHAR* Name : {TEXT("Play"), TEXT("PlayFromStart"), TEXT("Stop"), TEXT("Reverse"), TEXT("ReverseFromEnd")})
+	{
+		CreatePin(EGPD_Input, K2::PC_Exec, FName(Name));
+	}
+	CreatePin(EGPD_Output, K2::PC_Exec, FName(TEXT("Update")));
+	CreatePin(EGPD_Output, K2::PC_Exec, FName(TEXT("Finished")));
+	CreatePin(EGPD_Input, K2::PC_Exec, FName(TEXT("SetNewTime")));
+	UEdGraphPin* NewTime = CreatePin(EGPD_Input, K2::PC_Real, K2::PC_Float, FName(TEXT("NewTime")));
+	NewTime->DefaultValue = TEXT("0.0");
+	NewTime->AutogeneratedDefaultValue = TEXT("0.0");
+	CreatePin(EGPD_Output, Known::MakePinType(TEXT("byte:/Script/Engine.ETimelineDirection")), FName(TEXT("Direction")));
+}
+
+FText UK2Node_Timeline::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TimelineName.IsNone() ? FString(TEXT("Timeline")) : TimelineName.ToString());
+}
+
+FText UK2Node_BaseMCDelegate::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	const FString Name = FName::NameToDisplayString(GetPropertyName().ToString(), false);
+	return Title(GetTitleFormat().ToString().Replace(TEXT("{0}"), *Name));
+}
+
+FText UK2Node_CreateDelegate::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("Create Event"));
+}
+
+FText UK2Node_EnumLiteral::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	const FString Name = Enum ? Enum->GetName() : KeptReferenceName(this, TEXT("Enum"));
+	return Title(TEXT("Literal enum ") + Name);
+}
+
+FText UK2Node_ForEachElementInEnum::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	const FString Name = Enum ? Enum->GetName() : KeptReferenceName(this, TEXT("Enum"));
+	return Title(TEXT("For Each ") + Name);
+}
+
+FString UK2Node_StructOperation::GetStructName() const
+{
+	return StructType ? StructType->GetName() : KeptReferenceName(this, TEXT("StructType"));
+}
+
+FText UK2Node_MakeStruct::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("Make ") + GetStructName());
+}
+
+FText UK2Node_BreakStruct::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(TEXT("Break ") + GetStructName());
+}
+
+FString UK2Node_ConstructObjectFromClass::GetClassPinName() const
+{
+	const UEdGraphPin* Pin = GetClassPin();
+	if (!Pin || Pin->LinkedTo.Num() > 0)
+	{
+		return TEXT("NONE");
+	}
+	if (Pin->DefaultObject)
+	{
+		FString Name = Pin->DefaultObject->GetName();
+		Name.RemoveFromEnd(TEXT("_C"));
+		return Name;
+	}
+	return TEXT("NONE");
+}
+
+FText UK2Node_ConstructObjectFromClass::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	if (TitleType == ENodeTitleType::ListView || TitleType == ENodeTitleType::MenuTitle)
+	{
+		return GetBaseNodeTitle();
+	}
+	return Title(GetNodeTitlePrefix() + TEXT(" ") + GetClassPinName());
+}
+
+FText UK2Node_BaseAsyncTask::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(FName::NameToDisplayString(ProxyFactoryFunctionName.ToString(), false));
+}
+
+void UK2Node_DynamicCast::AllocateDefaultPins()
+{
+	if (!bIsPureCast)
+	{
+		CreatePin(EGPD_Input, K2::PC_Exec, K2::PN_Execute);
+		CreatePin(EGPD_Output, K2::PC_Exec, K2::PN_CastSucceeded);
+		CreatePin(EGPD_Output, K2::PC_Exec, K2::PN_CastFailed);
+	}
+	CreatePin(EGPD_Input, K2::PC_Object, UObject::StaticClass(), K2::PN_ObjectToCast);
+	UClass* Target = TargetType.Get();
+	FString Name = Target ? Target->GetName() : FString(TEXT("Object"));
+	Name.RemoveFromEnd(TEXT("_C"));
+	CreatePin(EGPD_Output, K2::PC_Object, (UObject*)Target, FName(*(K2::PN_CastedValuePrefix.ToString() + Name)));
+	if (bIsPureCast)
+	{
+		CreatePin(EGPD_Output, K2::PC_Boolean, FName(TEXT("bSuccess")));
+	}
+}
+
+FText UK2Node_DynamicCast::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	UClass* Target = TargetType.Get();
+	FString Name = Target ? Target->GetName() : KeptReferenceName(this, TEXT("TargetType"));
+	Name.RemoveFromEnd(TEXT("_C"));
+	return Title(TEXT("Cast To ") + (Name.IsEmpty() ? FString(TEXT("Object")) : Name));
+}
+
+FText UK2Node_InputKey::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	const FString Key = UE::GraphText::Unquote(KeptPropertyText(this, TEXT("InputKey")));
+	return Title(Key.IsEmpty() ? FString(TEXT("Input Key")) : FName::NameToDisplayString(Key, false));
+}
+
+FText UK2Node_InputAxisKeyEvent::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	const FString Key = UE::GraphText::Unquote(KeptPropertyText(this, TEXT("AxisKey")));
+	return Title(Key.IsEmpty() ? FString(TEXT("Input Axis")) : FName::NameToDisplayString(Key, false));
+}
+
+FText UK2Node_InputAction::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(InputActionName.ToString());
+}
+
+FText UK2Node_InputDebugKey::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	const FString Key = UE::GraphText::Unquote(KeptPropertyText(this, TEXT("InputKey")));
+	return Title(TEXT("Debug Key ") + (Key.IsEmpty() ? FString(TEXT("?")) : FName::NameToDisplayString(Key, false)));
+}

@@ -1,0 +1,32 @@
+// UK2Node_ComponentBoundEvent: an event of a delegate of one of the Blueprint's components ("On Component Begin Overlap (Trigger)").
+#pragma once
+
+#include "CoreMinimal.h"
+#include "K2Node_Event.h"
+
+UCLASS()
+class BLUEPRINTGRAPH_API UK2Node_ComponentBoundEvent : public UK2Node_Event
+{
+	DECLARE_CLASS(UK2Node_ComponentBoundEvent, UK2Node_Event)
+
+public:
+	UK2Node_ComponentBoundEvent() = default;
+	explicit UK2Node_ComponentBoundEvent(const FObjectInitializer& ObjectInitializer) : UK2Node_Event(ObjectInitializer) {}
+
+	/** The delegate property of the component ("OnComponentBeginOverlap"). */
+	UPROPERTY()
+	FName DelegatePropertyName;
+
+	/** The class that declares the delegate. */
+	UPROPERTY()
+	TObjectPtr<UClass> DelegateOwnerClass;
+
+	/** The component variable ("Trigger"). */
+	UPROPERTY()
+	FName ComponentPropertyName;
+
+	virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
+
+	/** Headless: the owner class's text when it did not resolve. */
+	FString GetDelegateOwnerClassName() const;
+};

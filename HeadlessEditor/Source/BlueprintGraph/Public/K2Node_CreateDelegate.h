@@ -1,0 +1,4 @@
+// K2Node_CreateDelegate is declared with the other event dispatcher nodes.
+#pragma once
+
+#include "K2Node_BaseMCDelegate.h"

@@ -1,0 +1,22 @@
+// UK2Node_CustomEvent: an event the Blueprint declares itself (callable by name).
+#pragma once
+
+#include "CoreMinimal.h"
+#include "K2Node_Event.h"
+
+UCLASS()
+class BLUEPRINTGRAPH_API UK2Node_CustomEvent : public UK2Node_Event
+{
+	DECLARE_CLASS(UK2Node_CustomEvent, UK2Node_Event)
+
+public:
+	UK2Node_CustomEvent() = default;
+	explicit UK2Node_CustomEvent(const FObjectInitializer& ObjectInitializer) : UK2Node_Event(ObjectInitializer) {}
+
+	UPROPERTY()
+	bool bCallInEditor = false;
+
+	virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
+	virtual void OnRenameNode(const FString& NewName);
+	virtual bool GetCanRenameNode() const override { return true; }
+};

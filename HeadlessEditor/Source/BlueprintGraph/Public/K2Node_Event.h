@@ -1,0 +1,43 @@
+// UK2Node_Event: an event of the Blueprint's class (BeginPlay, Tick, ...), the start of an execution chain.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "K2Node_EditablePinBase.h"
+#include "Engine/MemberReference.h"
+
+UCLASS()
+class BLUEPRINTGRAPH_API UK2Node_Event : public UK2Node_EditablePinBase
+{
+	DECLARE_CLASS(UK2Node_Event, UK2Node_EditablePinBase)
+
+public:
+	UK2Node_Event() = default;
+	explicit UK2Node_Event(const FObjectInitializer& ObjectInitializer) : UK2Node_EditablePinBase(ObjectInitializer) {}
+
+	/** The function (of a parent class) this event implements. */
+	UPROPERTY()
+	FMemberReference EventReference;
+
+	/** The event overrides a function of the parent class. */
+	UPROPERTY()
+	bool bOverrideFunction = false;
+
+	UPROPERTY()
+	bool bInternalEvent = false;
+
+	/** The event's own name (custom events, input events). */
+	UPROPERTY()
+	FName CustomFunctionName;
+
+	UPROPERTY()
+	uint32 FunctionFlags = 0;
+
+	static const FName DelegateOutputName;
+
+	/** The name of the function the event stands for: CustomFunctionName, else the event reference's member. */
+	FName GetFunctionName() const;
+	virtual void AllocateDefaultPins() override;
+	virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
+	virtual FText GetTooltipText() const override;
+	virtual bool NodeCausesStructuralBlueprintChange() const override { return true; }
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "K2Node.h"
+
+/** Runs its loop body once per value of an enumeration. */
+UCLASS()
+class BLUEPRINTGRAPH_API UK2Node_ForEachElementInEnum : public UK2Node
+{
+	DECLARE_CLASS(UK2Node_ForEachElementInEnum, UK2Node)
+
+public:
+	UK2Node_ForEachElementInEnum() = default;
+	explicit UK2Node_ForEachElementInEnum(const FObjectInitializer& ObjectInitializer) : UK2Node(ObjectInitializer) {}
+
+	UPROPERTY()
+	TObjectPtr<UEnum> Enum;
+
+	virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
+};

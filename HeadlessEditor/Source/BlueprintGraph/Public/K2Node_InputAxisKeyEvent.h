@@ -1,0 +1,4 @@
+// K2Node_InputAxisKeyEvent is declared with the other input nodes.
+#pragma once
+
+#include "K2Node_InputKey.h"

@@ -1,0 +1,37 @@
+// UK2Node_Select: picks one of its option inputs by an index (int, bool or enum).
+#pragma once
+
+#include "CoreMinimal.h"
+#include "K2Node.h"
+
+UCLASS()
+class BLUEPRINTGRAPH_API UK2Node_Select : public UK2Node
+{
+	DECLARE_CLASS(UK2Node_Select, UK2Node)
+
+public:
+	UK2Node_Select() = default;
+	explicit UK2Node_Select(const FObjectInitializer& ObjectInitializer) : UK2Node(ObjectInitializer) {}
+
+	UPROPERTY()
+	int32 NumOptionPins = 2;
+
+	UPROPERTY()
+	FEdGraphPinType IndexPinType;
+
+	UPROPERTY()
+	TObjectPtr<UEnum> Enum;
+
+	UPROPERTY()
+	TArray<FName> EnumEntries;
+
+	UPROPERTY()
+	TArray<FText> EnumEntryFriendlyNames;
+
+	UPROPERTY()
+	bool bReconstructNode = false;
+
+	virtual void AllocateDefaultPins() override;
+	virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
+	virtual bool IsNodePure() const override { return true; }
+};

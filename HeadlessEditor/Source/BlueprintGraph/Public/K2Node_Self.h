@@ -1,0 +1,19 @@
+// UK2Node_Self: a reference to the Blueprint's own instance.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "K2Node.h"
+
+UCLASS()
+class BLUEPRINTGRAPH_API UK2Node_Self : public UK2Node
+{
+	DECLARE_CLASS(UK2Node_Self, UK2Node)
+
+public:
+	UK2Node_Self() = default;
+	explicit UK2Node_Self(const FObjectInitializer& ObjectInitializer) : UK2Node(ObjectInitializer) {}
+
+	virtual void AllocateDefaultPins() override;
+	virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
+	virtual bool IsNodePure() const override { return true; }
+};

@@ -1,0 +1,37 @@
+// UK2Node_Timeline: plays a timeline of the Blueprint.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "K2Node.h"
+
+UCLASS()
+class BLUEPRINTGRAPH_API UK2Node_Timeline : public UK2Node
+{
+	DECLARE_CLASS(UK2Node_Timeline, UK2Node)
+
+public:
+	UK2Node_Timeline() = default;
+	explicit UK2Node_Timeline(const FObjectInitializer& ObjectInitializer) : UK2Node(ObjectInitializer) {}
+
+	UPROPERTY()
+	FName TimelineName;
+
+	UPROPERTY()
+	bool bAutoPlay = false;
+
+	UPROPERTY()
+	FGuid TimelineGuid;
+
+	UPROPERTY()
+	bool bLoop = false;
+
+	UPROPERTY()
+	bool bReplicated = false;
+
+	UPROPERTY()
+	bool bIgnoreTimeDilation = false;
+
+	virtual void AllocateDefaultPins() override;
+	virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
+	virtual bool GetCanRenameNode() const override { return true; }
+};

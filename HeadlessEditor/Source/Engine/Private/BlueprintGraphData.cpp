@@ -1,0 +1,370 @@
+// The editing data of Blueprints (variables, graphs, status) and the properties of generated classes.
+#include "Engine/Blueprint.h"
+#include "Engine/BlueprintGeneratedClass.h"
+#include "Engine/SimpleConstructionScript.h"
+#include "Engine/SCS_Node.h"
+#include "EdGraph/EdGraph.h"
+#include "Components/ActorComponent.h"
+#include "Headless/BlueprintClassBuilder.h"
+#include "Headless/ClassRegistration.h"
+#include "UObject/UnrealType.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogBlueprintClassBuilder, Log, All);
+
+BEGIN_ENUM(EBlueprintStatus, "/Script/Engine")
+	ENUM_VALUE(BS_Unknown)
+	ENUM_VALUE(BS_Dirty)
+	ENUM_VALUE(BS_Error)
+	ENUM_VALUE(BS_UpToDate)
+	ENUM_VALUE(BS_BeingCreated)
+	ENUM_VALUE(BS_UpToDateWithWarnings)
+	ENUM_VALUE(BS_MAX)
+END_ENUM
+
+BEGIN_STRUCT(FBPVariableMetaDataEntry, "/Script/Engine")
+	PROP(DataKey, CPF_Edit, "Category=BlueprintMetaDataEntry")
+	PROP(DataValue, CPF_Edit, "Category=BlueprintMetaDataEntry")
+END_STRUCT
+
+BEGIN_STRUCT(FBPVariableDescription, "/Script/Engine")
+	PROP(VarName, CPF_Edit, "Category=BlueprintVariable")
+	PROP(VarGuid, CPF_Edit, "Category=BlueprintVariable")
+	PROP(VarType, CPF_Edit, "Category=BlueprintVariable")
+	PROP(FriendlyName, CPF_Edit, "Category=BlueprintVariable")
+	PROP(Category, CPF_Edit, "Category=BlueprintVariable")
+	PROP(PropertyFlags, CPF_Edit, "Category=BlueprintVariable")
+	PROP(RepNotifyFunc, CPF_Edit, "Category=BlueprintVariable")
+	PROP(ReplicationCondition, CPF_Edit, "Category=BlueprintVariable")
+	PROP(MetaDataArray, CPF_Edit, "Category=BlueprintVariable")
+	PROP(DefaultValue, CPF_Edit, "Category=BlueprintVariable")
+END_STRUCT
+
+// ---------------------------------------------------------------------------------------------
+// FBPVariableDescription
+// ---------------------------------------------------------------------------------------------
+int32 FBPVariableDescription::FindMetaDataEntryIndexForKey(FName Key) const
+{
+	for (int32 Index = 0; Index < MetaDataArray.Num(); ++Index)
+	{
+		if (MetaDataArray[Index].DataKey == Key)
+		{
+			return Index;
+		}
+	}
+	return INDEX_NONE;
+}
+
+void FBPVariableDescription::SetMetaData(FName Key, FString Value)
+{
+	const int32 Index = FindMetaDataEntryIndexForKey(Key);
+	if (Index != INDEX_NONE)
+	{
+		MetaDataArray[Index].DataValue = MoveTemp(Value);
+	}
+	else
+	{
+		MetaDataArray.Add(FBPVariableMetaDataEntry(Key, MoveTemp(Value)));
+	}
+}
+
+const FString& FBPVariableDescription::GetMetaData(FName Key) const
+{
+	const int32 Index = FindMetaDataEntryIndexForKey(Key);
+	static const FString Empty;
+	return Index != INDEX_NONE ? MetaDataArray[Index].DataValue : Empty;
+}
+
+void FBPVariableDescription::RemoveMetaData(FName Key)
+{
+	const int32 Index = FindMetaDataEntryIndexForKey(Key);
+	if (Index != INDEX_NONE)
+	{
+		MetaDataArray.RemoveAt(Index);
+	}
+}
+
+// ---------------------------------------------------------------------------------------------
+// UBlueprint (graph part)
+// ---------------------------------------------------------------------------------------------
+void UBlueprint::GetAllGraphs(TArray<UEdGraph*>& Graphs) const
+{
+	TArray<UEdGraph*> Pending;
+	for (const TArray<TObjectPtr<UEdGraph>>* List : {&UbergraphPages, &FunctionGraphs, &MacroGraphs, &DelegateSignatureGraphs})
+	{
+		for (UEdGraph* Graph : *List)
+		{
+			if (Graph)
+			{
+				Pending.Add(Graph);
+			}
+		}
+	}
+	for (int32 Index = 0; Index < Pending.Num(); ++Index)
+	{
+		UEdGraph* Graph = Pending[Index];
+		Graphs.AddUnique(Graph);
+		for (UEdGraph* Sub : Graph->SubGraphs)
+		{
+			if (Sub && !Pending.Contains(Sub))
+			{
+				Pending.Add(Sub);
+			}
+		}
+	}
+}
+
+UClass* UBlueprint::GetSkeletonGeneratedClass() const
+{
+	if (UClass* Skeleton = SkeletonGeneratedClass.Get())
+	{
+		return Skeleton;
+	}
+	return GeneratedClass.Get();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Generated class properties
+// ---------------------------------------------------------------------------------------------
+namespace UE::BlueprintClassBuilder
+{
+	namespace
+	{
+		/** Properties replaced by a rebuild stay allocated (code may still hold them). */
+		TArray<FField*>& RetiredFields()
+		{
+			static TArray<FField*>* Fields = new TArray<FField*>();
+			return *Fields;
+		}
+
+		FProperty* CreateLeafProperty(FFieldVariant Owner, FName Name, FName Category, FName SubCategory, UObject* SubObject)
+		{
+			const FString Word = Category.ToString();
+			if (Word == TEXT("bool"))
+			{
+				return new FBoolProperty(Owner, Name, RF_Public);
+			}
+			if (Word == TEXT("byte") || Word == TEXT("enum"))
+			{
+				FByteProperty* Byte = new FByteProperty(Owner, Name, RF_Public);
+				Byte->Enum = Cast<UEnum>(SubObject);
+				return Byte;
+			}
+			if (Word == TEXT("int"))
+			{
+				return new FIntProperty(Owner, Name, RF_Public);
+			}
+			if (Word == TEXT("int64"))
+			{
+				return new FInt64Property(Owner, Name, RF_Public);
+			}
+			if (Word == TEXT("float") || (Word == TEXT("real") && SubCategory == FName(TEXT("float"))))
+			{
+				return new FFloatProperty(Owner, Name, RF_Public);
+			}
+			if (Word == TEXT("real") || Word == TEXT("double"))
+			{
+				return new FDoubleProperty(Owner, Name, RF_Public);
+			}
+			if (Word == TEXT("name"))
+			{
+				return new FNameProperty(Owner, Name, RF_Public);
+			}
+			if (Word == TEXT("string"))
+			{
+				return new FStrProperty(Owner, Name, RF_Public);
+			}
+			if (Word == TEXT("text"))
+			{
+				return new FTextProperty(Owner, Name, RF_Public);
+			}
+			if (Word == TEXT("struct"))
+			{
+				UScriptStruct* Struct = Cast<UScriptStruct>(SubObject);
+				return Struct ? new FStructProperty(Owner, Name, RF_Public, Struct) : nullptr;
+			}
+			UClass* Class = Cast<UClass>(SubObject);
+			if (Word == TEXT("object"))
+			{
+				return new FObjectProperty(Owner, Name, RF_Public, Class ? Class : UObject::StaticClass());
+			}
+			if (Word == TEXT("class"))
+			{
+				return new FClassProperty(Owner, Name, RF_Public, Class ? Class : UObject::StaticClass());
+			}
+			if (Word == TEXT("softobject"))
+			{
+				return new FSoftObjectProperty(Owner, Name, RF_Public, Class ? Class : UObject::StaticClass());
+			}
+			if (Word == TEXT("softclass"))
+			{
+				return new FSoftClassProperty(Owner, Name, RF_Public, Class ? Class : UObject::StaticClass());
+			}
+			if (Word == TEXT("interface"))
+			{
+				return new FInterfaceProperty(Owner, Name, RF_Public, Class);
+			}
+			return nullptr;
+		}
+	}
+
+	FProperty* CreatePropertyForPinType(FFieldVariant Owner, FName Name, const FEdGraphPinType& PinType)
+	{
+		switch (PinType.ContainerType)
+		{
+		case EPinContainerType::Array:
+		{
+			FArrayProperty* Array = new FArrayProperty(Owner, Name, RF_Public);
+			FProperty* Inner = CreateLeafProperty(Array, Name, PinType.PinCategory, PinType.PinSubCategory, PinType.PinSubCategoryObject.Get());
+			if (!Inner)
+			{
+				RetiredFields().Add(Array);
+				return nullptr;
+			}
+			Array->AddCppProperty(Inner);
+			return Array;
+		}
+		case EPinContainerType::Set:
+		{
+			FSetProperty* Set = new FSetProperty(Owner, Name, RF_Public);
+			FProperty* Element = CreateLeafProperty(Set, Name, PinType.PinCategory, PinType.PinSubCategory, PinType.PinSubCategoryObject.Get());
+			if (!Element)
+			{
+				RetiredFields().Add(Set);
+				return nullptr;
+			}
+			Set->AddCppProperty(Element);
+			return Set;
+		}
+		case EPinContainerType::Map:
+		{
+			FMapProperty* Map = new FMapProperty(Owner, Name, RF_Public);
+			FProperty* Key = CreateLeafProperty(Map, FName(*(Name.ToString() + TEXT("_Key"))), PinType.PinCategory, PinType.PinSubCategory, PinType.PinSubCategoryObject.Get());
+			const FEdGraphTerminalType& ValueType = PinType.PinValueType;
+			FProperty* Value = Key ? CreateLeafProperty(Map, Name, ValueType.TerminalCategory, ValueType.TerminalSubCategory, ValueType.TerminalSubCategoryObject.Get()) : nullptr;
+			if (!Key || !Value)
+			{
+				RetiredFields().Add(Map);
+				if (Key)
+				{
+					RetiredFields().Add(Key);
+				}
+				return nullptr;
+			}
+			Map->AddCppProperty(Key);
+			Map->AddCppProperty(Value);
+			return Map;
+		}
+		default:
+			return CreateLeafProperty(Owner, Name, PinType.PinCategory, PinType.PinSubCategory, PinType.PinSubCategoryObject.Get());
+		}
+	}
+
+	void RebuildGeneratedClassProperties(UBlueprint* Blueprint)
+	{
+		UClass* Class = Blueprint ? Blueprint->GeneratedClass.Get() : nullptr;
+		if (!Class || Class->HasAnyClassFlags(CLASS_Native))
+		{
+			return;
+		}
+		UClass* Super = Class->GetSuperClass();
+
+		// Drop the properties of an earlier build (they stay allocated).
+		for (FField* Field = Class->ChildProperties; Field;)
+		{
+			FField* Next = Field->Next;
+			RetiredFields().Add(Field);
+			Field = Next;
+		}
+		Class->ChildProperties = nullptr;
+		Class->PropertiesSize = Super ? Super->GetPropertiesSize() : 0;
+		Class->MinAlignment = Super ? Super->GetMinAlignment() : 1;
+
+		TArray<TPair<FProperty*, const FBPVariableDescription*>> Variables;
+		for (const FBPVariableDescription& Variable : Blueprint->NewVariables)
+		{
+			if (Variable.VarName.IsNone() || Class->FindPropertyByName(Variable.VarName))
+			{
+				continue;
+			}
+			FProperty* Property = CreatePropertyForPinType(Class, Variable.VarName, Variable.VarType);
+			if (!Property)
+			{
+				UE_LOG(LogBlueprintClassBuilder, Verbose, TEXT("%s: variable %s has a type without a property form"), *Blueprint->GetName(), *Variable.VarName.ToString());
+				continue;
+			}
+			Property->SetPropertyFlags(CPF_Edit | CPF_BlueprintVisible | (EPropertyFlags)Variable.PropertyFlags);
+			if ((Variable.PropertyFlags & CPF_Net) && !Variable.RepNotifyFunc.IsNone())
+			{
+				Property->SetPropertyFlags(CPF_RepNotify);
+				Property->RepNotifyFunc = Variable.RepNotifyFunc;
+			}
+			if (!Variable.Category.IsEmpty())
+			{
+				Property->SetMetaData(FName(TEXT("Category")), Variable.Category.ToString());
+			}
+			if (!Variable.FriendlyName.IsEmpty())
+			{
+				Property->SetMetaData(FName(TEXT("DisplayName")), Variable.FriendlyName);
+			}
+			for (const FBPVariableMetaDataEntry& Entry : Variable.MetaDataArray)
+			{
+				Property->SetMetaData(Entry.DataKey, Entry.DataValue);
+			}
+			UE::CoreUObject::AppendProperty(Class, Property);
+			Variables.Add(TPair<FProperty*, const FBPVariableDescription*>(Property, &Variable));
+		}
+		if (USimpleConstructionScript* SCS = Blueprint->SimpleConstructionScript)
+		{
+			for (USCS_Node* Node : SCS->GetAllNodes())
+			{
+				if (!Node || Node->GetVariableName().IsNone() || !Node->ComponentClass || Class->FindPropertyByName(Node->GetVariableName()))
+				{
+					continue;
+				}
+				FObjectProperty* Property = new FObjectProperty(Class, Node->GetVariableName(), RF_Public, Node->ComponentClass);
+				Property->SetPropertyFlags(CPF_BlueprintVisible | CPF_NonTransactional | CPF_InstancedReference | CPF_BlueprintReadOnly);
+				if (!Node->CategoryName.IsEmpty())
+				{
+					Property->SetMetaData(FName(TEXT("Category")), Node->CategoryName.ToString());
+				}
+				UE::CoreUObject::AppendProperty(Class, Property);
+			}
+		}
+		Class->StaticLink(true);
+
+		// The default object is made anew for the new layout, with the variables' defaults.
+		if (UObject* OldDefault = Class->ClassDefaultObject.Get())
+		{
+			OldDefault->MarkAsGarbage();
+			Class->ClassDefaultObject = nullptr;
+		}
+		UObject* Default = Class->GetDefaultObject();
+		if (!Default)
+		{
+			return;
+		}
+		for (const TPair<FProperty*, const FBPVariableDescription*>& Pair : Variables)
+		{
+			const FString& Text = Pair.Value->DefaultValue;
+			if (Text.IsEmpty())
+			{
+				continue;
+			}
+			if (!Pair.Key->ImportText_InContainer(*Text, Default, Default, PPF_None))
+			{
+				UE_LOG(LogBlueprintClassBuilder, Verbose, TEXT("%s: default '%s' of %s does not read"), *Blueprint->GetName(), *Text, *Pair.Value->VarName.ToString());
+			}
+		}
+		if (USimpleConstructionScript* SCS = Blueprint->SimpleConstructionScript)
+		{
+			for (USCS_Node* Node : SCS->GetAllNodes())
+			{
+				FObjectProperty* Property = Node ? CastField<FObjectProperty>(Class->FindPropertyByName(Node->GetVariableName())) : nullptr;
+				if (Property && Property->GetOwnerClass() == Class)
+				{
+					Property->SetObjectPropertyValue_InContainer(Default, Node->ComponentTemplate);
+				}
+			}
+		}
+	}
+}

@@ -1,0 +1,574 @@
+// UEdGraphNode: pins, titles, reconstruction and the custom lines of node text.
+#include "EdGraph/EdGraphNode.h"
+#include "EdGraph/EdGraph.h"
+#include "EdGraph/EdGraphSchema.h"
+#include "EdGraphPrivate.h"
+#include "Headless/GraphText.h"
+#include "Headless/ClassRegistration.h"
+#include "Misc/OutputDevice.h"
+#include "UObject/Package.h"
+
+using namespace UE::GraphText;
+using UE::EdGraph::Private::FPinTextAccess;
+
+BEGIN_NAMESPACED_ENUM(ENodeAdvancedPins, "/Script/Engine")
+	ENUM_VALUE(NoPins)
+	ENUM_VALUE(Shown)
+	ENUM_VALUE(Hidden)
+END_ENUM
+
+BEGIN_ENUM(ENodeEnabledState, "/Script/Engine")
+	ENUM_VALUE(Enabled)
+	ENUM_VALUE(Disabled)
+	ENUM_VALUE(DevelopmentOnly)
+END_ENUM
+
+BEGIN_CLASS(UEdGraphNode, "/Script/Engine")
+	PROP(NodePosX, CPF_None, "")
+	PROP(NodePosY, CPF_None, "")
+	PROP(NodeWidth, CPF_None, "")
+	PROP(NodeHeight, CPF_None, "")
+	PROP(AdvancedPinDisplay, CPF_None, "")
+	PROP(EnabledState, CPF_None, "")
+	PROP(bUserSetEnabledState, CPF_None, "")
+	PROP(bHasCompilerMessage, CPF_Transient, "")
+	PROP(bCommentBubblePinned, CPF_None, "")
+	PROP(bCommentBubbleVisible, CPF_None, "")
+	PROP(bCommentBubbleMakeVisible, CPF_None, "")
+	PROP(bCanRenameNode, CPF_None, "")
+	PROP(NodeUpgradeMessage, CPF_None, "")
+	PROP(NodeComment, CPF_None, "")
+	PROP(ErrorType, CPF_None, "")
+	PROP(ErrorMsg, CPF_None, "")
+	PROP(NodeGuid, CPF_None, "")
+END_CLASS
+
+namespace
+{
+	const TCHAR* const GhostNodeComment = TEXT("This node is disabled and will not be called.\nDrag off pins to build functionality.");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pins
+// ---------------------------------------------------------------------------------------------
+UEdGraphPin* UEdGraphNode::CreatePin(EEdGraphPinDirection Dir, const FEdGraphPinType& InPinType, const FName PinName, int32 Index)
+{
+	UEdGraphPin* Pin = UEdGraphPin::CreatePin(this);
+	Pin->PinName = PinName;
+	Pin->Direction = Dir;
+	Pin->PinType = InPinType;
+	if (Index >= 0 && Index <= Pins.Num())
+	{
+		Pins.Insert(Pin, Index);
+	}
+	else
+	{
+		Pins.Add(Pin);
+	}
+	return Pin;
+}
+
+UEdGraphPin* UEdGraphNode::CreatePin(EEdGraphPinDirection Dir, const FName PinCategory, const FName PinName, const FCreatePinParams& PinParams)
+{
+	return CreatePin(Dir, PinCategory, FName(), nullptr, PinName, PinParams);
+}
+
+UEdGraphPin* UEdGraphNode::CreatePin(EEdGraphPinDirection Dir, const FName PinCategory, const FName PinSubCategory, const FName PinName, const FCreatePinParams& PinParams)
+{
+	return CreatePin(Dir, PinCategory, PinSubCategory, nullptr, PinName, PinParams);
+}
+
+UEdGraphPin* UEdGraphNode::CreatePin(EEdGraphPinDirection Dir, const FName PinCategory, UObject* PinSubCategoryObject, const FName PinName, const FCreatePinParams& PinParams)
+{
+	return CreatePin(Dir, PinCategory, FName(), PinSubCategoryObject, PinName, PinParams);
+}
+
+UEdGraphPin* UEdGraphNode::CreatePin(EEdGraphPinDirection Dir, const FName PinCategory, const FName PinSubCategory, UObject* PinSubCategoryObject, const FName PinName, const FCreatePinParams& PinParams)
+{
+	FEdGraphPinType PinType(PinCategory, PinSubCategory, PinSubCategoryObject, PinParams.ContainerType, PinParams.bIsReference, PinParams.ValueTerminalType);
+	PinType.bIsConst = PinParams.bIsConst;
+	return CreatePin(Dir, PinType, PinName, PinParams.Index);
+}
+
+UEdGraphPin* UEdGraphNode::FindPin(const FName PinName, const EEdGraphPinDirection Direction) const
+{
+	for (UEdGraphPin* Pin : Pins)
+	{
+		if (Pin && (Direction == EGPD_MAX || Pin->Direction == Direction) && Pin->PinName.ToString().Equals(PinName.ToString(), ESearchCase::IgnoreCase))
+		{
+			return Pin;
+		}
+	}
+	return nullptr;
+}
+
+UEdGraphPin* UEdGraphNode::FindPinChecked(const FName PinName, const EEdGraphPinDirection Direction) const
+{
+	UEdGraphPin* Pin = FindPin(PinName, Direction);
+	check(Pin);
+	return Pin;
+}
+
+UEdGraphPin* UEdGraphNode::FindPinById(const FGuid PinId) const
+{
+	for (UEdGraphPin* Pin : Pins)
+	{
+		if (Pin && Pin->PinId == PinId)
+		{
+			return Pin;
+		}
+	}
+	return nullptr;
+}
+
+bool UEdGraphNode::RemovePin(UEdGraphPin* Pin)
+{
+	if (!Pin || !Pins.Contains(Pin))
+	{
+		return false;
+	}
+	const TArray<UEdGraphPin*> Children = Pin->SubPins;
+	for (UEdGraphPin* Child : Children)
+	{
+		RemovePin(Child);
+	}
+	if (Pin->ParentPin)
+	{
+		Pin->ParentPin->SubPins.Remove(Pin);
+	}
+	Pins.Remove(Pin);
+	Pin->MarkAsGarbage();
+	TrashedPins.Add(Pin);
+	return true;
+}
+
+void UEdGraphNode::DestroyAllPins()
+{
+	const TArray<UEdGraphPin*> Old = Pins;
+	Pins.Reset();
+	for (UEdGraphPin* Pin : Old)
+	{
+		if (Pin)
+		{
+			Pin->MarkAsGarbage();
+			TrashedPins.Add(Pin);
+		}
+	}
+}
+
+void UEdGraphNode::BreakAllNodeLinks()
+{
+	TSet<UEdGraphNode*> Affected;
+	for (UEdGraphPin* Pin : Pins)
+	{
+		if (!Pin)
+		{
+			continue;
+		}
+		for (UEdGraphPin* Other : Pin->LinkedTo)
+		{
+			if (Other && Other->GetOwningNode())
+			{
+				Affected.Add(Other->GetOwningNode());
+			}
+		}
+		Pin->BreakAllPinLinks(false);
+	}
+	for (UEdGraphNode* Node : Affected)
+	{
+		Node->NodeConnectionListChanged();
+	}
+	NodeConnectionListChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Identity and behaviour
+// ---------------------------------------------------------------------------------------------
+UEdGraph* UEdGraphNode::GetGraph() const
+{
+	return Cast<UEdGraph>(GetOuter());
+}
+
+const UEdGraphSchema* UEdGraphNode::GetSchema() const
+{
+	UEdGraph* Graph = GetGraph();
+	return Graph ? Graph->GetSchema() : nullptr;
+}
+
+void UEdGraphNode::CreateNewGuid()
+{
+	NodeGuid = FGuid::NewGuid();
+}
+
+void UEdGraphNode::ReconstructNode()
+{
+	const TArray<UEdGraphPin*> OldPins = Pins;
+	Pins.Reset();
+	AllocateDefaultPins();
+	if (Pins.Num() == 0 && OldPins.Num() > 0)
+	{
+		// This kind cannot rebuild its pins here (an unknown function, a type not modelled): keep them.
+		Pins = OldPins;
+		return;
+	}
+	TSet<UEdGraphPin*> Used;
+	for (UEdGraphPin* NewPin : Pins)
+	{
+		for (UEdGraphPin* OldPin : OldPins)
+		{
+			if (OldPin && !Used.Contains(OldPin) && OldPin->Direction == NewPin->Direction && OldPin->PinName.ToString().Equals(NewPin->PinName.ToString(), ESearchCase::IgnoreCase))
+			{
+				NewPin->CopyPersistentDataFromOldPin(*OldPin);
+				OldPin->LinkedTo.Reset();
+				Used.Add(OldPin);
+				break;
+			}
+		}
+	}
+	for (UEdGraphPin* OldPin : OldPins)
+	{
+		if (!OldPin || Used.Contains(OldPin))
+		{
+			if (OldPin)
+			{
+				OldPin->MarkAsGarbage();
+				TrashedPins.Add(OldPin);
+			}
+			continue;
+		}
+		if (OldPin->LinkedTo.Num() > 0 || (OldPin->Direction == EGPD_Input && !OldPin->DoesDefaultValueMatchAutogenerated()))
+		{
+			// A pin that is gone but still carries links becomes an orphan, as in the editor.
+			OldPin->bOrphanedPin = true;
+			OldPin->bNotConnectable = true;
+			Pins.Add(OldPin);
+		}
+		else
+		{
+			OldPin->MarkAsGarbage();
+			TrashedPins.Add(OldPin);
+		}
+	}
+}
+
+bool UEdGraphNode::CanPasteHere(const UEdGraph* TargetGraph) const
+{
+	return TargetGraph && CanCreateUnderSpecifiedSchema(TargetGraph->GetSchema());
+}
+
+void UEdGraphNode::DestroyNode()
+{
+	if (UEdGraph* Graph = GetGraph())
+	{
+		Graph->RemoveNode(this);
+	}
+	BreakAllNodeLinks();
+	MarkAsGarbage();
+}
+
+FText UEdGraphNode::GetPinDisplayName(const UEdGraphPin* Pin) const
+{
+	if (!Pin)
+	{
+		return FText::GetEmpty();
+	}
+	if (const UEdGraphSchema* Schema = GetSchema())
+	{
+		return Schema->GetPinDisplayName(Pin);
+	}
+	if (!Pin->PinFriendlyName.IsEmpty())
+	{
+		return Pin->PinFriendlyName;
+	}
+	return FText::FromString(FName::NameToDisplayString(Pin->PinName.ToString(), false));
+}
+
+FText UEdGraphNode::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return GetClass()->GetDisplayNameText();
+}
+
+FText UEdGraphNode::GetTooltipText() const
+{
+	return GetClass()->GetToolTipText();
+}
+
+void UEdGraphNode::SetEnabledState(ENodeEnabledState NewState, bool bUserAction)
+{
+	if (bUserAction)
+	{
+		bUserSetEnabledState = true;
+	}
+	EnabledState = NewState;
+}
+
+bool UEdGraphNode::IsAutomaticallyPlacedGhostNode() const
+{
+	return EnabledState == ENodeEnabledState::Disabled && !bUserSetEnabledState && NodeComment == GhostNodeComment;
+}
+
+void UEdGraphNode::MakeAutomaticallyPlacedGhostNode()
+{
+	EnabledState = ENodeEnabledState::Disabled;
+	NodeComment = GhostNodeComment;
+	bUserSetEnabledState = false;
+	bCommentBubbleVisible = true;
+	bCommentBubblePinned = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Node text
+// ---------------------------------------------------------------------------------------------
+void UEdGraphNode::ExportCustomProperties(FOutputDevice& Out, uint32 Indent)
+{
+	const FString Spaces = FString::ChrN((int32)Indent, TEXT(' '));
+	for (const UEdGraphPin* Pin : Pins)
+	{
+		if (!Pin)
+		{
+			continue;
+		}
+		FString PinText;
+		Pin->ExportTextItem(PinText, PPF_Delimited);
+		Out.Log(Spaces + TEXT("CustomProperties Pin ") + PinText + TEXT("\n"));
+	}
+	for (const FString& Line : UnknownCustomProperties)
+	{
+		Out.Log(Spaces + TEXT("CustomProperties ") + Line + TEXT("\n"));
+	}
+}
+
+void UEdGraphNode::ImportCustomProperties(const TCHAR* SourceText, FFeedbackContext* Warn)
+{
+	const TCHAR* P = SkipSpaces(SourceText);
+	if (FCString::Strnicmp(P, TEXT("Pin"), 3) == 0 && (P[3] == TEXT(' ') || P[3] == TEXT('(') || P[3] == TEXT('\t')))
+	{
+		P = SkipSpaces(P + 3);
+		UEdGraphPin* Pin = UEdGraphPin::CreatePin(this);
+		if (Pin->ImportTextItem(P, PPF_Delimited, this, nullptr))
+		{
+			// A pin of the same id read again (the object was read before) replaces the earlier one.
+			if (UEdGraphPin* Existing = FindPinById(Pin->PinId))
+			{
+				const int32 Index = Pins.IndexOfByKey(Existing);
+				Existing->MarkAsGarbage();
+				TrashedPins.Add(Existing);
+				Pins[Index] = Pin;
+			}
+			else
+			{
+				Pins.Add(Pin);
+			}
+		}
+		else
+		{
+			TrashedPins.Add(Pin);
+			UnknownCustomProperties.Add(FString(SourceText));
+		}
+		return;
+	}
+	UnknownCustomProperties.Add(FString(SourceText));
+}
+
+void UEdGraphNode::PostLoad()
+{
+	Super::PostLoad();
+}
+
+void UEdGraphNode::PostEditImport()
+{
+	Super::PostEditImport();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Resolution of pin references read from text
+// ---------------------------------------------------------------------------------------------
+namespace UE::EdGraph
+{
+	static UEdGraphPin* FindReferencedPin(const TMap<FString, UEdGraphNode*>& NodesByTextName, const FString& NodeName, const FGuid& PinId, const FString& PinObjectName)
+	{
+		UEdGraphNode* const* Node = NodesByTextName.Find(NodeName);
+		if (!Node || !*Node)
+		{
+			return nullptr;
+		}
+		if (!PinObjectName.IsEmpty())
+		{
+			for (UEdGraphPin* Pin : (*Node)->Pins)
+			{
+				if (Pin && FPinTextAccess::LegacyObjectName(Pin).Equals(PinObjectName, ESearchCase::IgnoreCase))
+				{
+					return Pin;
+				}
+			}
+			return nullptr;
+		}
+		return (*Node)->FindPinById(PinId);
+	}
+
+	int32 ResolvePendingPinReferences(const TMap<FString, UEdGraphNode*>& NodesByTextName, const TArray<UEdGraphNode*>& Nodes)
+	{
+		int32 Dropped = 0;
+		for (UEdGraphNode* Node : Nodes)
+		{
+			if (!Node)
+			{
+				continue;
+			}
+			for (UEdGraphPin* Pin : Node->Pins)
+			{
+				if (!Pin)
+				{
+					continue;
+				}
+				for (const auto& Ref : FPinTextAccess::Links(Pin))
+				{
+					UEdGraphPin* Other = FindReferencedPin(NodesByTextName, Ref.NodeName, Ref.PinId, Ref.PinObjectName);
+					if (Other && Other != Pin)
+					{
+						Pin->LinkedTo.AddUnique(Other);
+						Other->LinkedTo.AddUnique(Pin);
+					}
+					else
+					{
+						++Dropped;
+					}
+				}
+				for (const auto& Ref : FPinTextAccess::SubPins(Pin))
+				{
+					if (UEdGraphPin* Sub = FindReferencedPin(NodesByTextName, Ref.NodeName, Ref.PinId, Ref.PinObjectName))
+					{
+						Pin->SubPins.AddUnique(Sub);
+						Sub->ParentPin = Pin;
+					}
+				}
+				for (const auto& Ref : FPinTextAccess::Parent(Pin))
+				{
+					if (UEdGraphPin* Parent = FindReferencedPin(NodesByTextName, Ref.NodeName, Ref.PinId, Ref.PinObjectName))
+					{
+						Pin->ParentPin = Parent;
+						Parent->SubPins.AddUnique(Pin);
+					}
+				}
+				for (const auto& Ref : FPinTextAccess::PassThrough(Pin))
+				{
+					if (UEdGraphPin* Through = FindReferencedPin(NodesByTextName, Ref.NodeName, Ref.PinId, Ref.PinObjectName))
+					{
+						Pin->ReferencePassThroughConnection = Through;
+					}
+				}
+			}
+		}
+		// Keep the sub-pin order of each parent as its text listed it, then clear what was pending.
+		for (UEdGraphNode* Node : Nodes)
+		{
+			if (!Node)
+			{
+				continue;
+			}
+			for (UEdGraphPin* Pin : Node->Pins)
+			{
+				if (!Pin)
+				{
+					continue;
+				}
+				const auto& SubRefs = FPinTextAccess::SubPins(Pin);
+				if (SubRefs.Num() > 0)
+				{
+					TArray<UEdGraphPin*> Ordered;
+					for (const auto& Ref : SubRefs)
+					{
+						if (UEdGraphPin* Sub = FindReferencedPin(NodesByTextName, Ref.NodeName, Ref.PinId, Ref.PinObjectName))
+						{
+							Ordered.AddUnique(Sub);
+						}
+					}
+					for (UEdGraphPin* Sub : Pin->SubPins)
+					{
+						Ordered.AddUnique(Sub);
+					}
+					Pin->SubPins = MoveTemp(Ordered);
+				}
+			}
+		}
+		for (UEdGraphNode* Node : Nodes)
+		{
+			DiscardPendingPinReferences(Node);
+		}
+		return Dropped;
+	}
+
+	void DiscardPendingPinReferences(UEdGraphNode* Node)
+	{
+		if (!Node)
+		{
+			return;
+		}
+		for (UEdGraphPin* Pin : Node->Pins)
+		{
+			if (Pin)
+			{
+				FPinTextAccess::Links(Pin).Reset();
+				FPinTextAccess::SubPins(Pin).Reset();
+				FPinTextAccess::Parent(Pin).Reset();
+				FPinTextAccess::PassThrough(Pin).Reset();
+			}
+		}
+	}
+
+	UEdGraphPin* CreatePinFromLegacyText(UEdGraphNode* Node, const FString& PinObjectName, const TArray<TPair<FString, FString>>& Properties)
+	{
+		if (!Node)
+		{
+			return nullptr;
+		}
+		// The legacy properties use the same member names as the pin's text; LinkedTo and the pin
+		// lists name pins as EdGraphPin'<Node>.<PinObject>'.
+		FString Text = TEXT("(");
+		TArray<TPair<FString, FString>> Refs;
+		for (const TPair<FString, FString>& Property : Properties)
+		{
+			if (Property.Key.Equals(TEXT("LinkedTo"), ESearchCase::IgnoreCase) || Property.Key.Equals(TEXT("SubPins"), ESearchCase::IgnoreCase) || Property.Key.Equals(TEXT("ParentPin"), ESearchCase::IgnoreCase))
+			{
+				Refs.Add(Property);
+				continue;
+			}
+			Text += Property.Key + TEXT("=") + Property.Value + TEXT(",");
+		}
+		Text += TEXT(")");
+		UEdGraphPin* Pin = UEdGraphPin::CreatePin(Node);
+		const TCHAR* P = *Text;
+		if (!Pin->ImportTextItem(P, PPF_Delimited, Node, nullptr))
+		{
+			FPinTextAccess::Trashed(Node).Add(Pin);
+			return nullptr;
+		}
+		FPinTextAccess::LegacyObjectName(Pin) = PinObjectName;
+		for (const TPair<FString, FString>& Ref : Refs)
+		{
+			const FString Path = ReferencePath(Ref.Value);
+			int32 Dot = INDEX_NONE;
+			if (Path.IsEmpty() || !Path.FindLastChar(TEXT('.'), Dot))
+			{
+				continue;
+			}
+			auto& Target = Ref.Key.Equals(TEXT("LinkedTo"), ESearchCase::IgnoreCase) ? FPinTextAccess::Links(Pin) : (Ref.Key.Equals(TEXT("SubPins"), ESearchCase::IgnoreCase) ? FPinTextAccess::SubPins(Pin) : FPinTextAccess::Parent(Pin));
+			auto& Added = Target.AddDefaulted_GetRef();
+			FString NodeName = Path.Left(Dot);
+			int32 Colon = INDEX_NONE;
+			if (NodeName.FindLastChar(TEXT(':'), Colon))
+			{
+				NodeName = NodeName.Mid(Colon + 1);
+			}
+			int32 InnerDot = INDEX_NONE;
+			if (NodeName.FindLastChar(TEXT('.'), InnerDot))
+			{
+				NodeName = NodeName.Mid(InnerDot + 1);
+			}
+			Added.NodeName = NodeName;
+			Added.PinObjectName = Path.Mid(Dot + 1);
+		}
+		Node->Pins.Add(Pin);
+		return Pin;
+	}
+}

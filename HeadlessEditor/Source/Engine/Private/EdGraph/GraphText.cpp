@@ -1,0 +1,440 @@
+// Value forms of node text.
+#include "Headless/GraphText.h"
+#include "Headless/TextValueFormat.h"
+#include "UObject/UnrealType.h"
+#include "UObject/Class.h"
+
+namespace UE::GraphText
+{
+	const TCHAR* SkipSpaces(const TCHAR* Buffer)
+	{
+		while (*Buffer == TEXT(' ') || *Buffer == TEXT('\t') || *Buffer == TEXT('\r') || *Buffer == TEXT('\n'))
+		{
+			++Buffer;
+		}
+		return Buffer;
+	}
+
+	const TCHAR* ReadRawValue(const TCHAR* Buffer, FString& OutRaw)
+	{
+		OutRaw.Reset();
+		const TCHAR* Start = Buffer;
+		int32 Depth = 0;
+		bool bInQuotes = false;
+		const TCHAR* P = Buffer;
+		for (; *P; ++P)
+		{
+			const TCHAR C = *P;
+			if (bInQuotes)
+			{
+				if (C == TEXT('\\') && P[1])
+				{
+					++P;
+				}
+				else if (C == TEXT('"'))
+				{
+					bInQuotes = false;
+				}
+				continue;
+			}
+			if (C == TEXT('"'))
+			{
+				bInQuotes = true;
+			}
+			else if (C == TEXT('('))
+			{
+				++Depth;
+			}
+			else if (C == TEXT(')'))
+			{
+				if (Depth == 0)
+				{
+					break;
+				}
+				--Depth;
+			}
+			else if (C == TEXT(',') && Depth == 0)
+			{
+				break;
+			}
+		}
+		OutRaw.AppendChars(Start, (int32)(P - Start));
+		OutRaw.TrimStartAndEndInline();
+		return P;
+	}
+
+	const TCHAR* ReadKeyValueList(const TCHAR* Buffer, TArray<TPair<FString, FString>>& OutPairs)
+	{
+		Buffer = SkipSpaces(Buffer);
+		if (*Buffer != TEXT('('))
+		{
+			return nullptr;
+		}
+		++Buffer;
+		for (;;)
+		{
+			Buffer = SkipSpaces(Buffer);
+			if (*Buffer == TEXT(')'))
+			{
+				return Buffer + 1;
+			}
+			if (!*Buffer)
+			{
+				return nullptr;
+			}
+			if (*Buffer == TEXT(','))
+			{
+				++Buffer;
+				continue;
+			}
+			// Key: up to '=' (may be quoted).
+			FString Key;
+			if (*Buffer == TEXT('"'))
+			{
+				++Buffer;
+				while (*Buffer && *Buffer != TEXT('"'))
+				{
+					Key.AppendChar(*Buffer++);
+				}
+				if (*Buffer != TEXT('"'))
+				{
+					return nullptr;
+				}
+				++Buffer;
+			}
+			else
+			{
+				while (*Buffer && *Buffer != TEXT('=') && *Buffer != TEXT(',') && *Buffer != TEXT(')'))
+				{
+					Key.AppendChar(*Buffer++);
+				}
+			}
+			Key.TrimStartAndEndInline();
+			Buffer = SkipSpaces(Buffer);
+			if (*Buffer != TEXT('='))
+			{
+				return nullptr;
+			}
+			++Buffer;
+			FString Value;
+			Buffer = ReadRawValue(Buffer, Value);
+			if (Key.IsEmpty())
+			{
+				return nullptr;
+			}
+			OutPairs.Add(TPair<FString, FString>(MoveTemp(Key), MoveTemp(Value)));
+			if (*Buffer == TEXT(','))
+			{
+				++Buffer;
+			}
+			else if (*Buffer != TEXT(')'))
+			{
+				return nullptr;
+			}
+		}
+	}
+
+	bool ReadList(const FString& Raw, TArray<FString>& OutItems)
+	{
+		const TCHAR* P = SkipSpaces(*Raw);
+		if (*P != TEXT('('))
+		{
+			return false;
+		}
+		++P;
+		for (;;)
+		{
+			P = SkipSpaces(P);
+			if (*P == TEXT(')'))
+			{
+				return true;
+			}
+			if (!*P)
+			{
+				return false;
+			}
+			FString Item;
+			P = ReadRawValue(P, Item);
+			if (!Item.IsEmpty())
+			{
+				OutItems.Add(MoveTemp(Item));
+			}
+			if (*P == TEXT(','))
+			{
+				++P;
+			}
+			else if (*P != TEXT(')'))
+			{
+				return false;
+			}
+		}
+	}
+
+	static int32 HexValue(TCHAR C)
+	{
+		if (C >= TEXT('0') && C <= TEXT('9'))
+		{
+			return C - TEXT('0');
+		}
+		if (C >= TEXT('a') && C <= TEXT('f'))
+		{
+			return C - TEXT('a') + 10;
+		}
+		if (C >= TEXT('A') && C <= TEXT('F'))
+		{
+			return C - TEXT('A') + 10;
+		}
+		return -1;
+	}
+
+	FString Unquote(const FString& Raw)
+	{
+		const int32 Len = Raw.Len();
+		if (Len < 2 || Raw[0] != TEXT('"') || Raw[Len - 1] != TEXT('"'))
+		{
+			return Raw;
+		}
+		FString Result;
+		Result.Reserve(Len);
+		for (int32 Index = 1; Index < Len - 1; ++Index)
+		{
+			const TCHAR C = Raw[Index];
+			if (C != TEXT('\\') || Index + 1 >= Len - 1)
+			{
+				Result.AppendChar(C);
+				continue;
+			}
+			const TCHAR E = Raw[++Index];
+			switch (E)
+			{
+			case TEXT('n'): Result.AppendChar(TEXT('\n')); break;
+			case TEXT('r'): Result.AppendChar(TEXT('\r')); break;
+			case TEXT('t'): Result.AppendChar(TEXT('\t')); break;
+			case TEXT('u'):
+			{
+				int32 Code = 0;
+				int32 Digits = 0;
+				while (Digits < 4 && Index + 1 < Len - 1 && HexValue(Raw[Index + 1]) >= 0)
+				{
+					Code = Code * 16 + HexValue(Raw[++Index]);
+					++Digits;
+				}
+				Result.AppendChar(Digits ? (TCHAR)Code : TEXT('u'));
+				break;
+			}
+			default: Result.AppendChar(E); break;
+			}
+		}
+		return Result;
+	}
+
+	FString Quote(const FString& Value)
+	{
+		FString Result;
+		Result.Reserve(Value.Len() + 2);
+		Result.AppendChar(TEXT('"'));
+		for (const TCHAR C : Value)
+		{
+			switch (C)
+			{
+			case TEXT('"'): Result += TEXT("\\\""); break;
+			case TEXT('\\'): Result += TEXT("\\\\"); break;
+			case TEXT('\n'): Result += TEXT("\\n"); break;
+			case TEXT('\r'): Result += TEXT("\\r"); break;
+			case TEXT('\t'): Result += TEXT("\\t"); break;
+			default: Result.AppendChar(C); break;
+			}
+		}
+		Result.AppendChar(TEXT('"'));
+		return Result;
+	}
+
+	bool ParseBool(const FString& Raw, bool& OutValue)
+	{
+		const FString Value = Unquote(Raw);
+		if (Value.Equals(TEXT("True"), ESearchCase::IgnoreCase) || Value == TEXT("1") || Value.Equals(TEXT("Yes"), ESearchCase::IgnoreCase))
+		{
+			OutValue = true;
+			return true;
+		}
+		if (Value.Equals(TEXT("False"), ESearchCase::IgnoreCase) || Value == TEXT("0") || Value.Equals(TEXT("No"), ESearchCase::IgnoreCase))
+		{
+			OutValue = false;
+			return true;
+		}
+		return false;
+	}
+
+	bool ParseGuid(const FString& Raw, FGuid& OutGuid)
+	{
+		return FGuid::Parse(Unquote(Raw), OutGuid);
+	}
+
+	FName ParseName(const FString& Raw)
+	{
+		const FString Value = Unquote(Raw);
+		return (Value.IsEmpty() || Value.Equals(TEXT("None"), ESearchCase::IgnoreCase)) ? FName() : FName(*Value);
+	}
+
+	bool IsNoneReference(const FString& Raw)
+	{
+		const FString Value = Unquote(Raw.TrimStartAndEnd());
+		return Value.IsEmpty() || Value.Equals(TEXT("None"), ESearchCase::IgnoreCase);
+	}
+
+	FString ReferencePath(const FString& Raw)
+	{
+		FString Text = Raw.TrimStartAndEnd();
+		if (Text.Len() >= 2 && Text[0] == TEXT('"') && Text[Text.Len() - 1] == TEXT('"'))
+		{
+			Text = Unquote(Text);
+		}
+		int32 First = INDEX_NONE;
+		int32 Last = INDEX_NONE;
+		if (Text.FindChar(TEXT('\''), First) && Text.FindLastChar(TEXT('\''), Last) && Last > First)
+		{
+			Text = Text.Mid(First + 1, Last - First - 1);
+			if (Text.Len() >= 2 && Text[0] == TEXT('"') && Text[Text.Len() - 1] == TEXT('"'))
+			{
+				Text = Text.Mid(1, Text.Len() - 2);
+			}
+		}
+		Text.TrimStartAndEndInline();
+		if (Text.Equals(TEXT("None"), ESearchCase::IgnoreCase))
+		{
+			return FString();
+		}
+		return Text;
+	}
+
+	FString ObjectNameOfPath(const FString& Path)
+	{
+		int32 Cut = INDEX_NONE;
+		for (int32 Index = Path.Len() - 1; Index >= 0; --Index)
+		{
+			const TCHAR C = Path[Index];
+			if (C == TEXT('.') || C == TEXT(':') || C == TEXT('/'))
+			{
+				Cut = Index;
+				break;
+			}
+		}
+		return Cut == INDEX_NONE ? Path : Path.Mid(Cut + 1);
+	}
+
+	UObject* ResolveObjectReference(const FString& Raw, UClass* RequiredClass)
+	{
+		const FString Path = ReferencePath(Raw);
+		if (Path.IsEmpty())
+		{
+			return nullptr;
+		}
+		return FObjectPropertyBase::FindImportedObject(nullptr, nullptr, RequiredClass ? RequiredClass : UObject::StaticClass(), nullptr, *Path, 0);
+	}
+
+	FString WriteObjectReference(const UObject* Object, const FString& Unresolved)
+	{
+		if (Object)
+		{
+			return FObjectPropertyBase::GetExportPath(Object, nullptr, nullptr, PPF_Delimited);
+		}
+		return Unresolved.IsEmpty() ? FString(TEXT("None")) : Unresolved;
+	}
+
+	// Text values -------------------------------------------------------------------------------
+	static bool StartsWithMacro(const FString& Raw, const TCHAR* Name)
+	{
+		return Raw.StartsWith(Name, ESearchCase::CaseSensitive) && Raw.Len() > FCString::Strlen(Name) && SkipSpaces(*Raw + FCString::Strlen(Name))[0] == TEXT('(');
+	}
+
+	/** The formatted string of a LOCGEN_FORMAT_NAMED/ORDERED form (best effort; arguments substituted). */
+	static bool EvaluateFormat(const FString& Raw, bool bNamed, FString& OutString)
+	{
+		const int32 Open = Raw.Find(TEXT("("));
+		if (Open == INDEX_NONE)
+		{
+			return false;
+		}
+		const TCHAR* P = *Raw + Open + 1;
+		TArray<FString> Args;
+		for (;;)
+		{
+			P = SkipSpaces(P);
+			if (*P == TEXT(')') || !*P)
+			{
+				break;
+			}
+			FString Item;
+			P = ReadRawValue(P, Item);
+			Args.Add(Item);
+			if (*P == TEXT(','))
+			{
+				++P;
+			}
+		}
+		if (Args.Num() == 0)
+		{
+			return false;
+		}
+		auto TextOf = [](const FString& Item) -> FString
+		{
+			FText Text;
+			FString Source;
+			return ParseTextValue(Item, Text, Source) ? Text.ToString() : Unquote(Item);
+		};
+		FString Format = TextOf(Args[0]);
+		if (bNamed)
+		{
+			for (int32 Index = 1; Index + 1 < Args.Num(); Index += 2)
+			{
+				Format.ReplaceInline(*(TEXT("{") + Unquote(Args[Index]) + TEXT("}")), *TextOf(Args[Index + 1]), ESearchCase::CaseSensitive);
+			}
+		}
+		else
+		{
+			for (int32 Index = 1; Index < Args.Num(); ++Index)
+			{
+				Format.ReplaceInline(*FString::Printf(TEXT("{%d}"), Index - 1), *TextOf(Args[Index]), ESearchCase::CaseSensitive);
+			}
+		}
+		OutString = MoveTemp(Format);
+		return true;
+	}
+
+	bool ParseTextValue(const FString& InRaw, FText& OutText, FString& OutSourceForm)
+	{
+		OutSourceForm.Reset();
+		const FString Raw = InRaw.TrimStartAndEnd();
+		if (StartsWithMacro(Raw, TEXT("LOCGEN_FORMAT_NAMED")) || StartsWithMacro(Raw, TEXT("LOCGEN_FORMAT_ORDERED")) || StartsWithMacro(Raw, TEXT("LOCTABLE")) || StartsWithMacro(Raw, TEXT("LOCGEN_NUMBER")) || StartsWithMacro(Raw, TEXT("LOCGEN_TOUPPER")) || StartsWithMacro(Raw, TEXT("LOCGEN_TOLOWER")))
+		{
+			FString Shown;
+			if (!EvaluateFormat(Raw, Raw.StartsWith(TEXT("LOCGEN_FORMAT_NAMED")), Shown))
+			{
+				Shown = Raw;
+			}
+			OutText = FText::FromString(Shown);
+			OutSourceForm = Raw;
+			return true;
+		}
+		const TCHAR* End = UE::CoreUObject::ReadTextValue(*Raw, OutText, true);
+		if (!End || *SkipSpaces(End))
+		{
+			// Not a form the reader knows (or more text follows): keep it as it came.
+			OutText = FText::FromString(Unquote(Raw));
+			OutSourceForm = Raw;
+			return !Raw.IsEmpty();
+		}
+		return true;
+	}
+
+	FString WriteTextValue(const FText& Text, const FString& SourceForm)
+	{
+		if (!SourceForm.IsEmpty())
+		{
+			return SourceForm;
+		}
+		FString Out;
+		UE::CoreUObject::WriteTextValue(Out, Text, true);
+		return Out;
+	}
+}
