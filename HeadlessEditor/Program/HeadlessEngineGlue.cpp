@@ -107,6 +107,17 @@ namespace HeadlessEditor
 
 	int FHeadlessEngine::Start(std::string& OutError)
 	{
+		// A project whose descriptor cannot be read is refused before anything is written into it.
+		{
+			FProjectDescriptor Descriptor;
+			FText FailReason;
+			if (!Descriptor.Load(ToEngine(UprojectFile), FailReason))
+			{
+				OutError = "cannot read " + UprojectFile + ": " + ToUtf8(FailReason.ToString());
+				return ExitBadProject;
+			}
+		}
+
 		// Project, configuration and the game thread.
 		FPaths::SetProjectFilePath(ToEngine(UprojectFile));
 		FCString::Strncpy(GInternalProjectName, *ToEngine(ProjectName), UE_ARRAY_COUNT(GInternalProjectName));
@@ -144,16 +155,7 @@ namespace HeadlessEditor
 		}
 #endif
 
-		// The project's descriptor, then its enabled plug-ins.
-		{
-			FProjectDescriptor Descriptor;
-			FText FailReason;
-			if (!Descriptor.Load(ToEngine(UprojectFile), FailReason))
-			{
-				OutError = "cannot read " + UprojectFile + ": " + ToUtf8(FailReason.ToString());
-				return ExitBadProject;
-			}
-		}
+		// The project's enabled plug-ins.
 		FString PluginError;
 		if (!InitHeadlessPlugins(ToEngine(UprojectFile), EngineBuildDir(), PluginError))
 		{

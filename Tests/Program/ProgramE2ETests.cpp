@@ -99,6 +99,7 @@ TEST(Program, BadProjectExitsWithCode3)
 	{
 		ExpectExit(Case);
 	}
+	EXPECT_FALSE(std::filesystem::exists(Broken.Dir() / "Saved")) << "nothing is written into a refused project";
 }
 
 TEST(Program, ReadyLineAndReadyFileNameTheListeningAddress)
