@@ -316,3 +316,15 @@ TEST(Program, BindOptionIsWhereTheListenerServes)
 	EXPECT_EQ(HttpGet(Editor.Url("/")).Status, 404);
 	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
 }
+
+TEST(Program, WithoutRoutesTheReadyFileSaysNone)
+{
+	FTestProject Project;
+	ASSERT_TRUE(Project.SetPluginEnabled("TrelvikConnector", false));
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
+	EXPECT_TRUE(Editor.BaseUrl().empty()) << Editor.BaseUrl();
+	EXPECT_NE(FindLine(Editor.StdoutLines(), "headless-editor: project Demo ready (no HTTP listener)"), std::string::npos)
+		<< Editor.Describe();
+	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
+}

@@ -311,10 +311,11 @@ namespace HeTest
 			{
 				std::stringstream Text;
 				Text << In.rdbuf();
+				// A URL, or "none" when nothing listens for port 30010 (no routes were bound).
 				const std::string Url = Trim(Text.str());
-				if (Url.rfind("http://", 0) == 0)
+				if (Url.rfind("http://", 0) == 0 || Url == "none")
 				{
-					ReadyUrl = Url;
+					ReadyUrl = Url == "none" ? std::string() : Url;
 					return true;
 				}
 			}

@@ -63,7 +63,8 @@ namespace HeTest
 		 *  Start) holds the base URL. False when the process ends first or on timeout. */
 		bool WaitReady(std::chrono::milliseconds Timeout = DefaultReadyTimeout());
 
-		/** Base URL of the router of port 30010, as the ready file gives it ("http://127.0.0.1:43127"). */
+		/** Base URL of the router of port 30010, as the ready file gives it ("http://127.0.0.1:43127");
+		 *  empty when nothing listens for that port (the file says "none": no routes were bound). */
 		const std::string& BaseUrl() const { return ReadyUrl; }
 
 		/** BaseUrl() + Path. */
