@@ -328,3 +328,24 @@ TEST(Program, WithoutRoutesTheReadyFileSaysNone)
 		<< Editor.Describe();
 	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
 }
+
+TEST(Program, PluginThatCannotLoadExitsWithCode5)
+{
+	FTestProject Missing;
+	ASSERT_TRUE(Missing.SetPluginEnabled("NoSuchPlugin", true));
+
+	// A project plug-in whose module library was never built.
+	FTestProject Unbuilt;
+	ASSERT_TRUE(Unbuilt.WriteFile("Plugins/Unbuilt/Unbuilt.uplugin",
+		"{\n\t\"FileVersion\": 3,\n\t\"Modules\": [ { \"Name\": \"UnbuiltModule\", \"Type\": \"Editor\", \"LoadingPhase\": \"Default\" } ]\n}\n"));
+	ASSERT_TRUE(Unbuilt.SetPluginEnabled("Unbuilt", true));
+
+	const FExitCase Cases[] = {
+		{"enabled plug-in missing", {"--project", Missing.Dir().string(), "--remap-port", "30010=0"}, 5, "NoSuchPlugin"},
+		{"module library missing", {"--project", Unbuilt.Dir().string(), "--remap-port", "30010=0"}, 5, "UnbuiltModule"},
+	};
+	for (const FExitCase& Case : Cases)
+	{
+		ExpectExit(Case);
+	}
+}
