@@ -1,0 +1,7 @@
+#include "IRemoteControlModule.h"
+
+class FRemoteControlModule : public IRemoteControlModule
+{
+};
+
+IMPLEMENT_MODULE(FRemoteControlModule, RemoteControl)
