@@ -17,6 +17,7 @@ public class TrelvikConnector : ModuleRules
 			new string[]
 			{
 				"ApplicationCore",
+				"AssetRegistry",
 				"CoreUObject",
 				"Engine",
 				"HTTPServer",

@@ -61,10 +61,12 @@ const TArray<FTrelvikRoute>& GetTrelvikRouteTable()
 	// pending, material pending, material thumbnail, asset details, batch and exists.
 	static const TArray<FTrelvikRoute> Table = {
 		FTrelvikRoute(TEXT("/trelvik/status"), VerbGet, &BuildStatusJson),
+		FTrelvikRoute(TEXT("/trelvik/blueprints"), VerbGet, &HandleListBlueprints),
 		FTrelvikRoute(TEXT("/trelvik/controlrig/pending"), VerbGet, &TakePendingControlRig),
 		FTrelvikRoute(TEXT("/trelvik/clipboard/get"), VerbPost, &HandleClipboardGet),
 		FTrelvikRoute(TEXT("/trelvik/clipboard/set"), VerbPost, &HandleClipboardSet),
 		FTrelvikRoute(TEXT("/trelvik/widget/pending"), VerbGet, &TakePendingWidget),
+		FTrelvikRoute(TEXT("/trelvik/content/folders"), VerbGet, &HandleContentFolders),
 		FTrelvikRoute(TEXT("/trelvik/components/library/enrich"), VerbPost, &HandleEnrichComponentLibrary),
 		FTrelvikRoute(TEXT("/trelvik/blueprint/pending"), VerbGet, &TakePendingBlueprint),
 		FTrelvikRoute(TEXT("/trelvik/material/pending"), VerbGet, &TakePendingMaterial),

@@ -24,3 +24,10 @@ void WritePropertyMetadataFile(const FString& FilePath);
 
 /** A property name in the snake case of the library and the scripts: RelativeLocation -> relative_location, bVisible -> visible. */
 FString PropertyNameToSnakeCase(const FString& Name);
+
+// Asset listings and content folders
+/** The Blueprint listing: every Blueprint under /Game (subclasses included) with its class and parent class. */
+TSharedPtr<FJsonObject> HandleListBlueprints();
+
+/** The content folders: "/Game", then its sub-folders sorted ignoring case (at most 500 in all), and their total. */
+TSharedPtr<FJsonObject> HandleContentFolders();
