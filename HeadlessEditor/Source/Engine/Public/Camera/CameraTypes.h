@@ -1,0 +1,16 @@
+// Camera types shared by camera components and view targets.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/ObjectMacros.h"
+
+UENUM()
+namespace ECameraProjectionMode
+{
+	enum Type : int
+	{
+		Perspective,
+		Orthographic
+	};
+}
+DECLARE_ENUM(ECameraProjectionMode::Type)

@@ -1,0 +1,39 @@
+// UArrowComponent: an arrow that shows a direction in the editor.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Components/PrimitiveComponent.h"
+
+UCLASS(BlueprintType)
+class ENGINE_API UArrowComponent : public UPrimitiveComponent
+{
+	DECLARE_CLASS(UArrowComponent, UPrimitiveComponent)
+
+public:
+	explicit UArrowComponent(const FObjectInitializer& ObjectInitializer);
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Interp, Category = ArrowComponent)
+	FColor ArrowColor = FColor(255, 0, 0, 255);
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = ArrowComponent)
+	float ArrowSize = 1.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = ArrowComponent)
+	float ArrowLength = 80.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = ArrowComponent)
+	float ScreenSize = 0.0025f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = ArrowComponent)
+	bool bIsScreenSizeScaled = false;
+
+	/** Draw the arrow as a sprite in editor views. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = ArrowComponent)
+	bool bTreatAsASprite = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = ArrowComponent)
+	bool bUseInEditorScaling = true;
+
+	UFUNCTION(BlueprintCallable, Category = "Components|Arrow")
+	void SetArrowColor(FLinearColor NewColor) { ArrowColor = NewColor.ToFColor(true); }
+};

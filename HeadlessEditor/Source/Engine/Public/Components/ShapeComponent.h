@@ -1,0 +1,32 @@
+// UShapeComponent: a simple collision shape that draws as lines in the editor.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Components/PrimitiveComponent.h"
+
+UCLASS(Abstract)
+class ENGINE_API UShapeComponent : public UPrimitiveComponent
+{
+	DECLARE_CLASS(UShapeComponent, UPrimitiveComponent)
+
+public:
+	explicit UShapeComponent(const FObjectInitializer& ObjectInitializer);
+
+	/** Colour of the shape's lines in the editor. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Shape)
+	FColor ShapeColor = FColor(223, 149, 157, 255);
+
+	/** Thickness of the shape's lines. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Shape)
+	float LineThickness = 0.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Shape)
+	bool bDrawOnlyIfSelected = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Collision)
+	bool bShouldCollideWhenPlacing = false;
+
+	/** The shape is an obstacle that navigation meshes cut around. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Navigation)
+	bool bDynamicObstacle = false;
+};

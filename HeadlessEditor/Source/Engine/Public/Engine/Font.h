@@ -1,0 +1,19 @@
+// UFont: a font asset (text render components and UI text).
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "UObject/ObjectMacros.h"
+
+UCLASS(BlueprintType)
+class ENGINE_API UFont : public UObject
+{
+	DECLARE_CLASS(UFont, UObject)
+
+public:
+	UFont() = default;
+	explicit UFont(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
+
+	UPROPERTY(EditAnywhere, Category = Font)
+	float LegacyFontSize = 9.0f;
+};

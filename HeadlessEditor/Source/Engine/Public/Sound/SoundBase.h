@@ -1,0 +1,20 @@
+// USoundBase: the base of sound assets that components and functions play.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "UObject/ObjectMacros.h"
+
+UCLASS(Abstract, BlueprintType)
+class ENGINE_API USoundBase : public UObject
+{
+	DECLARE_CLASS(USoundBase, UObject)
+
+public:
+	USoundBase() = default;
+	explicit USoundBase(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
+
+	/** Length in seconds (0 when unknown). */
+	UPROPERTY(Category = Sound, VisibleAnywhere, BlueprintReadOnly)
+	float Duration = 0.0f;
+};

@@ -1,0 +1,15 @@
+// UEngineSubsystem: a subsystem that lives as long as the engine (one instance per class).
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Subsystems/Subsystem.h"
+
+UCLASS(Abstract)
+class ENGINE_API UEngineSubsystem : public USubsystem
+{
+	DECLARE_CLASS(UEngineSubsystem, USubsystem)
+
+public:
+	UEngineSubsystem() = default;
+	explicit UEngineSubsystem(const FObjectInitializer& ObjectInitializer) : USubsystem(ObjectInitializer) {}
+};
