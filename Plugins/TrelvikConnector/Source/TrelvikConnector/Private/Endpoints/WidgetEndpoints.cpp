@@ -25,14 +25,9 @@ TSharedPtr<FJsonObject> HandleContentFolders()
 
 	if (SubPaths.Num() > 0)
 	{
-		// Letter case does not decide the order. Folders that differ only in case (possible on a
-		// case-sensitive file system) are then ordered by their exact text, so the order is the
-		// same on every call.
-		SubPaths.Sort([](const FString& A, const FString& B)
-		{
-			const int32 IgnoringCase = A.Compare(B, ESearchCase::IgnoreCase);
-			return IgnoringCase != 0 ? IgnoringCase < 0 : A.Compare(B, ESearchCase::CaseSensitive) < 0;
-		});
+		// Ascending, compared without case: "/Game/A" before "/Game/b". (Registry paths are names, so
+		// two folders never differ only in case.)
+		SubPaths.Sort([](const FString& A, const FString& B) { return A.Compare(B, ESearchCase::IgnoreCase) < 0; });
 	}
 
 	TArray<TSharedPtr<FJsonValue>> Folders;
