@@ -1,0 +1,87 @@
+#include "IAssetTools.h"
+#include "AssetToolsModule.h"
+
+#include "AssetRegistry/AssetRegistryModule.h"
+#include "Factories/Factory.h"
+#include "Misc/PackageName.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+#include "Headless/ClassRegistration.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogAssetTools, Log, All);
+
+IMPLEMENT_MODULE(FAssetToolsModule, AssetTools)
+
+BEGIN_CLASS(UAssetToolsImpl, "/Script/AssetTools")
+	FUNC(CreateAsset, FUNC_BlueprintCallable | FUNC_Public, "Category=Editor Scripting | Asset Tools, CPP_Default_CallingContext=None, ToolTip=\"Creates an asset with the specified name, path, and factory\"", "AssetName, PackagePath, AssetClass, Factory, CallingContext")
+END_CLASS
+
+BEGIN_CLASS(UAssetToolsHelpers, "/Script/AssetTools")
+	FUNC(GetAssetTools, FUNC_BlueprintCallable | FUNC_Public, "Category=Editor Scripting | Asset Tools", "")
+END_CLASS
+
+IAssetTools& IAssetTools::Get()
+{
+	return *UAssetToolsHelpers::GetAssetTools();
+}
+
+UAssetToolsImpl* UAssetToolsHelpers::GetAssetTools()
+{
+	static FWeakObjectPtr Instance;
+	if (UAssetToolsImpl* Existing = Cast<UAssetToolsImpl>(Instance.Get()))
+	{
+		return Existing;
+	}
+	UAssetToolsImpl* Tools = NewObject<UAssetToolsImpl>(GetTransientPackage(), UAssetToolsImpl::StaticClass(), FName(TEXT("AssetTools")), RF_Transient);
+	Instance = Tools;
+	return Tools;
+}
+
+UObject* UAssetToolsImpl::CreateAsset(const FString& AssetName, const FString& PackagePath, UClass* AssetClass, UFactory* Factory, FName CallingContext)
+{
+	if (Factory == nullptr)
+	{
+		UE_LOG(LogAssetTools, Warning, TEXT("CreateAsset: no factory given for %s/%s"), *PackagePath, *AssetName);
+		return nullptr;
+	}
+	UClass* ClassToUse = AssetClass ? AssetClass : Factory->GetSupportedClass();
+	if (ClassToUse == nullptr)
+	{
+		UE_LOG(LogAssetTools, Warning, TEXT("CreateAsset: the factory %s has no supported class"), *Factory->GetName());
+		return nullptr;
+	}
+
+	FString Folder = PackagePath;
+	while (Folder.Len() > 1 && Folder.EndsWith(TEXT("/")))
+	{
+		Folder.LeftChopInline(1);
+	}
+	const FString PackageName = Folder + TEXT("/") + AssetName;
+	FText Reason;
+	if (AssetName.IsEmpty() || AssetName.Contains(TEXT("/")) || AssetName.Contains(TEXT(".")) || !FPackageName::IsValidLongPackageName(PackageName, false, &Reason))
+	{
+		UE_LOG(LogAssetTools, Warning, TEXT("CreateAsset: '%s' is not a valid asset path%s%s"), *PackageName,
+			Reason.IsEmpty() ? TEXT("") : TEXT(": "), *Reason.ToString());
+		return nullptr;
+	}
+
+	const FString ObjectPath = PackageName + TEXT(".") + AssetName;
+	const bool bInMemory = StaticFindObject(UObject::StaticClass(), nullptr, *ObjectPath) != nullptr;
+	const bool bOnDisk = FPackageName::DoesPackageExist(PackageName);
+	if (bInMemory || bOnDisk)
+	{
+		UE_LOG(LogAssetTools, Warning, TEXT("CreateAsset: an asset already exists at %s"), *ObjectPath);
+		return nullptr;
+	}
+
+	UPackage* Package = CreatePackage(*PackageName);
+	UObject* NewAsset = Factory->FactoryCreateNew(ClassToUse, Package, FName(*AssetName), RF_Public | RF_Standalone | RF_Transactional, nullptr, nullptr, CallingContext);
+	if (NewAsset == nullptr)
+	{
+		UE_LOG(LogAssetTools, Warning, TEXT("CreateAsset: the factory %s did not make %s"), *Factory->GetClass()->GetName(), *ObjectPath);
+		return nullptr;
+	}
+	FAssetRegistryModule::AssetCreated(NewAsset);
+	NewAsset->MarkPackageDirty();
+	return NewAsset;
+}

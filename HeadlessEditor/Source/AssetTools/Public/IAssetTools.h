@@ -1,0 +1,53 @@
+// IAssetTools: the editor's asset operations, and UAssetToolsHelpers, their entry point for scripts.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "UObject/ObjectMacros.h"
+
+class UFactory;
+
+/** Asset operations of the editor (the part the plug-in and its scripts use). */
+class ASSETTOOLS_API IAssetTools
+{
+public:
+	virtual ~IAssetTools() = default;
+
+	/**
+	 * Makes a new asset AssetName in the folder PackagePath ("/Game/Folder") with the factory.
+	 * AssetClass may be null (the factory's supported class is used). Returns null, with a log line
+	 * saying why, when the name or folder is not valid, an asset already exists there, or the
+	 * factory fails. The new asset is reported to the asset registry and its package is dirty.
+	 */
+	virtual UObject* CreateAsset(const FString& AssetName, const FString& PackagePath, UClass* AssetClass, UFactory* Factory, FName CallingContext = NAME_None) = 0;
+
+	/** The editor's asset tools. */
+	static IAssetTools& Get();
+};
+
+/** The object that carries the asset tools for scripts (what UAssetToolsHelpers::GetAssetTools returns). */
+UCLASS(transient)
+class ASSETTOOLS_API UAssetToolsImpl : public UObject, public IAssetTools
+{
+	DECLARE_CLASS(UAssetToolsImpl, UObject)
+
+public:
+	UAssetToolsImpl() = default;
+	explicit UAssetToolsImpl(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
+
+	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | Asset Tools")
+	virtual UObject* CreateAsset(const FString& AssetName, const FString& PackagePath, UClass* AssetClass, UFactory* Factory, FName CallingContext = NAME_None) override;
+};
+
+UCLASS(transient)
+class ASSETTOOLS_API UAssetToolsHelpers : public UObject
+{
+	DECLARE_CLASS(UAssetToolsHelpers, UObject)
+
+public:
+	UAssetToolsHelpers() = default;
+	explicit UAssetToolsHelpers(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
+
+	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | Asset Tools")
+	static UAssetToolsImpl* GetAssetTools();
+};

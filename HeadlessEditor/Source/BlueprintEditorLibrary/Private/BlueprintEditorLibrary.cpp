@@ -1,0 +1,301 @@
+#include "BlueprintEditorLibrary.h"
+
+#include "EdGraph/EdGraph.h"
+#include "EdGraphSchema_K2.h"
+#include "Engine/Blueprint.h"
+#include "Engine/BlueprintGeneratedClass.h"
+#include "Kismet2/BlueprintEditorUtils.h"
+#include "Kismet2/KismetEditorUtilities.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/Class.h"
+#include "Headless/ClassRegistration.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogBlueprintEditorLib, Log, All);
+
+IMPLEMENT_MODULE(FDefaultModuleImpl, BlueprintEditorLibrary)
+
+#define HE_BEL_CATEGORY(Text) "Category=Blueprint Upgrade Tools" Text
+
+BEGIN_CLASS(UBlueprintEditorLibrary, "/Script/BlueprintEditorLibrary")
+	FUNC(AddMemberVariable, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "Blueprint, MemberName, VariableType")
+	FUNC(GetBasicTypeByName, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "TypeName")
+	FUNC(GetStructType, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "StructType")
+	FUNC(GetClassReferenceType, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "ClassType")
+	FUNC(GetObjectReferenceType, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "ObjectType")
+	FUNC(GetArrayType, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "ContainedType")
+	FUNC(GetSetType, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "ContainedType")
+	FUNC(GetMapType, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "KeyType, ValueType")
+	FUNC(SetBlueprintVariableExposeOnSpawn, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "Blueprint, VariableName, bExposeOnSpawn")
+	FUNC(SetBlueprintVariableExposeToCinematics, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "Blueprint, VariableName, bExposeToCinematics")
+	FUNC(SetBlueprintVariableInstanceEditable, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "Blueprint, VariableName, bInstanceEditable")
+	FUNC(AddFunctionGraph, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Graphs") ", CPP_Default_FuncName=NewFunction", "Blueprint, FuncName")
+	FUNC(RemoveFunctionGraph, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Graphs"), "Blueprint, FuncName")
+	FUNC(FindGraph, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Graphs"), "Blueprint, GraphName")
+	FUNC(FindEventGraph, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Graphs"), "Blueprint")
+	FUNC(RemoveGraph, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Graphs"), "Blueprint, Graph")
+	FUNC(CompileBlueprint, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY(""), "Blueprint")
+	FUNC(GeneratedClass, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY(""), "BlueprintObj")
+	FUNC(ReparentBlueprint, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY(""), "Blueprint, NewParentClass")
+	FUNC(GetBlueprintAsset, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY(""), "Object")
+	FUNC(RefreshAllOpenBlueprintEditors, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY(""), "")
+END_CLASS
+
+namespace BlueprintEditorLibrary
+{
+	static FBPVariableDescription* FindVariable(UBlueprint* Blueprint, const FName& VariableName)
+	{
+		if (Blueprint == nullptr)
+		{
+			return nullptr;
+		}
+		const int32 Index = FBlueprintEditorUtils::FindNewVariableIndex(Blueprint, VariableName);
+		return Index == INDEX_NONE ? nullptr : &Blueprint->NewVariables[Index];
+	}
+}
+
+bool UBlueprintEditorLibrary::AddMemberVariable(UBlueprint* Blueprint, FName MemberName, const FEdGraphPinType& VariableType)
+{
+	if (Blueprint == nullptr || MemberName.IsNone() || VariableType.PinCategory.IsNone())
+	{
+		return false;
+	}
+	return FBlueprintEditorUtils::AddMemberVariable(Blueprint, MemberName, VariableType);
+}
+
+FEdGraphPinType UBlueprintEditorLibrary::GetBasicTypeByName(FName TypeName)
+{
+	FEdGraphPinType Type;
+	Type.PinCategory = TypeName;
+	// Single and double precision numbers are both "real" pins.
+	if (TypeName == UEdGraphSchema_K2::PC_Float || TypeName == UEdGraphSchema_K2::PC_Double)
+	{
+		Type.PinCategory = UEdGraphSchema_K2::PC_Real;
+		Type.PinSubCategory = TypeName;
+	}
+	else if (TypeName == UEdGraphSchema_K2::PC_Real)
+	{
+		Type.PinSubCategory = UEdGraphSchema_K2::PC_Double;
+	}
+	return Type;
+}
+
+FEdGraphPinType UBlueprintEditorLibrary::GetStructType(const UScriptStruct* StructType)
+{
+	FEdGraphPinType Type;
+	Type.PinCategory = UEdGraphSchema_K2::PC_Struct;
+	Type.PinSubCategoryObject = const_cast<UScriptStruct*>(StructType);
+	return Type;
+}
+
+FEdGraphPinType UBlueprintEditorLibrary::GetClassReferenceType(const UClass* ClassType)
+{
+	FEdGraphPinType Type;
+	Type.PinCategory = UEdGraphSchema_K2::PC_Class;
+	Type.PinSubCategoryObject = const_cast<UClass*>(ClassType);
+	return Type;
+}
+
+FEdGraphPinType UBlueprintEditorLibrary::GetObjectReferenceType(const UClass* ObjectType)
+{
+	FEdGraphPinType Type;
+	Type.PinCategory = UEdGraphSchema_K2::PC_Object;
+	Type.PinSubCategoryObject = const_cast<UClass*>(ObjectType);
+	return Type;
+}
+
+FEdGraphPinType UBlueprintEditorLibrary::GetArrayType(const FEdGraphPinType& ContainedType)
+{
+	FEdGraphPinType Type = ContainedType;
+	Type.ContainerType = EPinContainerType::Array;
+	return Type;
+}
+
+FEdGraphPinType UBlueprintEditorLibrary::GetSetType(const FEdGraphPinType& ContainedType)
+{
+	FEdGraphPinType Type = ContainedType;
+	Type.ContainerType = EPinContainerType::Set;
+	return Type;
+}
+
+FEdGraphPinType UBlueprintEditorLibrary::GetMapType(const FEdGraphPinType& KeyType, const FEdGraphPinType& ValueType)
+{
+	FEdGraphPinType Type = KeyType;
+	Type.ContainerType = EPinContainerType::Map;
+	Type.PinValueType.TerminalCategory = ValueType.PinCategory;
+	Type.PinValueType.TerminalSubCategory = ValueType.PinSubCategory;
+	Type.PinValueType.TerminalSubCategoryObject = ValueType.PinSubCategoryObject;
+	return Type;
+}
+
+void UBlueprintEditorLibrary::SetBlueprintVariableExposeOnSpawn(UBlueprint* Blueprint, const FName& VariableName, bool bExposeOnSpawn)
+{
+	FBPVariableDescription* Variable = BlueprintEditorLibrary::FindVariable(Blueprint, VariableName);
+	if (Variable == nullptr)
+	{
+		UE_LOG(LogBlueprintEditorLib, Warning, TEXT("SetBlueprintVariableExposeOnSpawn: no variable %s"), *VariableName.ToString());
+		return;
+	}
+	if (bExposeOnSpawn)
+	{
+		Variable->PropertyFlags |= CPF_ExposeOnSpawn;
+		FBlueprintEditorUtils::SetBlueprintVariableMetaData(Blueprint, VariableName, nullptr, FName(TEXT("ExposeOnSpawn")), TEXT("true"));
+	}
+	else
+	{
+		Variable->PropertyFlags &= ~(uint64)CPF_ExposeOnSpawn;
+		FBlueprintEditorUtils::RemoveBlueprintVariableMetaData(Blueprint, VariableName, nullptr, FName(TEXT("ExposeOnSpawn")));
+	}
+	FBlueprintEditorUtils::MarkBlueprintAsStructurallyModified(Blueprint);
+}
+
+void UBlueprintEditorLibrary::SetBlueprintVariableExposeToCinematics(UBlueprint* Blueprint, const FName& VariableName, bool bExposeToCinematics)
+{
+	FBPVariableDescription* Variable = BlueprintEditorLibrary::FindVariable(Blueprint, VariableName);
+	if (Variable == nullptr)
+	{
+		UE_LOG(LogBlueprintEditorLib, Warning, TEXT("SetBlueprintVariableExposeToCinematics: no variable %s"), *VariableName.ToString());
+		return;
+	}
+	if (bExposeToCinematics)
+	{
+		Variable->PropertyFlags |= CPF_Interp;
+	}
+	else
+	{
+		Variable->PropertyFlags &= ~(uint64)CPF_Interp;
+	}
+	FBlueprintEditorUtils::MarkBlueprintAsStructurallyModified(Blueprint);
+}
+
+void UBlueprintEditorLibrary::SetBlueprintVariableInstanceEditable(UBlueprint* Blueprint, const FName& VariableName, bool bInstanceEditable)
+{
+	FBPVariableDescription* Variable = BlueprintEditorLibrary::FindVariable(Blueprint, VariableName);
+	if (Variable == nullptr)
+	{
+		UE_LOG(LogBlueprintEditorLib, Warning, TEXT("SetBlueprintVariableInstanceEditable: no variable %s"), *VariableName.ToString());
+		return;
+	}
+	if (bInstanceEditable)
+	{
+		Variable->PropertyFlags &= ~(uint64)CPF_DisableEditOnInstance;
+	}
+	else
+	{
+		Variable->PropertyFlags |= CPF_DisableEditOnInstance;
+	}
+	FBlueprintEditorUtils::MarkBlueprintAsStructurallyModified(Blueprint);
+}
+
+UEdGraph* UBlueprintEditorLibrary::AddFunctionGraph(UBlueprint* Blueprint, const FString& FuncName)
+{
+	if (Blueprint == nullptr)
+	{
+		return nullptr;
+	}
+	const FName GraphName = FBlueprintEditorUtils::FindUniqueKismetName(Blueprint, FuncName.IsEmpty() ? FString(TEXT("NewFunction")) : FuncName);
+	UEdGraph* Graph = FBlueprintEditorUtils::CreateNewGraph(Blueprint, GraphName, UEdGraph::StaticClass(), UEdGraphSchema_K2::StaticClass());
+	if (Graph == nullptr)
+	{
+		return nullptr;
+	}
+	FBlueprintEditorUtils::AddFunctionGraph<UClass>(Blueprint, Graph, true, nullptr);
+	return Graph;
+}
+
+void UBlueprintEditorLibrary::RemoveFunctionGraph(UBlueprint* Blueprint, FName FuncName)
+{
+	if (Blueprint == nullptr)
+	{
+		return;
+	}
+	for (UEdGraph* Graph : Blueprint->FunctionGraphs)
+	{
+		if (Graph && Graph->GetFName() == FuncName)
+		{
+			FBlueprintEditorUtils::RemoveGraph(Blueprint, Graph);
+			return;
+		}
+	}
+}
+
+UEdGraph* UBlueprintEditorLibrary::FindGraph(UBlueprint* Blueprint, FName GraphName)
+{
+	if (Blueprint == nullptr)
+	{
+		return nullptr;
+	}
+	TArray<UEdGraph*> Graphs;
+	FBlueprintEditorUtils::GetAllGraphs(Blueprint, Graphs);
+	for (UEdGraph* Graph : Graphs)
+	{
+		if (Graph && Graph->GetFName() == GraphName)
+		{
+			return Graph;
+		}
+	}
+	return nullptr;
+}
+
+UEdGraph* UBlueprintEditorLibrary::FindEventGraph(UBlueprint* Blueprint)
+{
+	return Blueprint ? FBlueprintEditorUtils::FindEventGraph(Blueprint) : nullptr;
+}
+
+void UBlueprintEditorLibrary::RemoveGraph(UBlueprint* Blueprint, UEdGraph* Graph)
+{
+	if (Blueprint && Graph)
+	{
+		FBlueprintEditorUtils::RemoveGraph(Blueprint, Graph);
+	}
+}
+
+void UBlueprintEditorLibrary::CompileBlueprint(UBlueprint* Blueprint)
+{
+	if (Blueprint)
+	{
+		FKismetEditorUtilities::CompileBlueprint(Blueprint);
+	}
+}
+
+UClass* UBlueprintEditorLibrary::GeneratedClass(UBlueprint* BlueprintObj)
+{
+	return BlueprintObj ? BlueprintObj->GeneratedClass.Get() : nullptr;
+}
+
+void UBlueprintEditorLibrary::ReparentBlueprint(UBlueprint* Blueprint, UClass* NewParentClass)
+{
+	if (Blueprint == nullptr || NewParentClass == nullptr || !FKismetEditorUtilities::CanCreateBlueprintOfClass(NewParentClass)
+		|| NewParentClass == Blueprint->ParentClass.Get() || (Blueprint->GeneratedClass && NewParentClass->IsChildOf(Blueprint->GeneratedClass.Get())))
+	{
+		UE_LOG(LogBlueprintEditorLib, Warning, TEXT("ReparentBlueprint: cannot reparent %s to %s"),
+			Blueprint ? *Blueprint->GetName() : TEXT("(null)"), NewParentClass ? *NewParentClass->GetName() : TEXT("(null)"));
+		return;
+	}
+	Blueprint->ParentClass = NewParentClass;
+	if (UClass* Generated = Blueprint->GeneratedClass.Get())
+	{
+		Generated->SetSuperStruct(NewParentClass);
+	}
+	FBlueprintEditorUtils::MarkBlueprintAsStructurallyModified(Blueprint);
+	FKismetEditorUtilities::CompileBlueprint(Blueprint);
+}
+
+UBlueprint* UBlueprintEditorLibrary::GetBlueprintAsset(UObject* Object)
+{
+	if (UBlueprint* Blueprint = Cast<UBlueprint>(Object))
+	{
+		return Blueprint;
+	}
+	if (UBlueprintGeneratedClass* Generated = Cast<UBlueprintGeneratedClass>(Object))
+	{
+		return Cast<UBlueprint>(Generated->ClassGeneratedBy);
+	}
+	if (Object)
+	{
+		if (UBlueprintGeneratedClass* Generated = Cast<UBlueprintGeneratedClass>(Object->GetClass()))
+		{
+			return Cast<UBlueprint>(Generated->ClassGeneratedBy);
+		}
+	}
+	return nullptr;
+}

@@ -1,0 +1,89 @@
+// USubobjectDataSubsystem: reading and editing the component hierarchy of Blueprints.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "SubobjectData.h"
+#include "SubobjectDataHandle.h"
+#include "Subsystems/EngineSubsystem.h"
+
+class UBlueprint;
+
+/** What AddNewSubobject makes, and where. */
+USTRUCT(BlueprintType)
+struct SUBOBJECTDATAINTERFACE_API FAddNewSubobjectParams
+{
+	DECLARE_STRUCT(FAddNewSubobjectParams)
+
+	/** Where the new component goes: a component, or the actor entry (the scene root then). */
+	UPROPERTY(BlueprintReadWrite, Category = "SubobjectDataSubsystem")
+	FSubobjectDataHandle ParentHandle;
+
+	UPROPERTY(BlueprintReadWrite, Category = "SubobjectDataSubsystem")
+	TObjectPtr<UClass> NewClass;
+
+	/** An asset to put into the new component (a mesh for a mesh component, a sound for an audio component). */
+	UPROPERTY(BlueprintReadWrite, Category = "SubobjectDataSubsystem")
+	TObjectPtr<UObject> AssetOverride;
+
+	UPROPERTY(BlueprintReadWrite, Category = "SubobjectDataSubsystem")
+	TObjectPtr<UBlueprint> BlueprintContext;
+
+	UPROPERTY(BlueprintReadWrite, Category = "SubobjectDataSubsystem")
+	bool bSkipMarkBlueprintModified = false;
+
+	UPROPERTY(BlueprintReadWrite, Category = "SubobjectDataSubsystem")
+	bool bConformTransformToParent = true;
+};
+
+UCLASS()
+class SUBOBJECTDATAINTERFACE_API USubobjectDataSubsystem : public UEngineSubsystem
+{
+	DECLARE_CLASS(USubobjectDataSubsystem, UEngineSubsystem)
+
+public:
+	USubobjectDataSubsystem() = default;
+	explicit USubobjectDataSubsystem(const FObjectInitializer& ObjectInitializer) : UEngineSubsystem(ObjectInitializer) {}
+
+	static USubobjectDataSubsystem* Get();
+
+	/** The actor entry first, then every component of the Blueprint's construction script, parents before children. */
+	void GatherSubobjectData(UObject* Context, TArray<FSubobjectDataHandle>& OutArray);
+
+	UFUNCTION(BlueprintCallable, Category = "SubobjectDataSubsystem", meta = (DisplayName = "Gather Subobject Data For Blueprint"))
+	void K2_GatherSubobjectDataForBlueprint(UBlueprint* Context, TArray<FSubobjectDataHandle>& OutArray);
+
+	UFUNCTION(BlueprintCallable, Category = "SubobjectDataSubsystem", meta = (DisplayName = "Find Subobject Data From Handle"))
+	bool K2_FindSubobjectDataFromHandle(const FSubobjectDataHandle& Handle, FSubobjectData& OutData) const;
+
+	/**
+	 * Adds a component of NewClass to the Blueprint. Under the actor entry a scene component is
+	 * attached to the scene root (or becomes the root when there is none); other components sit at
+	 * the top level. FailReason says why when the returned handle is not valid.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "SubobjectDataSubsystem")
+	FSubobjectDataHandle AddNewSubobject(const FAddNewSubobjectParams& Params, FText& FailReason);
+
+	/** Renames a component's variable; false when the name is not valid or already used in the Blueprint. */
+	UFUNCTION(BlueprintCallable, Category = "SubobjectDataSubsystem")
+	bool RenameSubobject(const FSubobjectDataHandle& Handle, const FText& InNewName);
+
+	/** Attaches a scene component below another (or below the scene root when the owner is the actor entry). */
+	UFUNCTION(BlueprintCallable, Category = "SubobjectDataSubsystem")
+	bool AttachSubobject(const FSubobjectDataHandle& OwnerHandle, const FSubobjectDataHandle& ChildToAddHandle);
+
+	/** Moves a component from below its owner to below the scene root. */
+	UFUNCTION(BlueprintCallable, Category = "SubobjectDataSubsystem")
+	bool DetachSubobject(const FSubobjectDataHandle& OwnerHandle, const FSubobjectDataHandle& ChildToRemove);
+
+	/** Makes a scene component the Blueprint's scene root (the default root goes, an earlier root moves below it). */
+	UFUNCTION(BlueprintCallable, Category = "SubobjectDataSubsystem")
+	bool MakeNewSceneRoot(const FSubobjectDataHandle& Context, const FSubobjectDataHandle& NewSceneRoot, UBlueprint* BPContext);
+
+	/** Removes a component; its children move up to its parent. Returns how many were removed. */
+	UFUNCTION(BlueprintCallable, Category = "SubobjectDataSubsystem")
+	int32 DeleteSubobject(const FSubobjectDataHandle& ContextHandle, const FSubobjectDataHandle& SubobjectToDelete, UBlueprint* BPContext = nullptr);
+
+	/** The entry whose object is ObjectToFind, in the hierarchy of Context. */
+	UFUNCTION(BlueprintCallable, Category = "SubobjectDataSubsystem")
+	FSubobjectDataHandle FindHandleForObject(const FSubobjectDataHandle& Context, const UObject* ObjectToFind, UBlueprint* BPContext = nullptr) const;
+};

@@ -1,0 +1,64 @@
+// UFactory and UBlueprintFactory.
+#include "Factories/Factory.h"
+#include "Factories/BlueprintFactory.h"
+
+#include "Engine/Blueprint.h"
+#include "Engine/BlueprintGeneratedClass.h"
+#include "GameFramework/Actor.h"
+#include "Kismet2/KismetEditorUtilities.h"
+#include "Headless/ClassRegistration.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogFactory, Log, All);
+
+BEGIN_CLASS(UFactory, "/Script/UnrealEd", CLASS_Abstract)
+	PROP(SupportedClass, CPF_None, "")
+	PROP(bCreateNew, CPF_None, "")
+	PROP(bEditAfterNew, CPF_None, "")
+	PROP(bEditorImport, CPF_None, "")
+	PROP(bText, CPF_None, "")
+	PROP(ImportPriority, CPF_None, "")
+END_CLASS
+
+UObject* UFactory::FactoryCreateNew(UClass* InClass, UObject* InParent, FName InName, EObjectFlags Flags, UObject* Context, FFeedbackContext* Warn)
+{
+	return nullptr;
+}
+
+FText UFactory::GetDisplayName() const
+{
+	UClass* Supported = GetSupportedClass();
+	return Supported ? Supported->GetDisplayNameText() : FText::FromString(GetClass()->GetName());
+}
+
+UBlueprintFactory::UBlueprintFactory(const FObjectInitializer& ObjectInitializer)
+	: UFactory(ObjectInitializer)
+{
+	bCreateNew = true;
+	bEditAfterNew = true;
+	SupportedClass = UBlueprint::StaticClass();
+	ParentClass = AActor::StaticClass();
+}
+
+BEGIN_CLASS(UBlueprintFactory, "/Script/UnrealEd")
+	PROP(ParentClass, CPF_Edit, "Category=BlueprintFactory, AllowAbstract=, BlueprintBaseOnly=, ToolTip=\"The parent class of the created blueprint\"")
+	PROP(BlueprintType, CPF_Edit, "Category=BlueprintFactory, ToolTip=\"The type of blueprint that will be created\"")
+	PROP(bSkipClassPicker, CPF_Edit, "Category=BlueprintFactory, ToolTip=\"Skip the class picker when creating a blueprint\"")
+END_CLASS
+
+UObject* UBlueprintFactory::FactoryCreateNew(UClass* InClass, UObject* InParent, FName InName, EObjectFlags Flags, UObject* Context, FFeedbackContext* Warn, FName CallingContext)
+{
+	UClass* Parent = ParentClass.Get();
+	if (Parent == nullptr || !FKismetEditorUtilities::CanCreateBlueprintOfClass(Parent))
+	{
+		UE_LOG(LogFactory, Error, TEXT("Cannot create a blueprint based on the class '%s'."), Parent ? *Parent->GetName() : TEXT("(null)"));
+		return nullptr;
+	}
+	UClass* BlueprintClass = InClass && InClass->IsChildOf(UBlueprint::StaticClass()) ? InClass : UBlueprint::StaticClass();
+	return FKismetEditorUtilities::CreateBlueprint(Parent, InParent, InName, BlueprintType, BlueprintClass,
+		UBlueprintGeneratedClass::StaticClass(), CallingContext);
+}
+
+UObject* UBlueprintFactory::FactoryCreateNew(UClass* InClass, UObject* InParent, FName InName, EObjectFlags Flags, UObject* Context, FFeedbackContext* Warn)
+{
+	return FactoryCreateNew(InClass, InParent, InName, Flags, Context, Warn, NAME_None);
+}
