@@ -280,17 +280,22 @@ FText UEdGraphSchema_K2::GetPinDisplayName(const UEdGraphPin* Pin) const
 	{
 		return Node->GetPinNameOverride(*Pin);
 	}
-	if (!Pin->PinFriendlyName.IsEmpty())
-	{
-		return Pin->PinFriendlyName;
-	}
 	const FString Name = Pin->PinName.IsNone() ? FString() : Pin->PinName.ToString();
-	if (Pin->PinType.PinCategory == PC_Exec && (Name == PN_Execute.ToString() || Name == PN_Then.ToString()))
+	if (Pin->PinFriendlyName.IsEmpty())
 	{
-		// The default exec pins carry no label.
-		return FText::GetEmpty();
+		// The default exec pins and an event's delegate output carry no label.
+		if (Pin->PinType.PinCategory == PC_Exec && (Name == PN_Execute.ToString() || Name == PN_Then.ToString()))
+		{
+			return FText::GetEmpty();
+		}
+		if (Pin->PinType.PinCategory == PC_Delegate && Pin->Direction == EGPD_Output && Name == TEXT("OutputDelegate"))
+		{
+			return FText::GetEmpty();
+		}
 	}
-	return FText::FromString(FName::NameToDisplayString(Name, Pin->PinType.PinCategory == PC_Boolean));
+	// Names and friendly names are shown in display form (the editor's "show friendly names" default).
+	const FString Shown = Pin->PinFriendlyName.IsEmpty() ? Name : Pin->PinFriendlyName.ToString();
+	return FText::FromString(FName::NameToDisplayString(Shown, Pin->PinType.PinCategory == PC_Boolean));
 }
 
 bool UEdGraphSchema_K2::ConvertPropertyToPinType(const FProperty* Property, FEdGraphPinType& TypeOut) const

@@ -463,7 +463,10 @@ void UK2Node::CreateExecPins()
 
 void UK2Node::ReconstructNode()
 {
-	Super::ReconstructNode();
+	if (HasKnownPinLayout())
+	{
+		Super::ReconstructNode();
+	}
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -727,6 +730,16 @@ FString UK2Node_ComponentBoundEvent::GetDelegateOwnerClassName() const
 	return KeptReferenceName(this, TEXT("DelegateOwnerClass"));
 }
 
+void UK2Node_ComponentBoundEvent::AllocateDefaultPins()
+{
+	CreatePin(EGPD_Output, K2::PC_Delegate, DelegateOutputName);
+	CreatePin(EGPD_Output, K2::PC_Exec, K2::PN_Then);
+	if (const Known::FFunctionInfo* Info = DelegateOwnerClass ? FindKnownForClassChain(DelegateOwnerClass, DelegatePropertyName) : nullptr)
+	{
+		CreateParamPins(this, Info->Params, true);
+	}
+}
+
 FText UK2Node_ComponentBoundEvent::GetNodeTitle(ENodeTitleType::Type TitleType) const
 {
 	const Known::FFunctionInfo* Info = DelegateOwnerClass ? FindKnownForClassChain(DelegateOwnerClass, DelegatePropertyName) : Known::FindFunctionByName(DelegatePropertyName);
@@ -940,11 +953,29 @@ UEdGraphPin* UK2Node_IfThenElse::GetElsePin() const
 	return FindPin(K2::PN_Else, EGPD_Output);
 }
 
+bool UK2Node_ExecutionSequence::HasKnownPinLayout() const
+{
+	return true;
+}
+
 void UK2Node_ExecutionSequence::AllocateDefaultPins()
 {
 	CreatePin(EGPD_Input, K2::PC_Exec, K2::PN_Execute);
-	CreatePin(EGPD_Output, K2::PC_Exec, GetPinNameGivenIndex(0));
-	CreatePin(EGPD_Output, K2::PC_Exec, GetPinNameGivenIndex(1));
+	// When rebuilt, as many outputs as before (at least two).
+	int32 Outputs = 2;
+	if (PinsBeingReplaced)
+	{
+		int32 Old = 0;
+		for (const UEdGraphPin* Pin : *PinsBeingReplaced)
+		{
+			Old += (Pin && Pin->Direction == EGPD_Output && Pin->PinType.PinCategory == K2::PC_Exec) ? 1 : 0;
+		}
+		Outputs = FMath::Max(Outputs, Old);
+	}
+	for (int32 Index = 0; Index < Outputs; ++Index)
+	{
+		CreatePin(EGPD_Output, K2::PC_Exec, GetPinNameGivenIndex(Index));
+	}
 }
 
 FText UK2Node_ExecutionSequence::GetNodeTitle(ENodeTitleType::Type TitleType) const
@@ -983,8 +1014,20 @@ void UK2Node_MultiGate::AllocateDefaultPins()
 	CreatePin(EGPD_Input, K2::PC_Boolean, FName(TEXT("IsRandom")))->DefaultValue = TEXT("false");
 	CreatePin(EGPD_Input, K2::PC_Boolean, FName(TEXT("Loop")))->DefaultValue = TEXT("false");
 	CreatePin(EGPD_Input, K2::PC_Int, FName(TEXT("StartIndex")))->DefaultValue = TEXT("-1");
-	CreatePin(EGPD_Output, K2::PC_Exec, GetPinNameGivenIndex(0));
-	CreatePin(EGPD_Output, K2::PC_Exec, GetPinNameGivenIndex(1));
+	int32 Outputs = 2;
+	if (PinsBeingReplaced)
+	{
+		int32 Old = 0;
+		for (const UEdGraphPin* Pin : *PinsBeingReplaced)
+		{
+			Old += (Pin && Pin->Direction == EGPD_Output && Pin->PinType.PinCategory == K2::PC_Exec) ? 1 : 0;
+		}
+		Outputs = FMath::Max(Outputs, Old);
+	}
+	for (int32 Index = 0; Index < Outputs; ++Index)
+	{
+		CreatePin(EGPD_Output, K2::PC_Exec, GetPinNameGivenIndex(Index));
+	}
 }
 
 FText UK2Node_MultiGate::GetNodeTitle(ENodeTitleType::Type TitleType) const
@@ -1539,6 +1582,11 @@ FText UK2Node_BaseAsyncTask::GetNodeTitle(ENodeTitleType::Type TitleType) const
 
 void UK2Node_DynamicCast::AllocateDefaultPins()
 {
+	if (!TargetType.Get())
+	{
+		// The target class is not one this editor has: the pins stay as the text gave them.
+		return;
+	}
 	if (!bIsPureCast)
 	{
 		CreatePin(EGPD_Input, K2::PC_Exec, K2::PN_Execute);
@@ -1585,4 +1633,80 @@ FText UK2Node_InputDebugKey::GetNodeTitle(ENodeTitleType::Type TitleType) const
 {
 	const FString Key = UE::GraphText::Unquote(KeptPropertyText(this, TEXT("InputKey")));
 	return Title(TEXT("Debug Key ") + (Key.IsEmpty() ? FString(TEXT("?")) : FName::NameToDisplayString(Key, false)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Which node kinds can rebuild their pins
+// ---------------------------------------------------------------------------------------------
+bool UK2Node_IfThenElse::HasKnownPinLayout() const
+{
+	return true;
+}
+
+bool UK2Node_Knot::HasKnownPinLayout() const
+{
+	return true;
+}
+
+bool UK2Node_Self::HasKnownPinLayout() const
+{
+	return true;
+}
+
+bool UK2Node_Timeline::HasKnownPinLayout() const
+{
+	return true;
+}
+
+bool UK2Node_EditablePinBase::HasKnownPinLayout() const
+{
+	// Rebuildable when every data pin is one of the user's pins (what the text described is all there is).
+	for (const UEdGraphPin* Pin : Pins)
+	{
+		if (!Pin || Pin->PinType.PinCategory == K2::PC_Exec || Pin->PinName == UK2Node_Event::DelegateOutputName)
+		{
+			continue;
+		}
+		if (!UserDefinedPinExists(Pin->PinName))
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+bool UK2Node_Event::HasKnownPinLayout() const
+{
+	if (!CustomFunctionName.IsNone())
+	{
+		return Super::HasKnownPinLayout();
+	}
+	const Known::FFunctionInfo* Info = Known::FindFunction(EventReference.GetMemberParentPathText(), EventReference.GetMemberName());
+	return Info && Info->HasAnyFlags(Known::FF_Event) && Info->HasAnyFlags(Known::FF_HasSignature);
+}
+
+bool UK2Node_ComponentBoundEvent::HasKnownPinLayout() const
+{
+	const Known::FFunctionInfo* Info = DelegateOwnerClass ? FindKnownForClassChain(DelegateOwnerClass, DelegatePropertyName) : nullptr;
+	return Info && Info->HasAnyFlags(Known::FF_HasSignature);
+}
+
+bool UK2Node_Variable::HasKnownPinLayout() const
+{
+	return FindVariableDescription() != nullptr || GetPropertyForVariable() != nullptr;
+}
+
+bool UK2Node_CallFunction::HasKnownPinLayout() const
+{
+	if (GetTargetFunction())
+	{
+		return true;
+	}
+	const Known::FFunctionInfo* Info = GetKnownFunction();
+	return Info && Info->HasAnyFlags(Known::FF_HasSignature);
+}
+
+bool UK2Node_MacroInstance::HasKnownPinLayout() const
+{
+	return GetMacroGraph() != nullptr || Known::FindStandardMacro(GetMacroName()) != nullptr;
 }

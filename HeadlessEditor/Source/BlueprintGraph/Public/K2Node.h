@@ -36,6 +36,12 @@ public:
 
 	/** Creates the exec input "execute" and output "then". */
 	void CreateExecPins();
-	/** Rebuilds the pins and refreshes links (the editor's "Refresh Nodes"). */
+	/**
+	 * Whether this node can make all of its pins again from what it knows (its signature, its
+	 * variable's type). Nodes that cannot (a call of a function this editor does not know, node kinds
+	 * whose pins only their text describes) keep their pins as they are when reconstructed.
+	 */
+	virtual bool HasKnownPinLayout() const { return false; }
+	/** Rebuilds the pins and refreshes links (the editor's "Refresh Nodes"), when the layout is known. */
 	virtual void ReconstructNode() override;
 };

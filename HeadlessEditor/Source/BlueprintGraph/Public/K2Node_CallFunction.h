@@ -19,6 +19,8 @@ public:
 	UK2Node_CallFunction() = default;
 	explicit UK2Node_CallFunction(const FObjectInitializer& ObjectInitializer) : UK2Node(ObjectInitializer) {}
 
+	virtual bool HasKnownPinLayout() const override;
+
 	UPROPERTY()
 	bool bIsPureFunc = false;
 

@@ -13,6 +13,8 @@ public:
 	UK2Node_ComponentBoundEvent() = default;
 	explicit UK2Node_ComponentBoundEvent(const FObjectInitializer& ObjectInitializer) : UK2Node_Event(ObjectInitializer) {}
 
+	virtual bool HasKnownPinLayout() const override;
+
 	/** The delegate property of the component ("OnComponentBeginOverlap"). */
 	UPROPERTY()
 	FName DelegatePropertyName;
@@ -25,6 +27,7 @@ public:
 	UPROPERTY()
 	FName ComponentPropertyName;
 
+	virtual void AllocateDefaultPins() override;
 	virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
 
 	/** Headless: the owner class's text when it did not resolve. */

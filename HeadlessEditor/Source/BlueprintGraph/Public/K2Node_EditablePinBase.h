@@ -25,6 +25,8 @@ public:
 	UK2Node_EditablePinBase() = default;
 	explicit UK2Node_EditablePinBase(const FObjectInitializer& ObjectInitializer) : UK2Node(ObjectInitializer) {}
 
+	virtual bool HasKnownPinLayout() const override;
+
 	/** Pins defined by the user, in order. */
 	TArray<TSharedPtr<FUserPinInfo>> UserDefinedPins;
 

@@ -14,6 +14,8 @@ public:
 	UK2Node_Event() = default;
 	explicit UK2Node_Event(const FObjectInitializer& ObjectInitializer) : UK2Node_EditablePinBase(ObjectInitializer) {}
 
+	virtual bool HasKnownPinLayout() const override;
+
 	/** The function (of a parent class) this event implements. */
 	UPROPERTY()
 	FMemberReference EventReference;

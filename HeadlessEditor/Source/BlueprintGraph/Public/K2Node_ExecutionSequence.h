@@ -13,6 +13,8 @@ public:
 	UK2Node_ExecutionSequence() = default;
 	explicit UK2Node_ExecutionSequence(const FObjectInitializer& ObjectInitializer) : UK2Node(ObjectInitializer) {}
 
+	virtual bool HasKnownPinLayout() const override;
+
 	virtual void AllocateDefaultPins() override;
 	virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
 	/** Adds the next "then_N" output. */

@@ -14,6 +14,8 @@ public:
 	UK2Node_MacroInstance() = default;
 	explicit UK2Node_MacroInstance(const FObjectInitializer& ObjectInitializer) : UK2Node_Tunnel(ObjectInitializer) {}
 
+	virtual bool HasKnownPinLayout() const override;
+
 	/** The macro graph used. */
 	UPROPERTY()
 	FGraphReference MacroGraphReference;

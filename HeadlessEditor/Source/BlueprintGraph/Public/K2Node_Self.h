@@ -13,6 +13,8 @@ public:
 	UK2Node_Self() = default;
 	explicit UK2Node_Self(const FObjectInitializer& ObjectInitializer) : UK2Node(ObjectInitializer) {}
 
+	virtual bool HasKnownPinLayout() const override;
+
 	virtual void AllocateDefaultPins() override;
 	virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
 	virtual bool IsNodePure() const override { return true; }

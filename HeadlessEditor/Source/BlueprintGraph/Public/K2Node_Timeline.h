@@ -13,6 +13,8 @@ public:
 	UK2Node_Timeline() = default;
 	explicit UK2Node_Timeline(const FObjectInitializer& ObjectInitializer) : UK2Node(ObjectInitializer) {}
 
+	virtual bool HasKnownPinLayout() const override;
+
 	UPROPERTY()
 	FName TimelineName;
 

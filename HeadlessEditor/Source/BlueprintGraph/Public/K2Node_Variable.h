@@ -16,6 +16,8 @@ public:
 	UK2Node_Variable() = default;
 	explicit UK2Node_Variable(const FObjectInitializer& ObjectInitializer) : UK2Node(ObjectInitializer) {}
 
+	virtual bool HasKnownPinLayout() const override;
+
 	/** The variable (a member of the Blueprint, of its parents, or of another class). */
 	UPROPERTY()
 	FMemberReference VariableReference;

@@ -12,14 +12,30 @@ namespace
 		return UE::Core::Private::ToLowerChar((uint32)C);
 	}
 
-	uint32 HashNameText(const TCHAR* Text, int32 Len)
+	uint32 HashNameText(const TCHAR* Text, int32 Len, bool bCaseSensitive = false)
 	{
 		uint32 Hash = 2166136261u;
 		for (int32 I = 0; I < Len; ++I)
 		{
-			Hash = (Hash ^ FoldCase(Text[I])) * 16777619u;
+			Hash = (Hash ^ (bCaseSensitive ? (uint32)Text[I] : FoldCase(Text[I]))) * 16777619u;
 		}
 		return Hash ? Hash : 1;
+	}
+
+	bool TextEqualsExactly(const TCHAR* A, int32 LenA, const TCHAR* B, int32 LenB)
+	{
+		if (LenA != LenB)
+		{
+			return false;
+		}
+		for (int32 I = 0; I < LenA; ++I)
+		{
+			if (A[I] != B[I])
+			{
+				return false;
+			}
+		}
+		return true;
 	}
 
 	bool TextEqualsIgnoreCase(const TCHAR* A, int32 LenA, const TCHAR* B, int32 LenB)
@@ -39,8 +55,9 @@ namespace
 	}
 
 	/**
-	 * The process-wide name table. Entries are never removed; their storage never moves (chunks), so
-	 * readers can use an entry's text without a lock once they hold its index.
+	 * A process-wide name table: the case-insensitive one (comparison entries) or the spelling one
+	 * (display entries). Entries are never removed; their storage never moves (chunks), so readers
+	 * can use an entry's text without a lock once they hold its index.
 	 */
 	class FNameTable
 	{
@@ -48,13 +65,19 @@ namespace
 		static FNameTable& Get()
 		{
 			// Deliberately never destroyed: names are used by statics of every module until exit.
-			static FNameTable* Table = new FNameTable();
+			static FNameTable* Table = new FNameTable(false);
+			return *Table;
+		}
+
+		static FNameTable& GetSpellings()
+		{
+			static FNameTable* Table = new FNameTable(true);
 			return *Table;
 		}
 
 		uint32 FindOrAdd(const TCHAR* Text, int32 Len, bool bAdd)
 		{
-			const uint32 Hash = HashNameText(Text, Len);
+			const uint32 Hash = HashNameText(Text, Len, bCaseSensitive);
 			{
 				std::shared_lock<std::shared_mutex> Lock(Mutex);
 				const uint32 Found = Find(Text, Len, Hash);
@@ -89,11 +112,12 @@ namespace
 			uint32 Index = 0;
 		};
 
-		FNameTable()
+		explicit FNameTable(bool bInCaseSensitive)
+			: bCaseSensitive(bInCaseSensitive)
 		{
 			Slots.resize(1024);
 			// Index 0 is "None": FName(TEXT("None")) is NAME_None.
-			Add(TEXT("None"), 4, HashNameText(TEXT("None"), 4));
+			Add(TEXT("None"), 4, HashNameText(TEXT("None"), 4, bCaseSensitive));
 		}
 
 		uint32 Find(const TCHAR* Text, int32 Len, uint32 Hash) const
@@ -109,7 +133,7 @@ namespace
 				if (Slot.Hash == Hash)
 				{
 					const FString& Existing = GetText(Slot.Index);
-					if (TextEqualsIgnoreCase(*Existing, Existing.Len(), Text, Len))
+					if (bCaseSensitive ? TextEqualsExactly(*Existing, Existing.Len(), Text, Len) : TextEqualsIgnoreCase(*Existing, Existing.Len(), Text, Len))
 					{
 						return Slot.Index;
 					}
@@ -165,6 +189,7 @@ namespace
 			}
 		}
 
+		const bool bCaseSensitive;
 		mutable std::shared_mutex Mutex;
 		std::vector<FSlot> Slots;
 		std::atomic<FString*> Chunks[MaxChunks] = {};
@@ -226,7 +251,17 @@ FName::FName(FStringView Name, EFindName FindType)
 		return; // FNAME_Find of an unknown name: None
 	}
 	Index = Found;
+	DisplayIndex = Found == 0 ? 0 : FNameTable::GetSpellings().FindOrAdd(Name.GetData(), Len, true);
 	Number = InternalNumber;
+}
+
+FName::FName(FNameEntryId InIndex, int32 InNumber)
+	: Index(InIndex.Value)
+	, Number(InNumber)
+{
+	// The spelling of a bare comparison entry is the one that entry was first made with.
+	const FString& Text = FNameTable::Get().GetText(Index);
+	DisplayIndex = Index == 0 ? 0 : FNameTable::GetSpellings().FindOrAdd(*Text, Text.Len(), true);
 }
 
 FName::FName(const TCHAR* Name, int32 InNumber, EFindName FindType)
@@ -247,22 +282,23 @@ FName::FName(FStringView Name, int32 InNumber, EFindName FindType)
 		return;
 	}
 	Index = Found;
+	DisplayIndex = Found == 0 ? 0 : FNameTable::GetSpellings().FindOrAdd(Name.GetData(), Name.Len(), true);
 	Number = InNumber;
 }
 
 const TCHAR* FName::GetPlainNameChars() const
 {
-	return *FNameTable::Get().GetText(Index);
+	return *FNameTable::GetSpellings().GetText(DisplayIndex);
 }
 
 FString FName::GetPlainNameString() const
 {
-	return FNameTable::Get().GetText(Index);
+	return FNameTable::GetSpellings().GetText(DisplayIndex);
 }
 
 void FName::AppendString(FString& Out) const
 {
-	Out.Append(FNameTable::Get().GetText(Index));
+	Out.Append(FNameTable::GetSpellings().GetText(DisplayIndex));
 	if (Number != NAME_NO_NUMBER_INTERNAL)
 	{
 		Out.AppendChar(u'_');
@@ -280,7 +316,7 @@ FString FName::ToString() const
 {
 	if (Number == NAME_NO_NUMBER_INTERNAL)
 	{
-		return FNameTable::Get().GetText(Index);
+		return FNameTable::GetSpellings().GetText(DisplayIndex);
 	}
 	FString Result;
 	AppendString(Result);
@@ -320,31 +356,42 @@ FString FName::NameToDisplayString(const FString& InDisplayName, bool bIsBool)
 	}
 	FString Result;
 	Result.Reserve(Len + 8);
-	bool bPendingSpace = false;
+	// Capitals and digits that follow each other stay together ("XXSmall", "Radius 2D"); a new word
+	// starts at a capital or digit after a lower-case letter; underscores become spaces.
+	bool bInRun = false;
+	bool bCapitalizeNext = true;
 	for (int32 I = Start; I < Len; ++I)
 	{
-		const TCHAR C = Chars[I];
+		TCHAR C = Chars[I];
 		if (C == u'_' || C == u' ')
 		{
-			bPendingSpace = !Result.IsEmpty();
-			continue;
-		}
-		if (!Result.IsEmpty() && I > Start)
-		{
-			const TCHAR Prev = Chars[I - 1];
-			// A new word starts at an upper-case letter after a lower-case one ("ReturnValue"), at
-			// the last capital of an acronym that a lower-case letter follows ("HTTPServer"), and at
-			// a digit after a letter ("Radius2D"); letters after digits stay with them ("2D").
-			const bool bUpperAfterLower = FChar::IsUpper(C) && FChar::IsLower(Prev);
-			const bool bEndOfAcronym = FChar::IsUpper(C) && FChar::IsUpper(Prev) && I + 1 < Len && FChar::IsLower(Chars[I + 1]);
-			const bool bDigitAfterLetter = FChar::IsDigit(C) && FChar::IsAlpha(Prev);
-			if (bPendingSpace || bUpperAfterLower || bEndOfAcronym || bDigitAfterLetter)
+			if (!Result.IsEmpty() && Result[Result.Len() - 1] != u' ')
 			{
 				Result.AppendChar(u' ');
 			}
+			bInRun = true;
+			bCapitalizeNext = true;
+			continue;
 		}
-		bPendingSpace = false;
-		Result.AppendChar(Result.IsEmpty() || Result[Result.Len() - 1] == u' ' ? FChar::ToUpper(C) : C);
+		const bool bUpperOrDigit = FChar::IsUpper(C) || FChar::IsDigit(C);
+		if (bUpperOrDigit && !bInRun)
+		{
+			if (!Result.IsEmpty() && Result[Result.Len() - 1] != u' ' && Result[Result.Len() - 1] != u'(')
+			{
+				Result.AppendChar(u' ');
+			}
+			bInRun = true;
+		}
+		else if (FChar::IsLower(C))
+		{
+			bInRun = false;
+		}
+		if (bCapitalizeNext)
+		{
+			C = FChar::ToUpper(C);
+			bCapitalizeNext = false;
+		}
+		Result.AppendChar(C);
 	}
 
 	// Short joining words inside a name read in lower case ("Actors to Ignore"); the first word keeps its capital.

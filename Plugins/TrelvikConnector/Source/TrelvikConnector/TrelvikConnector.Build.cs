@@ -18,6 +18,7 @@ public class TrelvikConnector : ModuleRules
 			{
 				"ApplicationCore",
 				"AssetRegistry",
+				"BlueprintGraph",
 				"CoreUObject",
 				"Engine",
 				"HTTPServer",
@@ -26,6 +27,7 @@ public class TrelvikConnector : ModuleRules
 				"PythonScriptPlugin",
 				"Slate",
 				"SlateCore",
+				"UnrealEd",
 			}
 		);
 	}

@@ -1,8 +1,10 @@
 // FName: an interned, case-insensitive name with an optional number suffix ("Actor_3").
 //
-// Names are kept in one process-wide, thread-safe table. Comparison and hashing ignore case; the
-// first spelling seen is the one ToString gives back. A trailing "_N" (N without leading zeros)
-// is stored as the number N + 1, as in the engine, so "Cube_2" is base "Cube" with number 3.
+// Names are kept in process-wide, thread-safe tables. Comparison and hashing ignore case; each
+// name also keeps the spelling it was made from, which ToString gives back (as the engine's editor
+// builds do), so FName(TEXT("object")) reads "object" even after FName(TEXT("Object")) was made.
+// A trailing "_N" (N without leading zeros) is stored as the number N + 1, as in the engine, so
+// "Cube_2" is base "Cube" with number 3.
 #pragma once
 
 #include "CoreTypes.h"
@@ -46,7 +48,7 @@ public:
 	FORCEINLINE FName() = default;
 	FORCEINLINE FName(EName) {}
 	FORCEINLINE FName(EName, int32 InNumber) : Number(InNumber) {}
-	FORCEINLINE FName(FNameEntryId InIndex, int32 InNumber) : Index(InIndex.Value), Number(InNumber) {}
+	CORE_API FName(FNameEntryId InIndex, int32 InNumber);
 
 	CORE_API FName(const TCHAR* Name, EFindName FindType = FNAME_Add);
 	CORE_API FName(const ANSICHAR* Name, EFindName FindType = FNAME_Add);
@@ -56,14 +58,14 @@ public:
 	CORE_API FName(const TCHAR* Name, int32 InNumber, EFindName FindType = FNAME_Add);
 	CORE_API FName(FStringView Name, int32 InNumber, EFindName FindType = FNAME_Add);
 	/** Another name with a new number. */
-	FORCEINLINE FName(FName Other, int32 InNumber) : Index(Other.Index), Number(InNumber) {}
+	FORCEINLINE FName(FName Other, int32 InNumber) : Index(Other.Index), DisplayIndex(Other.DisplayIndex), Number(InNumber) {}
 
 	FORCEINLINE bool IsNone() const { return Index == 0 && Number == NAME_NO_NUMBER_INTERNAL; }
 	FORCEINLINE bool IsValid() const { return true; }
 	FORCEINLINE int32 GetNumber() const { return Number; }
 	FORCEINLINE void SetNumber(int32 NewNumber) { Number = NewNumber; }
 	FORCEINLINE FNameEntryId GetComparisonIndex() const { return FNameEntryId{ Index }; }
-	FORCEINLINE FNameEntryId GetDisplayIndex() const { return FNameEntryId{ Index }; }
+	FORCEINLINE FNameEntryId GetDisplayIndex() const { return FNameEntryId{ DisplayIndex }; }
 
 	/** The full text, with the "_N" suffix when the name has a number. */
 	CORE_API FString ToString() const;
@@ -94,7 +96,10 @@ public:
 	friend FORCEINLINE uint32 GetTypeHash(FName Name) { return Name.Index * 0x9E3779B1u + (uint32)Name.Number; }
 
 private:
+	/** Entry of the case-insensitive table: what comparisons and hashes use. */
 	uint32 Index = 0;
+	/** Entry of the spelling table: what ToString gives back. */
+	uint32 DisplayIndex = 0;
 	int32 Number = NAME_NO_NUMBER_INTERNAL;
 };
 

@@ -204,7 +204,9 @@ void UEdGraphNode::ReconstructNode()
 {
 	const TArray<UEdGraphPin*> OldPins = Pins;
 	Pins.Reset();
+	PinsBeingReplaced = &OldPins;
 	AllocateDefaultPins();
+	PinsBeingReplaced = nullptr;
 	if (Pins.Num() == 0 && OldPins.Num() > 0)
 	{
 		// This kind cannot rebuild its pins here (an unknown function, a type not modelled): keep them.

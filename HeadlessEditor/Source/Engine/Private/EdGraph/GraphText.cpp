@@ -424,6 +424,11 @@ namespace UE::GraphText
 			OutSourceForm = Raw;
 			return !Raw.IsEmpty();
 		}
+		if (StartsWithMacro(Raw, TEXT("INVTEXT")))
+		{
+			// Invariant texts and plain strings read alike; the form they came in is kept.
+			OutSourceForm = Raw;
+		}
 		return true;
 	}
 
@@ -431,10 +436,20 @@ namespace UE::GraphText
 	{
 		if (!SourceForm.IsEmpty())
 		{
-			return SourceForm;
+			// The form the text was read in, unless the text was changed since.
+			FText Parsed;
+			FString Ignored;
+			if (ParseTextValue(SourceForm, Parsed, Ignored) && Parsed.ToString().Equals(Text.ToString(), ESearchCase::CaseSensitive))
+			{
+				return SourceForm;
+			}
 		}
-		FString Out;
-		UE::CoreUObject::WriteTextValue(Out, Text, true);
-		return Out;
+		if (FTextInspector::GetKey(Text).IsSet())
+		{
+			FString Out;
+			UE::CoreUObject::WriteTextValue(Out, Text, true);
+			return Out;
+		}
+		return Quote(Text.ToString());
 	}
 }

@@ -210,6 +210,8 @@ protected:
 	TArray<FString> UnknownCustomProperties;
 	/** Pins removed from the node; kept so stale pointers never dangle (nothing is freed headless). */
 	TArray<UEdGraphPin*> TrashedPins;
+	/** During ReconstructNode: the pins being replaced (node kinds with pins that depend on the old ones read them). */
+	const TArray<UEdGraphPin*>* PinsBeingReplaced = nullptr;
 
 	friend struct UE::EdGraph::Private::FPinTextAccess;
 };

@@ -65,6 +65,7 @@ const TArray<FTrelvikRoute>& GetTrelvikRouteTable()
 		FTrelvikRoute(TEXT("/trelvik/controlrig/pending"), VerbGet, &TakePendingControlRig),
 		FTrelvikRoute(TEXT("/trelvik/clipboard/get"), VerbPost, &HandleClipboardGet),
 		FTrelvikRoute(TEXT("/trelvik/clipboard/set"), VerbPost, &HandleClipboardSet),
+		FTrelvikRoute(TEXT("/trelvik/blueprint/paste-nodes"), VerbPost, &HandlePasteNodes),
 		FTrelvikRoute(TEXT("/trelvik/widget/pending"), VerbGet, &TakePendingWidget),
 		FTrelvikRoute(TEXT("/trelvik/content/folders"), VerbGet, &HandleContentFolders),
 		FTrelvikRoute(TEXT("/trelvik/components/library/enrich"), VerbPost, &HandleEnrichComponentLibrary),

@@ -31,3 +31,7 @@ TSharedPtr<FJsonObject> HandleListBlueprints();
 
 /** The content folders: "/Game", then its sub-folders sorted ignoring case (at most 500 in all), and their total. */
 TSharedPtr<FJsonObject> HandleContentFolders();
+
+// Blueprint node text
+/** Pastes node text into a graph of a Blueprint (no clearing) and compiles it (Endpoints/BlueprintEndpoints.h has the paste core). */
+TSharedPtr<FJsonObject> HandlePasteNodes(const FString& Body);

@@ -1,0 +1,286 @@
+// Node text: copying graph nodes to text and pasting text into graphs, through the object text
+// reader and writer that asset files use too.
+#include "EdGraphUtilities.h"
+#include "EdGraph/EdGraph.h"
+#include "EdGraph/EdGraphNode.h"
+#include "Headless/GraphText.h"
+#include "Headless/ObjectText.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectHash.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogEdGraphUtilities, Log, All);
+
+using namespace UE::CoreUObject;
+
+namespace
+{
+	/** The class a Begin Object line names: a path, a short name, or a quoted or class-wrapped form. */
+	UClass* ResolveNodeClass(const FString& ClassText)
+	{
+		const FString Path = UE::GraphText::ReferencePath(ClassText);
+		if (Path.IsEmpty())
+		{
+			return nullptr;
+		}
+		if (Path[0] == TEXT('/'))
+		{
+			return FindObject<UClass>(nullptr, *Path);
+		}
+		return FindFirstObject<UClass>(*Path, EFindFirstObjectOptions::NativeFirst);
+	}
+
+	bool IsLegacyPinClass(const FString& ClassText)
+	{
+		const FString Path = UE::GraphText::ReferencePath(ClassText);
+		const FString Name = UE::GraphText::ObjectNameOfPath(Path);
+		return Name.Equals(TEXT("EdGraphPin"), ESearchCase::IgnoreCase) || Name.Equals(TEXT("EdGraphPin_Deprecated"), ESearchCase::IgnoreCase);
+	}
+
+	/** A top-level block that makes a node of this graph, or null. */
+	UClass* PasteableNodeClass(const UEdGraph* Graph, const FObjectTextBlock& Block)
+	{
+		UClass* Class = ResolveNodeClass(Block.ClassPath);
+		if (!Class || !Class->IsChildOf(UEdGraphNode::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract))
+		{
+			return nullptr;
+		}
+		const UEdGraphNode* Default = Cast<UEdGraphNode>(Class->GetDefaultObject());
+		return (Default && Default->CanPasteHere(Graph)) ? Class : nullptr;
+	}
+
+	/** False when the text ends inside a top-level Begin Object block (that block is cut off). */
+	bool LastTopLevelBlockIsClosed(const FString& Text)
+	{
+		int32 Depth = 0;
+		TArray<FString> Lines;
+		Text.ParseIntoArrayLines(Lines, true);
+		for (const FString& Line : Lines)
+		{
+			const FString Trimmed = Line.TrimStart();
+			if (Trimmed.StartsWith(TEXT("Begin Object"), ESearchCase::IgnoreCase))
+			{
+				++Depth;
+			}
+			else if (Trimmed.StartsWith(TEXT("End Object"), ESearchCase::IgnoreCase) && Depth > 0)
+			{
+				--Depth;
+			}
+		}
+		return Depth == 0;
+	}
+
+	struct FLegacyPin
+	{
+		FString ObjectName;
+		TArray<TPair<FString, FString>> Properties;
+	};
+
+	/**
+	 * A copy of a node block ready for the object reader: legacy pin objects are taken out (and
+	 * returned) together with the node's "Pins(N)=" lines that listed them.
+	 */
+	TSharedPtr<FObjectTextBlock> SplitLegacyPins(const TSharedPtr<FObjectTextBlock>& Block, TArray<FLegacyPin>& OutLegacyPins)
+	{
+		bool bHasLegacy = false;
+		for (const TSharedPtr<FObjectTextBlock>& Child : Block->Children)
+		{
+			bHasLegacy |= Child.IsValid() && IsLegacyPinClass(Child->ClassPath);
+		}
+		if (!bHasLegacy)
+		{
+			return Block;
+		}
+		TSharedPtr<FObjectTextBlock> Copy = MakeShared<FObjectTextBlock>(*Block);
+		Copy->Children.Reset();
+		for (const TSharedPtr<FObjectTextBlock>& Child : Block->Children)
+		{
+			if (!Child.IsValid() || !IsLegacyPinClass(Child->ClassPath))
+			{
+				Copy->Children.Add(Child);
+				continue;
+			}
+			FLegacyPin& Pin = OutLegacyPins.AddDefaulted_GetRef();
+			Pin.ObjectName = Child->Name;
+			for (const FObjectTextProperty& Property : Child->Properties)
+			{
+				Pin.Properties.Add(TPair<FString, FString>(Property.Name, Property.Value));
+			}
+		}
+		Copy->Properties.RemoveAll([](const FObjectTextProperty& Property)
+		{
+			return Property.Name.Equals(TEXT("Pins"), ESearchCase::IgnoreCase) || Property.Name.Equals(TEXT("DeprecatedPins"), ESearchCase::IgnoreCase);
+		});
+		return Copy;
+	}
+}
+
+void FEdGraphUtilities::ExportNodesToText(TSet<UObject*> NodesToExport, FString& ExportedText)
+{
+	ExportedText.Reset();
+	FObjectTextExportOptions Options;
+	Options.PortFlags = PPF_Delimited | PPF_Copy;
+	Options.LineTerminator = TEXT("\n");
+	for (UObject* Object : NodesToExport)
+	{
+		if (!IsValid(Object))
+		{
+			continue;
+		}
+		if (UEdGraphNode* Node = Cast<UEdGraphNode>(Object))
+		{
+			Node->PrepareForCopying();
+		}
+		ExportObjectText(Object, ExportedText, Options);
+	}
+}
+
+bool FEdGraphUtilities::CanImportNodesFromText(const UEdGraph* DestinationGraph, const FString& TextToImport)
+{
+	if (!DestinationGraph)
+	{
+		return false;
+	}
+	TArray<TSharedPtr<FObjectTextBlock>> Blocks;
+	if (!ParseObjectText(*TextToImport, Blocks) && Blocks.Num() > 0 && !LastTopLevelBlockIsClosed(TextToImport))
+	{
+		Blocks.Pop();
+	}
+	for (const TSharedPtr<FObjectTextBlock>& Block : Blocks)
+	{
+		if (Block.IsValid() && PasteableNodeClass(DestinationGraph, *Block))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+void FEdGraphUtilities::ImportNodesFromText(UEdGraph* DestinationGraph, const FString& TextToImport, TSet<UEdGraphNode*>& ImportedNodeSet)
+{
+	if (!DestinationGraph)
+	{
+		return;
+	}
+	TArray<TSharedPtr<FObjectTextBlock>> Blocks;
+	FString ParseError;
+	if (!ParseObjectText(*TextToImport, Blocks, &ParseError))
+	{
+		UE_LOG(LogEdGraphUtilities, Verbose, TEXT("Node text: %s (the complete blocks are still pasted)"), *ParseError);
+		if (Blocks.Num() > 0 && !LastTopLevelBlockIsClosed(TextToImport))
+		{
+			Blocks.Pop();
+		}
+	}
+
+	// Which blocks become nodes; legacy pin objects are read by hand afterwards.
+	TArray<TSharedPtr<FObjectTextBlock>> NodeBlocks;
+	TArray<TArray<FLegacyPin>> LegacyPins;
+	for (const TSharedPtr<FObjectTextBlock>& Block : Blocks)
+	{
+		if (!Block.IsValid())
+		{
+			continue;
+		}
+		if (!PasteableNodeClass(DestinationGraph, *Block))
+		{
+			UE_LOG(LogEdGraphUtilities, Verbose, TEXT("Node text: '%s' (%s) is not a node of this graph; skipped"), *Block->Name, *Block->ClassPath);
+			continue;
+		}
+		TArray<FLegacyPin> Legacy;
+		NodeBlocks.Add(SplitLegacyPins(Block, Legacy));
+		LegacyPins.Add(MoveTemp(Legacy));
+	}
+	if (NodeBlocks.Num() == 0)
+	{
+		return;
+	}
+
+	// Nodes whose GUIDs are taken already (a second paste of the same text gets new ones).
+	TSet<FGuid> UsedGuids;
+	for (const UEdGraphNode* Existing : DestinationGraph->Nodes)
+	{
+		if (Existing)
+		{
+			UsedGuids.Add(Existing->NodeGuid);
+		}
+	}
+
+	// Which block each object came from (top-level objects only).
+	TMap<const FObjectTextBlock*, UObject*> MadeFrom;
+	FObjectTextImportOptions Options;
+	Options.Outer = DestinationGraph;
+	Options.ObjectFlags = RF_Transactional;
+	Options.PortFlags = PPF_Delimited | PPF_Copy;
+	Options.bRenameOnClash = true;
+	Options.bKeepUnknown = true;
+	Options.ResolveClass = [](const FString& ClassText) { return ResolveNodeClass(ClassText); };
+	Options.OnObjectCreated = [&MadeFrom, DestinationGraph](UObject* Object, const FObjectTextBlock& Block)
+	{
+		if (Object && Object->GetOuter() == DestinationGraph)
+		{
+			MadeFrom.Add(&Block, Object);
+		}
+	};
+	FObjectTextImportResult Result;
+	ImportObjectTextBlocks(NodeBlocks, Options, Result);
+
+	TMap<FString, UEdGraphNode*> NodesByTextName;
+	TArray<UEdGraphNode*> Nodes;
+	for (int32 Index = 0; Index < NodeBlocks.Num(); ++Index)
+	{
+		UObject* const* Made = MadeFrom.Find(NodeBlocks[Index].Get());
+		UEdGraphNode* Node = Made ? Cast<UEdGraphNode>(*Made) : nullptr;
+		if (!Node)
+		{
+			continue;
+		}
+		for (const FLegacyPin& Pin : LegacyPins[Index])
+		{
+			UE::EdGraph::CreatePinFromLegacyText(Node, Pin.ObjectName, Pin.Properties);
+		}
+		const FString& TextName = NodeBlocks[Index]->Name;
+		NodesByTextName.Add(TextName.IsEmpty() ? Node->GetName() : TextName, Node);
+		Nodes.Add(Node);
+	}
+
+	// Links between the pasted nodes; links to nodes that were not copied are dropped.
+	const int32 Dropped = UE::EdGraph::ResolvePendingPinReferences(NodesByTextName, Nodes);
+	if (Dropped > 0)
+	{
+		UE_LOG(LogEdGraphUtilities, Verbose, TEXT("Node text: %d link(s) to nodes outside the text dropped"), Dropped);
+	}
+
+	for (UEdGraphNode* Node : Nodes)
+	{
+		if (!Node->NodeGuid.IsValid() || UsedGuids.Contains(Node->NodeGuid))
+		{
+			Node->CreateNewGuid();
+		}
+		UsedGuids.Add(Node->NodeGuid);
+		DestinationGraph->AddNode(Node, false, false);
+		ImportedNodeSet.Add(Node);
+	}
+	PostProcessPastedNodes(ImportedNodeSet);
+}
+
+void FEdGraphUtilities::PostProcessPastedNodes(TSet<UEdGraphNode*>& SpawnedNodes)
+{
+	for (UEdGraphNode* Node : SpawnedNodes)
+	{
+		if (Node)
+		{
+			Node->PostPasteNode();
+			Node->SetFlags(RF_Transactional);
+		}
+	}
+}
+
+FName FEdGraphUtilities::FindUniqueGraphName(UObject* Outer, const FString& DesiredName)
+{
+	FName Candidate(*DesiredName);
+	for (int32 Counter = 1; Outer && StaticFindObjectFast(UObject::StaticClass(), Outer, Candidate); ++Counter)
+	{
+		Candidate = FName(*FString::Printf(TEXT("%s_%d"), *DesiredName, Counter));
+	}
+	return Candidate;
+}

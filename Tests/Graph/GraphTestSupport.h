@@ -1,0 +1,60 @@
+// Shared helpers of the graph tests: fixtures, test Blueprints, graph snapshots, log capture.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "EdGraph/EdGraph.h"
+#include "Engine/Blueprint.h"
+#include "Misc/OutputDevice.h"
+#include "Misc/ScopeLock.h"
+#include "HAL/CriticalSection.h"
+
+#include <string>
+#include <vector>
+
+namespace GraphTest
+{
+	std::string Utf8(const FString& Text);
+	FString FromUtf8(const std::string& Text);
+
+	/** Tests/Graph/Fixtures/t3d. */
+	std::string CorpusDir();
+	/** The names (without ".t3d") of every sample, sorted. */
+	std::vector<std::string> CorpusSamples();
+	FString ReadCorpusSample(const std::string& Name);
+	std::string ReadFile(const std::string& Path);
+
+	/**
+	 * A new actor Blueprint in its own package "/Game/GraphTests/<Name>_<N>" (made by the editor's
+	 * Blueprint factory function), with its ghost event nodes removed so graphs start empty.
+	 */
+	UBlueprint* MakeBlueprint(const TCHAR* Name, UClass* ParentClass = nullptr);
+	/** A graph with the K2 schema in a transient outer, for node-text tests. */
+	UEdGraph* MakeK2Graph(const TCHAR* Name = TEXT("EventGraph"));
+	UEdGraph* FindGraph(UBlueprint* Blueprint, const TCHAR* Name);
+
+	/** A readable, order-stable description of a graph: nodes, properties, pins, links. */
+	std::string Snapshot(const UEdGraph* Graph);
+	/** The same for one node. */
+	std::string SnapshotNode(const UEdGraphNode* Node);
+	/** Number of links in a graph (each counted once). */
+	int32 CountLinks(const UEdGraph* Graph);
+
+	/** Node text of all nodes of a graph, with the graph's own path taken out of ExportPath values. */
+	FString ExportGraphText(const UEdGraph* Graph);
+
+	/** Collects the lines of one log category while it lives ("Warning: text" for warnings). */
+	class FLogCapture : public FOutputDevice
+	{
+	public:
+		explicit FLogCapture(const TCHAR* InCategory = TEXT("LogTrelvik"));
+		virtual ~FLogCapture() override;
+		virtual void Serialize(const TCHAR* Text, ELogVerbosity::Type Verbosity, const FName& Category) override;
+		using FOutputDevice::Serialize;
+		std::vector<std::string> Lines() const;
+
+	private:
+		FName Category;
+		mutable FCriticalSection Lock;
+		std::vector<std::string> Captured;
+	};
+}
