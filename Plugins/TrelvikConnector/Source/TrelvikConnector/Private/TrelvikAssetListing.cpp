@@ -84,28 +84,44 @@ TArray<FAssetData> QueryListingAssets(const FTrelvikListingQuery& Query)
 	return Assets;
 }
 
+namespace TrelvikAssetListing
+{
+	/** Adds a string field, handing the text over instead of copying it. */
+	static void SetText(FJsonObject& Entry, const FString& Key, FString&& Text)
+	{
+		Entry.SetField(Key, MakeShared<FJsonValueString>(MoveTemp(Text)));
+	}
+}
+
 TSharedPtr<FJsonObject> MakeAssetListEntry(const FAssetData& Asset, const TArray<FTrelvikListingField>& Fields)
 {
+	using TrelvikAssetListing::SetText;
+	static const FString NameKey(TEXT("name"));
+	static const FString PathKey(TEXT("path"));
+
+	// Listings hold tens of thousands of entries: each entry's fields are allocated once, and
+	// texts are handed to their values rather than copied.
 	TSharedPtr<FJsonObject> Entry = MakeShared<FJsonObject>();
-	Entry->SetStringField(TEXT("name"), Asset.AssetName.ToString());
-	Entry->SetStringField(TEXT("path"), Asset.GetObjectPathString());
+	Entry->Values.Reserve(2 + Fields.Num());
+	SetText(*Entry, NameKey, Asset.AssetName.ToString());
+	SetText(*Entry, PathKey, Asset.GetObjectPathString());
 
 	for (const FTrelvikListingField& Field : Fields)
 	{
 		switch (Field.Kind)
 		{
 		case FTrelvikListingField::EKind::PackagePath:
-			Entry->SetStringField(Field.Key, Asset.PackagePath.ToString());
+			SetText(*Entry, Field.Key, Asset.PackagePath.ToString());
 			break;
 		case FTrelvikListingField::EKind::ClassPath:
-			Entry->SetStringField(Field.Key, Asset.AssetClassPath.ToString());
+			SetText(*Entry, Field.Key, Asset.AssetClassPath.ToString());
 			break;
 		case FTrelvikListingField::EKind::Tag:
 		{
 			const FAssetTagValueRef Value = Asset.TagsAndValues.FindTag(Field.TagName);
 			if (Value.IsSet())
 			{
-				Entry->SetStringField(Field.Key, Value.AsString());
+				SetText(*Entry, Field.Key, Value.AsString());
 			}
 			break;
 		}
