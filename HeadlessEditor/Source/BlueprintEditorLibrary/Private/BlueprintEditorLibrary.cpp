@@ -65,6 +65,22 @@ bool UBlueprintEditorLibrary::AddMemberVariable(UBlueprint* Blueprint, FName Mem
 FEdGraphPinType UBlueprintEditorLibrary::GetBasicTypeByName(FName TypeName)
 {
 	FEdGraphPinType Type;
+	static const FName BasicTypes[] = {
+		UEdGraphSchema_K2::PC_Boolean, UEdGraphSchema_K2::PC_Byte, UEdGraphSchema_K2::PC_Int, UEdGraphSchema_K2::PC_Int64,
+		UEdGraphSchema_K2::PC_Float, UEdGraphSchema_K2::PC_Double, UEdGraphSchema_K2::PC_Real,
+		UEdGraphSchema_K2::PC_Name, UEdGraphSchema_K2::PC_String, UEdGraphSchema_K2::PC_Text,
+	};
+	bool bKnown = false;
+	for (const FName& Basic : BasicTypes)
+	{
+		bKnown |= Basic == TypeName;
+	}
+	if (!bKnown)
+	{
+		// Not a basic type: an empty type, which no variable can have.
+		UE_LOG(LogBlueprintEditorLib, Warning, TEXT("GetBasicTypeByName: '%s' is not a basic type"), *TypeName.ToString());
+		return Type;
+	}
 	Type.PinCategory = TypeName;
 	// Single and double precision numbers are both "real" pins.
 	if (TypeName == UEdGraphSchema_K2::PC_Float || TypeName == UEdGraphSchema_K2::PC_Double)

@@ -4,6 +4,7 @@
 #include "Engine/Blueprint.h"
 #include "Components/ActorComponent.h"
 #include "Components/SceneComponent.h"
+#include "GameFramework/Actor.h"
 #include "EdGraph/EdGraph.h"
 #include "Headless/ClassRegistration.h"
 
@@ -326,4 +327,51 @@ USCS_Node* USimpleConstructionScript::FindSCSNodeByGuid(const FGuid Guid) const
 		}
 	}
 	return nullptr;
+}
+
+void USimpleConstructionScript::ValidateSceneRootNodes()
+{
+	UBlueprint* Blueprint = GetBlueprint();
+	if (!Blueprint || !Blueprint->ParentClass || !Blueprint->ParentClass->IsChildOf(AActor::StaticClass()))
+	{
+		return;
+	}
+	USCS_Node* OtherSceneRoot = nullptr;
+	for (USCS_Node* Node : RootNodes)
+	{
+		if (Node && Node != DefaultSceneRootNode && Node->ComponentClass && Node->ComponentClass->IsChildOf(USceneComponent::StaticClass()))
+		{
+			OtherSceneRoot = Node;
+			break;
+		}
+	}
+	if (OtherSceneRoot)
+	{
+		if (DefaultSceneRootNode && RootNodes.Contains(DefaultSceneRootNode))
+		{
+			Modify();
+			// The default root's children move below the scene root that replaces it.
+			RootNodes.Remove(DefaultSceneRootNode);
+			AllNodes.Remove(DefaultSceneRootNode);
+			for (USCS_Node* Child : DefaultSceneRootNode->ChildNodes)
+			{
+				if (Child && Child != OtherSceneRoot)
+				{
+					OtherSceneRoot->ChildNodes.AddUnique(Child);
+				}
+			}
+			DefaultSceneRootNode->ChildNodes.Reset();
+		}
+		return;
+	}
+	if (!DefaultSceneRootNode)
+	{
+		DefaultSceneRootNode = CreateNode(USceneComponent::StaticClass(), FName(TEXT("DefaultSceneRoot")));
+	}
+	if (DefaultSceneRootNode && !RootNodes.Contains(DefaultSceneRootNode))
+	{
+		Modify();
+		RootNodes.Insert(DefaultSceneRootNode, 0);
+		AllNodes.Insert(DefaultSceneRootNode, 0);
+	}
 }

@@ -132,9 +132,14 @@ namespace SubobjectData
 		}
 	}
 
-	static void MarkModified(UBlueprint* Blueprint)
+	/** After a change of the hierarchy: the default scene root comes or goes, the Blueprint needs compiling. */
+	static void MarkModified(UBlueprint* Blueprint, bool bMarkBlueprint = true)
 	{
-		if (Blueprint)
+		if (Blueprint && Blueprint->SimpleConstructionScript)
+		{
+			Blueprint->SimpleConstructionScript->ValidateSceneRootNodes();
+		}
+		if (Blueprint && bMarkBlueprint)
 		{
 			FBlueprintEditorUtils::MarkBlueprintAsStructurallyModified(Blueprint);
 		}
@@ -314,10 +319,7 @@ FSubobjectDataHandle USubobjectDataSubsystem::AddNewSubobject(const FAddNewSubob
 	}
 
 	SubobjectData::AssignAsset(NewNode->ComponentTemplate.Get(), Params.AssetOverride.Get());
-	if (!Params.bSkipMarkBlueprintModified)
-	{
-		SubobjectData::MarkModified(Blueprint);
-	}
+	SubobjectData::MarkModified(Blueprint, !Params.bSkipMarkBlueprintModified);
 	return SubobjectData::MakeHandle(Blueprint, NewNode);
 }
 
@@ -416,11 +418,10 @@ bool USubobjectDataSubsystem::MakeNewSceneRoot(const FSubobjectDataHandle& Conte
 		return true;
 	}
 	SubobjectData::DetachNode(SCS, NewRoot);
-	if (OldRoot)
+	if (OldRoot && SCS->GetDefaultSceneRootNode() == OldRoot)
 	{
-		// The old root's place at the top goes to the new root; the old root's children follow it.
+		// The default root goes; what was attached to it moves below the new root.
 		const TArray<USCS_Node*> OldChildren = OldRoot->ChildNodes;
-		const bool bOldIsDefault = SCS->GetDefaultSceneRootNode() == OldRoot;
 		OldRoot->ChildNodes.Reset();
 		SCS->RemoveNode(OldRoot, false);
 		SCS->AddNode(NewRoot);
@@ -428,11 +429,13 @@ bool USubobjectDataSubsystem::MakeNewSceneRoot(const FSubobjectDataHandle& Conte
 		{
 			NewRoot->AddChildNode(Child, true);
 		}
-		if (!bOldIsDefault)
-		{
-			// A component of the user's stays, below the new root.
-			NewRoot->AddChildNode(OldRoot, true);
-		}
+	}
+	else if (OldRoot)
+	{
+		// A root of the user's moves below the new root, with everything attached to it.
+		SubobjectData::DetachNode(SCS, OldRoot);
+		SCS->AddNode(NewRoot);
+		NewRoot->AddChildNode(OldRoot, true);
 	}
 	else
 	{

@@ -35,7 +35,12 @@ public:
 	USCS_Node* FindSCSNodeByGuid(const FGuid Guid) const;
 	/** The Blueprint this construction script belongs to. */
 	UBlueprint* GetBlueprint() const;
-	void ValidateSceneRootNodes() {}
+	/**
+	 * Keeps the default scene root as the engine does: an actor Blueprint without a scene component
+	 * at its top level gets the node "DefaultSceneRoot" there; once another scene component is at
+	 * the top, the default root leaves the tree (its node is kept for later).
+	 */
+	void ValidateSceneRootNodes();
 	/** Names already used by variables and components of the Blueprint. */
 	void GenerateListOfExistingNames(TSet<FName>& CurrentNames) const;
 	FName GenerateNewComponentName(const UClass* ComponentClass, FName DesiredName = NAME_None) const;

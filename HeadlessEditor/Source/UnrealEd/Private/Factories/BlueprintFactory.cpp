@@ -5,6 +5,8 @@
 #include "Engine/Blueprint.h"
 #include "Engine/BlueprintGeneratedClass.h"
 #include "GameFramework/Actor.h"
+#include "Engine/SimpleConstructionScript.h"
+#include "Kismet2/BlueprintEditorUtils.h"
 #include "Kismet2/KismetEditorUtilities.h"
 #include "Headless/ClassRegistration.h"
 
@@ -54,8 +56,19 @@ UObject* UBlueprintFactory::FactoryCreateNew(UClass* InClass, UObject* InParent,
 		return nullptr;
 	}
 	UClass* BlueprintClass = InClass && InClass->IsChildOf(UBlueprint::StaticClass()) ? InClass : UBlueprint::StaticClass();
-	return FKismetEditorUtilities::CreateBlueprint(Parent, InParent, InName, BlueprintType, BlueprintClass,
+	UBlueprint* Blueprint = FKismetEditorUtilities::CreateBlueprint(Parent, InParent, InName, BlueprintType, BlueprintClass,
 		UBlueprintGeneratedClass::StaticClass(), CallingContext);
+	// A new actor Blueprint starts with its default scene root, as in the editor.
+	if (Blueprint && Blueprint->SimpleConstructionScript && !Blueprint->SimpleConstructionScript->GetDefaultSceneRootNode())
+	{
+		Blueprint->SimpleConstructionScript->ValidateSceneRootNodes();
+		if (Blueprint->SimpleConstructionScript->GetDefaultSceneRootNode())
+		{
+			FBlueprintEditorUtils::MarkBlueprintAsStructurallyModified(Blueprint);
+			FKismetEditorUtilities::CompileBlueprint(Blueprint, EBlueprintCompileOptions::SkipGarbageCollection);
+		}
+	}
+	return Blueprint;
 }
 
 UObject* UBlueprintFactory::FactoryCreateNew(UClass* InClass, UObject* InParent, FName InName, EObjectFlags Flags, UObject* Context, FFeedbackContext* Warn)

@@ -15,6 +15,19 @@ TSharedPtr<FJsonObject> HandleClipboardSet(const FString& Body);
 /** Shows the "Clipboard updated" notification; posted to the game thread by HandleClipboardSet. */
 void NotifyClipboardUpdated();
 
+// Blueprint deploy and enrichment (Python script jobs)
+/** Deploys a Blueprint described as JSON through the deploy script, then promotes arrays, pastes graphs and compiles. */
+TSharedPtr<FJsonObject> HandleBlueprintDeploy(const FString& Body);
+
+/** The Blueprint document of `blueprintPath`, marked as enriched, with its components' property values. */
+TSharedPtr<FJsonObject> HandleBlueprintEnrich(const FString& Body);
+
+/**
+ * Adds the property values of the document's components (`properties` per component) through the
+ * enrich script, and `componentProperties` (and `componentPropertiesError`) to the document.
+ */
+void EnrichComponentProperties(TSharedPtr<FJsonObject> Document, const FString& BlueprintPath);
+
 // Component library (the library of component classes the desktop app keeps)
 /** Writes the metadata file, runs the component-library script and answers with its result. The body is ignored. */
 TSharedPtr<FJsonObject> HandleEnrichComponentLibrary(const FString& Body);

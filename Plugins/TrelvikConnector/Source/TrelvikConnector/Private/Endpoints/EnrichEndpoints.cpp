@@ -1,0 +1,199 @@
+#include "Endpoints/TrelvikEndpoints.h"
+
+#include "Endpoints/BlueprintEndpoints.h"
+#include "TrelvikConnectorModule.h"
+#include "TrelvikHelpers.h"
+#include "TrelvikScriptJob.h"
+
+#include "Dom/JsonObject.h"
+#include "Dom/JsonValue.h"
+#include "Engine/Blueprint.h"
+#include "Misc/DateTime.h"
+#include "Misc/FileHelper.h"
+#include "UObject/UObjectGlobals.h"
+
+namespace TrelvikEnrich
+{
+	static const TCHAR* PayloadFileName = TEXT("_tk_enrich_payload.json");
+	static const TCHAR* ResultFileName = TEXT("_tk_enrich_result.json");
+	static const TCHAR* ScriptFileName = TEXT("_tk_enrich.py");
+
+	static TSharedPtr<FJsonObject> MakeError(const FString& Message)
+	{
+		TSharedPtr<FJsonObject> Reply = MakeShared<FJsonObject>();
+		Reply->SetBoolField(TEXT("success"), false);
+		Reply->SetStringField(TEXT("error"), Message);
+		return Reply;
+	}
+}
+
+void EnrichComponentProperties(TSharedPtr<FJsonObject> Document, const FString& BlueprintPath)
+{
+	using namespace TrelvikEnrich;
+
+	if (!Document.IsValid())
+	{
+		return;
+	}
+
+	// 1. Python.
+	if (!IsTrelvikPythonAvailable())
+	{
+		Document->SetBoolField(TEXT("componentProperties"), false);
+		UE_LOG(LogTrelvik, Log, TEXT("Enrich: Python not available — skipping component properties"));
+		return;
+	}
+
+	// 2. Nothing to enrich.
+	const TArray<TSharedPtr<FJsonValue>>* Components = nullptr;
+	if (!Document->TryGetArrayField(TEXT("components"), Components) || Components == nullptr || Components->Num() == 0)
+	{
+		Document->SetBoolField(TEXT("componentProperties"), false);
+		return;
+	}
+
+	// 3. Payload: the Blueprint path and each component's name, class and template.
+	TSharedPtr<FJsonObject> Payload = MakeShared<FJsonObject>();
+	Payload->SetStringField(TEXT("blueprintPath"), BlueprintPath);
+	TArray<TSharedPtr<FJsonValue>> PayloadComponents;
+	for (const TSharedPtr<FJsonValue>& Value : *Components)
+	{
+		const TSharedPtr<FJsonObject>* Entry = nullptr;
+		if (!Value.IsValid() || !Value->TryGetObject(Entry) || Entry == nullptr || !Entry->IsValid())
+		{
+			continue;
+		}
+		TSharedPtr<FJsonObject> PayloadEntry = MakeShared<FJsonObject>();
+		for (const TCHAR* Key : {TEXT("name"), TEXT("class"), TEXT("templatePath")})
+		{
+			const TSharedPtr<FJsonValue> Field = (*Entry)->TryGetField(Key);
+			if (Field.IsValid() && Field->Type == EJson::String)
+			{
+				PayloadEntry->SetStringField(Key, Field->AsString());
+			}
+		}
+		PayloadComponents.Add(MakeShared<FJsonValueObject>(PayloadEntry));
+	}
+	Payload->SetArrayField(TEXT("components"), PayloadComponents);
+
+	// 4 to 7. The script job.
+	FTrelvikScriptJobSpec Spec;
+	Spec.ScriptFileName = ScriptFileName;
+	Spec.InputFileName = PayloadFileName;
+	Spec.ResultFileName = ResultFileName;
+	const FString PayloadText = JsonObjectToString(Payload);
+	Spec.WriteInput = [&PayloadText](const FString& PayloadPath)
+	{
+		return FFileHelper::SaveStringToFile(PayloadText, *PayloadPath, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM);
+	};
+	Spec.bDeleteInputWhenScriptMissing = true;
+	Spec.bCleanUpUnusableResult = true;
+	Spec.StartLogLine = FString::Printf(TEXT("Running enrich script for %s..."), *BlueprintPath);
+	Spec.StartLogVerbosity = ELogVerbosity::Verbose;
+
+	const FTrelvikScriptJobResult Job = RunTrelvikScriptJob(Spec);
+	switch (Job.Outcome)
+	{
+	case ETrelvikScriptJobOutcome::Completed:
+		break;
+
+	case ETrelvikScriptJobOutcome::PythonUnavailable:
+		Document->SetBoolField(TEXT("componentProperties"), false);
+		UE_LOG(LogTrelvik, Log, TEXT("Enrich: Python not available — skipping component properties"));
+		return;
+
+	case ETrelvikScriptJobOutcome::InputNotWritten:
+		Document->SetBoolField(TEXT("componentProperties"), false);
+		UE_LOG(LogTrelvik, Warning, TEXT("Enrich: Failed to write payload — skipping component properties"));
+		return;
+
+	case ETrelvikScriptJobOutcome::ScriptMissing:
+		Document->SetBoolField(TEXT("componentProperties"), false);
+		UE_LOG(LogTrelvik, Warning, TEXT("Enrich: Script not found at %s — skipping component properties"), *Job.ScriptSourcePath);
+		return;
+
+	default:
+		Document->SetBoolField(TEXT("componentProperties"), false);
+		UE_LOG(LogTrelvik, Warning, TEXT("Enrich: No result file — skipping component properties"));
+		return;
+	}
+
+	// 8. The script's own failure.
+	const TSharedPtr<FJsonObject>& Result = Job.Result;
+	bool bSuccess = false;
+	if (!Result->TryGetBoolField(TEXT("success"), bSuccess) || !bSuccess)
+	{
+		FString Error;
+		Result->TryGetStringField(TEXT("error"), Error);
+		Document->SetBoolField(TEXT("componentProperties"), false);
+		Document->SetStringField(TEXT("componentPropertiesError"), Error);
+		UE_LOG(LogTrelvik, Warning, TEXT("Enrich: Python script failed — %s"), *Error);
+		return;
+	}
+
+	// 9. Property objects into the matching component entries.
+	const TSharedPtr<FJsonObject>* ResultComponents = nullptr;
+	if (Result->TryGetObjectField(TEXT("components"), ResultComponents) && ResultComponents != nullptr && ResultComponents->IsValid())
+	{
+		for (const TSharedPtr<FJsonValue>& Value : *Components)
+		{
+			const TSharedPtr<FJsonObject>* Entry = nullptr;
+			if (!Value.IsValid() || !Value->TryGetObject(Entry) || Entry == nullptr || !Entry->IsValid())
+			{
+				continue;
+			}
+			FString Name;
+			if (!(*Entry)->TryGetStringField(TEXT("name"), Name))
+			{
+				continue;
+			}
+			const TSharedPtr<FJsonObject>* Properties = nullptr;
+			if ((*ResultComponents)->TryGetObjectField(Name, Properties) && Properties != nullptr && Properties->IsValid())
+			{
+				(*Entry)->SetObjectField(TEXT("properties"), *Properties);
+			}
+		}
+	}
+	Document->SetBoolField(TEXT("componentProperties"), true);
+	UE_LOG(LogTrelvik, Log, TEXT("Enrich complete: %s"), *BlueprintPath);
+}
+
+TSharedPtr<FJsonObject> HandleBlueprintEnrich(const FString& Body)
+{
+	using namespace TrelvikEnrich;
+
+	const TSharedPtr<FJsonObject> Request = ParseJsonObject(Body);
+	if (!Request.IsValid())
+	{
+		return MakeError(TEXT("Invalid JSON body"));
+	}
+
+	FString BlueprintPath;
+	if (!Request->TryGetStringField(TEXT("blueprintPath"), BlueprintPath))
+	{
+		return MakeError(TEXT("Missing 'blueprintPath' field"));
+	}
+	if (!IsValidAssetPath(BlueprintPath))
+	{
+		return MakeError(TEXT("Invalid asset path"));
+	}
+
+	UBlueprint* Blueprint = Cast<UBlueprint>(StaticLoadObject(UBlueprint::StaticClass(), nullptr, *BlueprintPath));
+	if (Blueprint == nullptr)
+	{
+		return MakeError(FString::Printf(TEXT("Blueprint not found: %s"), *BlueprintPath));
+	}
+
+	TSharedPtr<FJsonObject> Reply = GatherBlueprintData(Blueprint);
+	if (!Reply.IsValid())
+	{
+		Reply = MakeShared<FJsonObject>();
+	}
+	Reply->SetBoolField(TEXT("success"), true);
+	Reply->SetBoolField(TEXT("enriched"), true);
+	Reply->SetStringField(TEXT("enrichedAt"), FDateTime::UtcNow().ToString());
+	Reply->SetBoolField(TEXT("pythonAvailable"), true);
+
+	EnrichComponentProperties(Reply, BlueprintPath);
+	return Reply;
+}

@@ -1,0 +1,279 @@
+// The `unreal` package's engine objects: types by name, properties by reflection (snake-case and
+// engine names, read-only rules, conversions both ways), structs as values, enums, functions with
+// defaults and out parameters, documentation of editor properties, module functions. Each case is
+// a Python snippet that asserts what it expects; a failed assert fails the command and its
+// traceback is shown.
+#include "ScriptJobsTestSupport.h"
+
+#include "Components/PointLightComponent.h"
+#include "Components/StaticMeshComponent.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+
+namespace
+{
+	struct FSnippet
+	{
+		const char* Name;
+		const char* Code;
+	};
+
+	const FSnippet Snippets[] = {
+		{"types are found by their Python names and keep the class hierarchy", R"(
+import unreal
+assert unreal.StaticMeshComponent.__name__ == 'StaticMeshComponent'
+assert issubclass(unreal.StaticMeshComponent, unreal.SceneComponent)
+assert issubclass(unreal.SceneComponent, unreal.ActorComponent) and issubclass(unreal.ActorComponent, unreal.Object)
+assert unreal.StaticMeshComponent.static_class().get_name() == 'StaticMeshComponent'
+assert unreal.StaticMeshComponent.static_class().get_path_name() == '/Script/Engine.StaticMeshComponent'
+assert issubclass(unreal.ComponentMobility, unreal.EnumBase)      # EComponentMobility without its E
+assert issubclass(unreal.Vector, unreal.StructBase)
+try:
+    unreal.NoSuchTypeAnywhere
+    raise AssertionError('unknown names must raise AttributeError')
+except AttributeError:
+    pass
+assert not hasattr(unreal, 'NoSuchTypeAnywhere')
+)"},
+		{"properties by snake-case and by engine name, on new objects and class defaults", R"(
+import unreal
+light = unreal.PointLightComponent()
+assert light.get_outer().get_name() == '/Engine/Transient'
+assert light.get_editor_property('intensity') == 5000.0
+assert light.get_editor_property('Intensity') == 5000.0
+assert light.get_editor_property('use_inverse_squared_falloff') is True      # bUseInverseSquaredFalloff
+light.set_editor_property('attenuation_radius', 250)                           # int into a float
+assert light.get_editor_property('attenuation_radius') == 250.0
+assert light.attenuation_radius == 250.0                                        # visible to Blueprints: an attribute too
+cdo = unreal.get_default_object(unreal.PointLightComponent)
+assert cdo.get_editor_property('attenuation_radius') == 1000.0, 'instances do not change the class default'
+assert unreal.get_default_object(unreal.PointLightComponent.static_class()) == cdo
+assert unreal.PointLightComponent.static_class().get_default_object() == cdo
+)"},
+		{"read-only and hidden properties are refused, and a refused value changes nothing", R"(
+import unreal
+mesh = unreal.StaticMeshComponent()
+for name in ('attach_parent', 'no_such_property'):
+    try:
+        mesh.get_editor_property(name)
+        raise AssertionError(name + ' must not be reachable')
+    except AttributeError:
+        pass
+sound = unreal.get_default_object(unreal.SoundBase)
+try:
+    sound.set_editor_property('duration', 3.0)                                 # VisibleAnywhere: EditConst
+    raise AssertionError('edit-const must be read-only')
+except ValueError:
+    pass
+comp = unreal.ActorComponent.cast(unreal.PointLightComponent())
+try:
+    comp.set_editor_property('replicates', True)                                # edit-defaults-only on an instance
+    raise AssertionError('defaults-only must be read-only on instances')
+except ValueError:
+    pass
+unreal.get_default_object(unreal.PointLightComponent).set_editor_property('replicates', False)
+before = mesh.get_editor_property('relative_location')
+for bad in ('text', [1, 2, 3], None, 5):
+    try:
+        mesh.set_editor_property('relative_location', bad)
+        raise AssertionError('%r must not convert to a Vector' % (bad,))
+    except TypeError:
+        pass
+assert mesh.get_editor_property('relative_location') == before
+try:
+    mesh.set_editor_property('cast_shadow', 'yes')
+    raise AssertionError('a str is not a bool')
+except TypeError:
+    pass
+try:
+    mesh.relative_location = unreal.Vector(1, 2, 3)                             # BlueprintReadOnly attribute
+    raise AssertionError('read-only attribute')
+except AttributeError:
+    pass
+)"},
+		{"structs are values: keyword and positional construction, copies in and out", R"(
+import unreal
+v = unreal.Vector(1, 2, 3)
+assert (v.x, v.y, v.z) == (1.0, 2.0, 3.0)
+assert unreal.Vector(z=5) == unreal.Vector(0, 0, 5)
+assert v + v == unreal.Vector(2, 4, 6) and v * 2 == unreal.Vector(2, 4, 6) and -v == unreal.Vector(-1, -2, -3)
+assert unreal.Rotator(1, 2, 3).roll == 1 and unreal.Rotator(1, 2, 3).yaw == 3   # positional order: roll, pitch, yaw
+c = unreal.Color(r=10, g=20, b=30, a=40)
+assert (c.r, c.g, c.b, c.a) == (10, 20, 30, 40)
+mesh = unreal.StaticMeshComponent()
+mesh.set_editor_property('relative_location', v)
+v.x = 100
+assert mesh.get_editor_property('relative_location').x == 1.0, 'the object keeps its own copy'
+got = mesh.get_editor_property('relative_location')
+got.x = 7
+assert mesh.get_editor_property('relative_location').x == 1.0, 'a value read is a copy'
+assert v.copy() == v and v.copy() is not v
+text = unreal.Vector(1, 2, 3).export_text()
+w = unreal.Vector()
+assert w.import_text(text) and w == unreal.Vector(1, 2, 3)
+assert not w.import_text('(X=oops') and w == unreal.Vector(1, 2, 3), 'bad text leaves the value'
+t = unreal.Transform(location=[1, 2, 3], rotation=[0, 0, 90], scale=[2, 2, 2])
+assert t.translation == unreal.Vector(1, 2, 3) and t.scale3d == unreal.Vector(2, 2, 2)
+assert t.rotation.rotator().is_near_equal(unreal.Rotator(roll=0, pitch=0, yaw=90))
+try:
+    unreal.Vector(1, 2, 3, 4)
+    raise AssertionError('too many positional arguments')
+except TypeError:
+    pass
+)"},
+		{"enums by entry, value and name", R"(
+import unreal
+light = unreal.PointLightComponent()
+assert light.get_editor_property('mobility') == unreal.ComponentMobility.STATIONARY
+light.set_editor_property('mobility', unreal.ComponentMobility.MOVABLE)
+assert light.get_editor_property('mobility').name == 'MOVABLE'
+light.set_editor_property('mobility', 0)
+assert light.get_editor_property('mobility') == unreal.ComponentMobility.STATIC
+light.set_editor_property('intensity_units', 'Lumens')
+assert light.intensity_units == unreal.LightUnits.LUMENS and int(light.intensity_units) == 2
+assert [e.name for e in unreal.HorizTextAligment] == ['EHTA_LEFT', 'EHTA_CENTER', 'EHTA_RIGHT']
+assert unreal.ComponentMobility.cast(1) == unreal.ComponentMobility.STATIONARY
+try:
+    light.set_editor_property('mobility', 'Flying')
+    raise AssertionError('unknown entry name')
+except TypeError:
+    pass
+)"},
+		{"names, texts, arrays and object references", R"(
+import unreal
+mesh = unreal.StaticMeshComponent()
+mesh.set_editor_property('component_tags', ['A', unreal.Name('b')])
+tags = mesh.get_editor_property('component_tags')
+assert isinstance(tags, unreal.Array) and [str(t) for t in tags] == ['A', 'b']
+assert tags[1] == 'B', 'names compare without case'
+text = unreal.TextRenderComponent()
+assert text.get_editor_property('text') == 'Text'
+text.set_editor_property('text', unreal.Text('Hello'))
+assert str(text.get_editor_property('text')) == 'Hello'
+skeletal = unreal.SkeletalMeshComponent()
+try:
+    skeletal.set_editor_property('anim_class', unreal.Actor)                   # not an AnimInstance class
+    raise AssertionError('class of the wrong kind')
+except TypeError:
+    pass
+try:
+    skeletal.set_editor_property('skeletal_mesh_asset', unreal.StaticMeshComponent())
+    raise AssertionError('object of the wrong class')
+except TypeError:
+    pass
+skeletal.set_editor_property('skeletal_mesh_asset', None)
+assert skeletal.get_skeletal_mesh_asset() is None
+)"},
+		{"functions: defaults, out values after the return value, static functions on the class", R"(
+import unreal
+box = unreal.BoxComponent()
+assert box.get_unscaled_box_extent() == unreal.Vector(32, 32, 32)
+box.set_box_extent(unreal.Vector(1, 2, 3))                                     # update_overlaps defaults to True
+box.set_box_extent(in_box_extent=unreal.Vector(4, 5, 6), update_overlaps=False)
+assert box.get_editor_property('box_extent') == unreal.Vector(4, 5, 6)
+light = unreal.PointLightComponent()
+light.set_light_color(unreal.LinearColor(1, 0, 0, 1))
+assert light.light_color.r == 255 and light.light_color.g == 0
+try:
+    box.set_box_extent()
+    raise AssertionError('a required argument is missing')
+except TypeError:
+    pass
+try:
+    box.set_box_extent(unreal.Vector(), no_such=1)
+    raise AssertionError('unknown keyword')
+except TypeError:
+    pass
+assert unreal.EditorAssetLibrary.does_asset_exist('/Game/Nothing/Here') is False
+assert 'does_asset_exist(asset_path) -> bool' in unreal.EditorAssetLibrary.does_asset_exist.__doc__
+)"},
+		{"objects: identity, naming, outers and new objects", R"(
+import unreal
+package = unreal.load_object(None, '/Engine/Transient')
+a = unreal.new_object(unreal.PointLightComponent, package, 'Named')
+assert a.get_name() == 'Named' and a.get_fname() == unreal.Name('named')
+assert a.get_path_name() == '/Engine/Transient.Named'
+assert unreal.find_object(None, '/Engine/Transient.Named') is a, 'one wrapper per object'
+assert a == unreal.find_object(None, '/Engine/Transient.Named') and hash(a) == hash(unreal.find_object(None, '/Engine/Transient.Named'))
+assert isinstance(a, unreal.PointLightComponent) and a.get_class() == unreal.PointLightComponent.static_class()
+assert a.get_typed_outer(unreal.Package) == package
+b = unreal.PointLightComponent(package, 'Other')
+assert b.get_outer() == package and b != a
+try:
+    unreal.new_object(unreal.LightComponent)                                     # abstract
+    raise AssertionError('abstract classes cannot be made')
+except ValueError:
+    pass
+try:
+    unreal.new_object(unreal.PointLightComponent, base_type=unreal.Actor)
+    raise AssertionError('base type not met')
+except TypeError:
+    pass
+assert repr(a).startswith("<Object '/Engine/Transient.Named' (0x") and repr(a).endswith("Class 'PointLightComponent'>")
+)"},
+		{"documentation lists every editor property with its access", R"(
+import unreal
+doc = unreal.SpotLightComponent.__doc__
+assert '**Editor Properties:**' in doc
+assert '- ``outer_cone_angle`` (float): [Read-Write]' in doc
+assert '- ``relative_location`` (Vector): [Read-Write]' in doc                  # inherited
+assert 'attach_parent' not in doc                                                # not an editor property
+assert '- ``duration`` (float): [Read-Only]' in unreal.SoundBase.__doc__
+)"},
+		{"engine subsystems by class and by name", R"(
+import unreal
+subsystem = unreal.get_engine_subsystem(unreal.SubobjectDataSubsystem)
+assert isinstance(subsystem, unreal.SubobjectDataSubsystem)
+assert unreal.get_engine_subsystem('SubobjectDataSubsystem') is subsystem
+)"},
+	};
+}
+
+class UnrealObjectsTest : public ScriptJobTest
+{
+};
+
+TEST_F(UnrealObjectsTest, Snippets)
+{
+	LoadPython();
+	for (const FSnippet& Snippet : Snippets)
+	{
+		Capture->Clear();
+		EXPECT_TRUE(RunPython(Snippet.Code)) << Snippet.Name << "\n" << ::testing::PrintToString(PythonErrors());
+	}
+}
+
+TEST_F(UnrealObjectsTest, ObjectsMarkedAsGarbageAreNoLongerReachable)
+{
+	LoadPython();
+	UPointLightComponent* Light = NewObject<UPointLightComponent>(GetTransientPackage(), TEXT("Doomed"));
+	ASSERT_TRUE(RunPython("import unreal\ndoomed = unreal.find_object(None, '/Engine/Transient.Doomed')\nassert doomed.get_name() == 'Doomed'"));
+	Light->MarkAsGarbage();
+	EXPECT_TRUE(RunPython(R"(
+try:
+    doomed.get_name()
+    raise AssertionError('a garbage object must not be used')
+except ValueError:
+    pass
+assert repr(doomed) == '<Object (invalid)>'
+)")) << ::testing::PrintToString(PythonErrors());
+}
+
+TEST_F(UnrealObjectsTest, ValuesSetFromPythonAreTheEngineObjectsValues)
+{
+	LoadPython();
+	UStaticMeshComponent* Mesh = NewObject<UStaticMeshComponent>(GetTransientPackage(), TEXT("Shared"));
+	ASSERT_TRUE(RunPython(R"(
+import unreal
+m = unreal.find_object(None, '/Engine/Transient.Shared')
+m.set_editor_property('relative_rotation', unreal.Rotator(roll=3, pitch=1, yaw=2))
+m.set_editor_property('component_tags', ['One', 'Two'])
+m.set_editor_property('hidden_in_game', True)
+m.set_editor_property('mobility', unreal.ComponentMobility.STATIC)
+)")) << ::testing::PrintToString(PythonErrors());
+	EXPECT_EQ(Mesh->RelativeRotation, FRotator(1, 2, 3));
+	EXPECT_EQ(Mesh->ComponentTags, TArray<FName>({FName(TEXT("One")), FName(TEXT("Two"))}));
+	EXPECT_TRUE(Mesh->bHiddenInGame);
+	EXPECT_EQ(Mesh->Mobility, EComponentMobility::Static);
+	EXPECT_TRUE(Mesh->GetOutermost()->IsDirty() || Mesh->GetOutermost() == GetTransientPackage());
+}
