@@ -39,7 +39,11 @@ namespace
 		return *Map;
 	}
 
-	/** One function per function graph, with the entry's and result's user pins as parameters. */
+	/**
+	 * One function per function graph, with the entry's and result's user pins as parameters, and one
+	 * per custom event of the event graphs, with the event's pins as parameters (so calls of them get
+	 * their pins).
+	 */
 	void RebuildFunctions(UBlueprint* Blueprint, UClass* Class)
 	{
 		TArray<UFunction*>& Previous = CompiledFunctions().FindOrAdd(Class);
@@ -49,34 +53,30 @@ namespace
 			Function->MarkAsGarbage();
 		}
 		Previous.Reset();
-		for (UEdGraph* Graph : Blueprint->FunctionGraphs)
+
+		auto MakeFunction = [&](FName Name, const TArray<const UK2Node_EditablePinBase*>& Signature)
 		{
-			if (!Graph || Class->FindFunctionByName(Graph->GetFName(), EIncludeSuperFlag::ExcludeSuper))
+			if (Name.IsNone() || Class->FindFunctionByName(Name, EIncludeSuperFlag::ExcludeSuper))
 			{
-				continue;
+				return;
 			}
-			UFunction* Function = NewObject<UFunction>(Class, Graph->GetFName(), RF_Public | RF_Transient);
+			UFunction* Function = NewObject<UFunction>(Class, Name, RF_Public | RF_Transient);
 			if (!Function)
 			{
-				continue;
+				return;
 			}
 			Function->FunctionFlags = FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintEvent;
 			if (UClass* Super = Class->GetSuperClass())
 			{
-				if (UFunction* Overridden = Super->FindFunctionByName(Graph->GetFName()))
+				if (UFunction* Overridden = Super->FindFunctionByName(Name))
 				{
 					Function->SetSuperStruct(Overridden);
 				}
 			}
-			for (UEdGraphNode* Node : Graph->Nodes)
+			for (const UK2Node_EditablePinBase* Node : Signature)
 			{
-				const UK2Node_FunctionTerminator* Terminator = Cast<UK2Node_FunctionTerminator>(Node);
-				if (!Terminator)
-				{
-					continue;
-				}
-				const bool bResult = Terminator->IsA(UK2Node_FunctionResult::StaticClass());
-				for (const TSharedPtr<FUserPinInfo>& Info : Terminator->UserDefinedPins)
+				const bool bResult = Node->IsA(UK2Node_FunctionResult::StaticClass());
+				for (const TSharedPtr<FUserPinInfo>& Info : Node->UserDefinedPins)
 				{
 					if (!Info.IsValid() || Function->FindPropertyByName(Info->PinName))
 					{
@@ -92,6 +92,38 @@ namespace
 			Function->StaticLink(true);
 			Class->AddFunctionToFunctionMap(Function, Function->GetFName());
 			Previous.Add(Function);
+		};
+
+		for (UEdGraph* Graph : Blueprint->FunctionGraphs)
+		{
+			if (!Graph)
+			{
+				continue;
+			}
+			TArray<const UK2Node_EditablePinBase*> Terminators;
+			for (UEdGraphNode* Node : Graph->Nodes)
+			{
+				if (const UK2Node_FunctionTerminator* Terminator = Cast<UK2Node_FunctionTerminator>(Node))
+				{
+					Terminators.Add(Terminator);
+				}
+			}
+			MakeFunction(Graph->GetFName(), Terminators);
+		}
+		for (UEdGraph* Graph : Blueprint->UbergraphPages)
+		{
+			if (!Graph)
+			{
+				continue;
+			}
+			for (UEdGraphNode* Node : Graph->Nodes)
+			{
+				const UK2Node_CustomEvent* Event = Cast<UK2Node_CustomEvent>(Node);
+				if (Event && Event->IsNodeEnabled())
+				{
+					MakeFunction(Event->CustomFunctionName, TArray<const UK2Node_EditablePinBase*>{Event});
+				}
+			}
 		}
 	}
 
