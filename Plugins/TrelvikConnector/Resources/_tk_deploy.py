@@ -253,11 +253,13 @@ def _tk_deploy_run(payload_path, result_path):
             pin = bel.get_class_reference_type(cls) if word == "class" else bel.get_object_reference_type(cls)
         else:
             raise ValueError("unknown type '%s'" % (entry.get("type"),))
+        # An explicit container wins; the connector turns variables marked isArray into arrays
+        # afterwards in any case.
         container = text(entry.get("containerType")).strip().lower()
-        if entry.get("isArray") is True or container == "array":
-            pin = bel.get_array_type(pin)
-        elif container == "set":
+        if container == "set":
             pin = bel.get_set_type(pin)
+        elif container == "array" or entry.get("isArray") is True:
+            pin = bel.get_array_type(pin)
         return pin
 
     def deploy_variables():

@@ -1,0 +1,239 @@
+// End-to-end: Blueprints deployed and enriched through HTTP on a copy of the demo project, with
+// the shipped scripts running in the editor's Python; the component library; the replies when
+// the project has Python switched off.
+#include "HeTest/HeTestSupport.h"
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace HeTest;
+namespace json = boost::json;
+
+namespace
+{
+	const char* const PythonMissingText = "Python Editor Script Plugin is not enabled or Python is not initialized. Enable it in Edit > Plugins > Scripting > Python Editor Script Plugin, then restart the editor.";
+
+	std::string ReadSource(const std::string& Relative)
+	{
+		std::ifstream In(SourceDir() / Relative, std::ios::binary);
+		std::ostringstream Text;
+		Text << In.rdbuf();
+		return Text.str();
+	}
+
+	json::object Post(const FHeadlessProcess& Editor, const std::string& Route, const std::string& Body)
+	{
+		const FHttpResponse Response = HttpPost(Editor.Url(Route), Body);
+		EXPECT_EQ(Response.Status, 200) << Route << ": " << Response.Error;
+		json::error_code Error;
+		json::value Value = json::parse(Response.Body, Error);
+		EXPECT_FALSE(Error) << Route << ": " << Response.Body;
+		return Value.is_object() ? Value.as_object() : json::object();
+	}
+
+	std::string Text(const json::value& Value)
+	{
+		return Value.is_string() ? std::string(Value.as_string()) : json::serialize(Value);
+	}
+
+	const json::object* FindByName(const json::array& Entries, const std::string& Name)
+	{
+		for (const json::value& Entry : Entries)
+		{
+			if (Entry.is_object() && Entry.as_object().contains("name") && Text(Entry.as_object().at("name")) == Name)
+			{
+				return &Entry.as_object();
+			}
+		}
+		return nullptr;
+	}
+
+	/** A Blueprint document reduced to what a deploy must reproduce (no paths, no ids). */
+	json::object Essentials(const json::object& Document)
+	{
+		json::object Result;
+		Result["parentClass"] = Document.at("parentClass");
+		json::array Components;
+		for (const json::value& Entry : Document.at("components").as_array())
+		{
+			json::object Component = Entry.as_object();
+			Component.erase("templatePath");
+			Components.push_back(Component);
+		}
+		Result["variables"] = Document.at("variables");
+		Result["components"] = Components;
+		Result["functions"] = Document.at("functions");
+		json::object Graphs;
+		for (const auto& [Name, Graph] : Document.at("graphs").as_object())
+		{
+			std::multiset<std::string> NodeKinds;
+			for (const json::value& Node : Graph.at("nodes").as_array())
+			{
+				NodeKinds.insert(Text(Node.at("type")) + " " + Text(Node.at("title")));
+			}
+			json::array Kinds;
+			for (const std::string& Kind : NodeKinds)
+			{
+				Kinds.push_back(json::string(Kind));
+			}
+			Graphs[Name] = json::object{{"type", Graph.at("type")}, {"nodes", Kinds}, {"connections", Graph.at("connections").as_array().size()}};
+		}
+		Result["graphs"] = Graphs;
+		return Result;
+	}
+
+	/** The deploy request that rebuilds a document's Blueprint under another name. */
+	std::string RedeployRequest(const json::object& Document, const std::string& Name)
+	{
+		json::object Request;
+		Request["name"] = Name;
+		Request["path"] = "/Game/RoundTrip";
+		Request["parentClass"] = Document.at("parentClass");
+		Request["variables"] = Document.at("variables");
+		Request["components"] = Document.at("components");
+		Request["functions"] = Document.at("functions");
+		json::object Graphs;
+		for (const auto& [GraphName, Graph] : Document.at("graphs").as_object())
+		{
+			Graphs[GraphName] = Graph.at("clipboardText");
+		}
+		Request["graphs"] = Graphs;
+		return json::serialize(Request);
+	}
+}
+
+TEST(ScriptJobsE2E, DeployedBlueprintIsEnrichedAndRedeployedUnchanged)
+{
+	FTestProject Project;
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
+
+	json::object Design;
+	Design["name"] = "BP_Beacon";
+	Design["path"] = "/Game/RoundTrip";
+	Design["parentClass"] = "Actor";
+	Design["variables"] = json::parse(R"([
+		{"name": "Range", "type": "real"},
+		{"name": "Waypoints", "type": "struct", "subType": "Vector", "subTypePath": "/Script/CoreUObject.Vector", "isArray": true},
+		{"name": "Watchers", "type": "object", "subType": "Actor", "isArray": true},
+		{"name": "Labels", "type": "name", "containerType": "set", "isArray": true},
+		{"name": "Spawned", "type": "int", "exposeOnSpawn": true}
+	])");
+	Design["components"] = json::parse(R"([
+		{"name": "Base", "class": "StaticMeshComponent", "parent": "root",
+		 "properties": {"relative_scale3d": {"x": 2, "y": 2, "z": 0.5}, "component_tags": ["Beacon"]}},
+		{"name": "Lamp", "class": "/Script/Engine.SpotLightComponent", "parent": "Base",
+		 "properties": {"outer_cone_angle": 30.0, "light_color": {"r": 0, "g": 128, "b": 255, "a": 255}, "intensity_units": "LUMENS"}},
+		{"name": "Trigger", "class": "SphereComponent", "parent": "Base", "properties": {"sphere_radius": 300.0}}
+	])");
+	Design["functions"] = json::parse(R"(["Blink"])");
+	Design["graphs"] = json::object{{"EventGraph", ReadSource("Tests/ScriptJobs/Fixtures/BeginPlayPrint.t3d")}};
+
+	// Deploy the design.
+	const json::object Deployed = Post(Editor, "/trelvik/blueprint/deploy", json::serialize(Design));
+	ASSERT_TRUE(Deployed.at("success").as_bool()) << json::serialize(Deployed);
+	EXPECT_EQ(Text(Deployed.at("blueprintPath")), "/Game/RoundTrip/BP_Beacon.BP_Beacon");
+	EXPECT_TRUE(Deployed.at("pythonAvailable").as_bool());
+	const json::object& Steps = Deployed.at("steps").as_object();
+	for (const char* Step : {"create", "variables", "components", "componentProperties", "functions", "compile"})
+	{
+		ASSERT_TRUE(Steps.contains(Step)) << Step;
+		EXPECT_EQ(Text(Steps.at(Step).at("status")), "ok") << Step << ": " << json::serialize(Steps.at(Step));
+	}
+	EXPECT_EQ(Text(Steps.at("graphs").at("EventGraph").at("status")), "ok") << json::serialize(Steps.at("graphs"));
+	EXPECT_NE(Editor.WaitForStderr("LogTrelvik: Promoted 1 variable(s) to Array containers."), std::string::npos) << "the set marked as an array";
+	EXPECT_NE(Editor.WaitForStderr("LogTrelvik: Deploy complete: /Game/RoundTrip/BP_Beacon.BP_Beacon"), std::string::npos);
+
+	// Its document, with the components' properties.
+	const json::object Document = Post(Editor, "/trelvik/blueprint/enrich", R"({"blueprintPath":"/Game/RoundTrip/BP_Beacon.BP_Beacon"})");
+	ASSERT_TRUE(Document.at("success").as_bool()) << json::serialize(Document);
+	EXPECT_TRUE(Document.at("componentProperties").as_bool()) << json::serialize(Document);
+	const json::array& Variables = Document.at("variables").as_array();
+	for (const char* ArrayName : {"Waypoints", "Watchers", "Labels"})
+	{
+		const json::object* Variable = FindByName(Variables, ArrayName);
+		ASSERT_NE(Variable, nullptr) << ArrayName;
+		EXPECT_TRUE(Variable->at("isArray").as_bool()) << ArrayName;
+	}
+	EXPECT_FALSE(FindByName(Variables, "Range")->at("isArray").as_bool());
+	EXPECT_EQ(Text(FindByName(Variables, "Waypoints")->at("subType")), "Vector");
+	EXPECT_TRUE(FindByName(Variables, "Spawned")->at("exposeOnSpawn").as_bool());
+
+	const json::array& Components = Document.at("components").as_array();
+	const json::object* Lamp = FindByName(Components, "Lamp");
+	ASSERT_NE(Lamp, nullptr);
+	EXPECT_EQ(Text(Lamp->at("parent")), "Base");
+	EXPECT_EQ(Text(Lamp->at("class")), "SpotLightComponent");
+	EXPECT_EQ(Lamp->at("properties"), json::parse(R"({"intensity_units":"LUMENS","light_color":{"r":0,"g":128,"b":255,"a":255},"outer_cone_angle":30})"));
+	EXPECT_EQ(Text(FindByName(Components, "Base")->at("parent")), "root");
+	EXPECT_EQ(FindByName(Components, "Base")->at("properties"), json::parse(R"({"component_tags":["Beacon"],"relative_scale3d":{"x":2,"y":2,"z":0.5}})"));
+	EXPECT_EQ(FindByName(Components, "Trigger")->at("properties"), json::parse(R"({"sphere_radius":300})"));
+
+	const json::object& EventGraph = Document.at("graphs").at("EventGraph").as_object();
+	EXPECT_EQ(EventGraph.at("nodes").as_array().size(), 2u);
+	EXPECT_EQ(EventGraph.at("connections").as_array().size(), 1u);
+	EXPECT_TRUE(Document.at("graphs").as_object().contains("Blink"));
+
+	// The document deployed again under another name gives the same Blueprint.
+	const json::object Redeployed = Post(Editor, "/trelvik/blueprint/deploy", RedeployRequest(Document, "BP_BeaconCopy"));
+	ASSERT_TRUE(Redeployed.at("success").as_bool()) << json::serialize(Redeployed);
+	const json::object Copy = Post(Editor, "/trelvik/blueprint/enrich", R"({"blueprintPath":"/Game/RoundTrip/BP_BeaconCopy.BP_BeaconCopy"})");
+	ASSERT_TRUE(Copy.at("componentProperties").as_bool()) << json::serialize(Copy);
+	EXPECT_EQ(json::serialize(Essentials(Copy)), json::serialize(Essentials(Document)));
+
+	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
+}
+
+TEST(ScriptJobsE2E, ComponentLibraryReply)
+{
+	FTestProject Project;
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
+
+	const json::object Library = Post(Editor, "/trelvik/components/library/enrich", "");
+	ASSERT_TRUE(Library.at("success").as_bool()) << json::serialize(Library).substr(0, 400);
+	EXPECT_FALSE(Library.contains("pythonAvailable"));
+	const json::object& Classes = Library.at("classes").as_object();
+	for (const char* Name : {"ActorComponent", "SceneComponent", "StaticMeshComponent", "SkeletalMeshComponent", "PointLightComponent",
+			 "SpotLightComponent", "DirectionalLightComponent", "RectLightComponent", "CameraComponent", "SpringArmComponent",
+			 "AudioComponent", "BoxComponent", "SphereComponent", "CapsuleComponent", "ArrowComponent", "BillboardComponent",
+			 "TextRenderComponent"})
+	{
+		EXPECT_TRUE(Classes.contains(Name)) << Name;
+	}
+	EXPECT_EQ(Library.at("classCount").as_int64(), static_cast<int64_t>(Classes.size()));
+	const json::object& Camera = Classes.at("CameraComponent").as_object();
+	EXPECT_TRUE(Camera.at("isSceneComponent").as_bool());
+	EXPECT_EQ(Camera.at("properties").at("field_of_view"),
+		json::parse(R"({"category":"CameraSettings","editable":true,"blueprintReadWrite":true,"replicated":false,"exposeOnSpawn":false})"));
+	EXPECT_FALSE(Classes.at("ActorComponent").at("isSceneComponent").as_bool());
+	EXPECT_NE(Project.ReadFile("Intermediate/Trelvik/_tk_property_metadata.json").find("\"CameraComponent\""), std::string::npos)
+		<< "the metadata file stays in the work folder";
+	EXPECT_NE(Editor.WaitForStderr("LogTrelvik: Component library enrichment complete"), std::string::npos);
+	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
+}
+
+TEST(ScriptJobsE2E, WithPythonSwitchedOffTheJobsSaySo)
+{
+	FTestProject Project;
+	ASSERT_TRUE(Project.SetPluginEnabled("PythonScriptPlugin", false));
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
+
+	const std::string Refused = std::string(R"({"pythonAvailable":false,"success":false,"error":")") + PythonMissingText + "\"}";
+	EXPECT_EQ(HttpPost(Editor.Url("/trelvik/blueprint/deploy"), R"({"name":"BP_NoPython"})").Body, Refused);
+	EXPECT_EQ(HttpPost(Editor.Url("/trelvik/components/library/enrich"), "").Body, Refused);
+
+	const json::object Document = Post(Editor, "/trelvik/blueprint/enrich", R"({"blueprintPath":"/Game/Blueprints/BP_Door.BP_Door"})");
+	EXPECT_TRUE(Document.at("success").as_bool()) << json::serialize(Document);
+	EXPECT_TRUE(Document.at("pythonAvailable").as_bool()) << "always true in this reply";
+	EXPECT_FALSE(Document.at("componentProperties").as_bool());
+	EXPECT_TRUE(Project.ReadFile("Intermediate/Trelvik/_tk_deploy_payload.json").empty()) << "nothing is written without Python";
+	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
+}
