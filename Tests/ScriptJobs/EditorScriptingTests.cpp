@@ -104,6 +104,12 @@ bel.compile_blueprint(bp)
 cdo = unreal.get_default_object(bel.generated_class(bp))
 assert cdo.get_editor_property('Speed') == 0.0
 assert bel.get_blueprint_asset(cdo) == bp
+assert '``later``' not in type(cdo).__doc__
+assert bel.add_member_variable(bp, 'Later', bel.get_basic_type_by_name('int'))
+bel.compile_blueprint(bp)
+cdo = unreal.get_default_object(bel.generated_class(bp))
+assert cdo.get_editor_property('Later') == 0
+assert '- ``later`` (int32)' in type(cdo).__doc__, 'the type of a recompiled class is built again'
 )");
 	UBlueprint* Blueprint = LoadObject<UBlueprint>(nullptr, TEXT("/Game/Scripted/BP_Vars.BP_Vars"));
 	ASSERT_NE(Blueprint, nullptr);
@@ -112,7 +118,7 @@ assert bel.get_blueprint_asset(cdo) == bp
 	{
 		Names.Add(Variable.VarName.ToString());
 	}
-	EXPECT_EQ(Names, TArray<FString>({TEXT("Speed"), TEXT("Points"), TEXT("Lookup"), TEXT("Kind")}));
+	EXPECT_EQ(Names, TArray<FString>({TEXT("Speed"), TEXT("Points"), TEXT("Lookup"), TEXT("Kind"), TEXT("Later")}));
 	EXPECT_EQ(Blueprint->NewVariables[0].VarType.PinSubCategory, FName(TEXT("float")));
 	EXPECT_NE(Blueprint->NewVariables[0].PropertyFlags & CPF_ExposeOnSpawn, 0u);
 	EXPECT_EQ(Blueprint->NewVariables[1].VarType.ContainerType, EPinContainerType::Array);

@@ -417,6 +417,8 @@ namespace UnrealPyBridge
 		if (const UClass* Class = Cast<UClass>(Struct))
 		{
 			Info["abstract"] = Class->HasAnyClassFlags(CLASS_Abstract);
+			// Classes made at run time (Blueprint classes) change when they are compiled again.
+			Info["native"] = Class->HasAnyClassFlags(CLASS_Native);
 		}
 
 		// Own properties, in declaration order.

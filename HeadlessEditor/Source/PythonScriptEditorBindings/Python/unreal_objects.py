@@ -240,6 +240,7 @@ class Object:
 
     __slots__ = ("_ue_ref", "__weakref__")
     _ue_type = None
+    _ue_signature = None
 
     def __new__(cls, outer=None, name="None"):
         return _ue_new_object(cls._ue_type, _ref_of(outer), str(name))
@@ -379,6 +380,7 @@ class StructBase:
 
     __slots__ = ("_ue_value",)
     _ue_type = None
+    _ue_signature = None
     _ue_fields = ()
     _ue_ctor_order = None
 
@@ -622,6 +624,7 @@ class EnumBase(metaclass=_EnumType):
 
     __slots__ = ("_ue_enum_value", "_ue_name")
     _ue_type = None
+    _ue_signature = None
     _ue_entries = ()
 
     @property
@@ -715,8 +718,14 @@ def _type_info(ref):
     info = _info_cache.get(ref)
     if info is None:
         info = _ue_type_info(ref)
-        _info_cache[ref] = info
+        if info.get("native", True):
+            _info_cache[ref] = info  # classes made at run time are read afresh (they are recompiled)
     return info
+
+
+def _signature(info):
+    return (tuple(prop["name"] for prop in info.get("properties", ())),
+            tuple(function["name"] for function in info.get("functions", ())))
 
 
 def _make_attribute(prop):
@@ -763,12 +772,14 @@ def _register_engine_subsystem(ref, name):
 def _type_for_ref(ref):
     """The Python type of a reflected class, struct or enum (built on first use)."""
     cached = _type_cache.get(ref)
-    if cached is not None:
+    if cached is not None and (cached._ue_signature is None or cached._ue_signature == _signature(_type_info(ref))):
         return cached
     info = _type_info(ref)
     kind = info["kind"]
     name = info["name"]
-    namespace = {"__slots__": (), "_ue_type": ref, "__module__": "unreal"}
+    # Types of run-time classes remember their members, to be built again when those change.
+    signature = None if info.get("native", True) else _signature(info)
+    namespace = {"__slots__": (), "_ue_type": ref, "__module__": "unreal", "_ue_signature": signature}
 
     if kind == "enum":
         namespace["__doc__"] = info.get("doc", "")
