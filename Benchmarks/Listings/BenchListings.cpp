@@ -386,12 +386,18 @@ namespace
 	}
 }
 
+// The registry is scanned once per size, as the editor does at start-up, and every listing of one size
+// runs on that scan before the next size is scanned (a freed registry of the other size would leave its
+// holes in the heap). The repeated scans of BM_Scan come last for the same reason.
+#define HE_LISTING_BENCHMARKS(Size) \
+	BENCHMARK(BM_RegistryQuery)->Arg(Size)->Unit(benchmark::kMillisecond)->MinTime(1.0); \
+	BENCHMARK(BM_BlueprintListingReply)->Arg(Size)->Unit(benchmark::kMillisecond)->MinTime(1.0); \
+	BENCHMARK(BM_YardstickBlueprintListing)->Arg(Size)->Unit(benchmark::kMillisecond)->MinTime(1.0); \
+	BENCHMARK(BM_ContentFoldersReply)->Arg(Size)->Unit(benchmark::kMillisecond)->MinTime(1.0); \
+	BENCHMARK(BM_YardstickContentFolders)->Arg(Size)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+HE_LISTING_BENCHMARKS(10000)
+HE_LISTING_BENCHMARKS(100000)
 BENCHMARK(BM_Scan)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_RegistryQuery)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_BlueprintListingReply)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_YardstickBlueprintListing)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_ContentFoldersReply)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_YardstickContentFolders)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv)
 {
@@ -405,13 +411,15 @@ int main(int argc, char** argv)
 	// Projects are written before any timing starts.
 	Project(10000);
 	Project(100000);
-	if (!SameReplies(10000) || !SameReplies(100000))
+	if (!SameReplies(10000))
 	{
 		return 1;
 	}
 
 	FRatioReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
+	// The big project's replies are compared after the timing, so they do not shape its heap.
+	const bool bSameAtLargeSize = SameReplies(100000);
 
 	auto Get = [&Reporter](const std::string& Name) -> double
 	{
@@ -446,5 +454,5 @@ int main(int argc, char** argv)
 		}
 	}
 	benchmark::Shutdown();
-	return 0;
+	return bSameAtLargeSize ? 0 : 1;
 }
