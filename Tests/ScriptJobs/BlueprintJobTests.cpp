@@ -23,6 +23,7 @@
 #include "UObject/Package.h"
 #include "UObject/SoftObjectPath.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
 
 #include <fstream>
 #include <sstream>
@@ -194,6 +195,12 @@ TEST_F(BlueprintJobTest, DeployMakesTheDesignAndReportsEveryStep)
 	EXPECT_EQ(FindVariable(Blueprint, TEXT("Owner_Actor"))->VarType.PinSubCategoryObject.Get(), AActor::StaticClass());
 	EXPECT_NE(FindVariable(Blueprint, TEXT("Offset"))->PropertyFlags & CPF_ExposeOnSpawn, 0u);
 	EXPECT_EQ(FindVariable(Blueprint, TEXT("Kind")), nullptr);
+	// Defaults live on the class default object and survive the compiles that follow.
+	UObject* Defaults = Blueprint->GeneratedClass->GetDefaultObject();
+	const FDoubleProperty* Fuel = CastField<FDoubleProperty>(Blueprint->GeneratedClass->FindPropertyByName(FName(TEXT("Fuel"))));
+	ASSERT_NE(Fuel, nullptr);
+	EXPECT_DOUBLE_EQ(Fuel->GetPropertyValue_InContainer(Defaults), 0.75);
+	EXPECT_EQ(Strings(Variables, TEXT("defaults")), TArray<FString>({TEXT("Fuel")}));
 
 	USCS_Node* Body = FindNode(Blueprint, TEXT("Body"));
 	USCS_Node* Flame = FindNode(Blueprint, TEXT("Flame"));

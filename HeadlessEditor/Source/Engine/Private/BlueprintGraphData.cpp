@@ -268,6 +268,23 @@ namespace UE::BlueprintClassBuilder
 		}
 		UClass* Super = Class->GetSuperClass();
 
+		// The values the class default object holds now survive the rebuild, as in the engine's
+		// recompile: a variable's DefaultValue only seeds a variable the class did not have yet (or
+		// whose type changed). Kept as text, with the type they were written for.
+		TMap<FName, TPair<FString, FString>> KeptDefaults;
+		if (const UObject* CurrentDefault = Class->ClassDefaultObject.Get())
+		{
+			for (FField* Field = Class->ChildProperties; Field; Field = Field->Next)
+			{
+				if (const FProperty* Previous = CastField<FProperty>(Field))
+				{
+					FString Value;
+					Previous->ExportTextItem_InContainer(Value, CurrentDefault, nullptr, nullptr, PPF_None);
+					KeptDefaults.Add(Previous->GetFName(), TPair<FString, FString>(Previous->GetCPPType(), Value));
+				}
+			}
+		}
+
 		// Drop the properties of an earlier build (they stay allocated).
 		for (FField* Field = Class->ChildProperties; Field;)
 		{
@@ -345,7 +362,8 @@ namespace UE::BlueprintClassBuilder
 		}
 		for (const TPair<FProperty*, const FBPVariableDescription*>& Pair : Variables)
 		{
-			const FString& Text = Pair.Value->DefaultValue;
+			const TPair<FString, FString>* Kept = KeptDefaults.Find(Pair.Key->GetFName());
+			const FString& Text = Kept && Kept->Key == Pair.Key->GetCPPType() ? Kept->Value : Pair.Value->DefaultValue;
 			if (Text.IsEmpty())
 			{
 				continue;
