@@ -1,13 +1,10 @@
 #include "TrelvikAssetListing.h"
 
-#include "Endpoints/TrelvikEndpoints.h"
-
 #include "AssetRegistry/AssetData.h"
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "AssetRegistry/IAssetRegistry.h"
 #include "Dom/JsonObject.h"
 #include "Dom/JsonValue.h"
-#include "Engine/Blueprint.h"
 #include "Modules/ModuleManager.h"
 
 namespace TrelvikAssetListing
@@ -168,19 +165,4 @@ TSharedPtr<FJsonObject> FTrelvikAssetListing::ToJson()
 	Reply->SetNumberField(TEXT("count"), Count);
 	Entries.Reset();
 	return Reply;
-}
-
-TSharedPtr<FJsonObject> HandleListBlueprints()
-{
-	// Blueprints of every kind (actor, widget, animation, Control Rig, ...) with their own class path.
-	FTrelvikListingQuery Query(UBlueprint::StaticClass()->GetStructPathName(), /*bRecursiveClasses*/ true);
-	Query.Fields = {
-		FTrelvikListingField::ClassPath(TEXT("class")),
-		FTrelvikListingField::Tag(TEXT("parentClass"), FName(TEXT("ParentClass"))),
-		FTrelvikListingField::PackagePath(),
-	};
-
-	FTrelvikAssetListing Listing(TEXT("blueprints"));
-	Listing.AddQuery(Query);
-	return Listing.ToJson();
 }

@@ -589,3 +589,21 @@ TSharedPtr<FJsonObject> HandlePasteNodes(const FString& Body)
 	Reply->SetArrayField(TEXT("nodes"), PastedNodes ? *PastedNodes : TArray<TSharedPtr<FJsonValue>>());
 	return Reply;
 }
+
+// Blueprint listing: the shared asset-listing shape with the Blueprint extras.
+#include "TrelvikAssetListing.h"
+
+TSharedPtr<FJsonObject> HandleListBlueprints()
+{
+	// Blueprints of every kind (actor, widget, animation, Control Rig, ...) with their own class path.
+	FTrelvikListingQuery Query(UBlueprint::StaticClass()->GetStructPathName(), /*bRecursiveClasses*/ true);
+	Query.Fields = {
+		FTrelvikListingField::ClassPath(TEXT("class")),
+		FTrelvikListingField::Tag(TEXT("parentClass"), FName(TEXT("ParentClass"))),
+		FTrelvikListingField::PackagePath(),
+	};
+
+	FTrelvikAssetListing Listing(TEXT("blueprints"));
+	Listing.AddQuery(Query);
+	return Listing.ToJson();
+}
