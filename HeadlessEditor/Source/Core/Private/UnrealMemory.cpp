@@ -1,7 +1,45 @@
+// FMemory: the headless editor's allocator.
+//
+// Small blocks (up to 32 KiB) come from a binned allocator, as in the editor: one size class per
+// block size, per-thread free lists that need no lock, and a shared pool per class that threads
+// hand surplus blocks to and refill from in batches. Blocks live in one reserved address range
+// carved into 128 KiB spans of a single class each, so Free finds the class of any block from its
+// address alone, and any pointer outside that range is a system block (std::free). Everything
+// bigger, or more strictly aligned, comes from the system allocator. The global operator new and
+// delete are routed here too, so that shared pointers and standard containers profit as well.
+//
+// Memory of small blocks is kept for reuse and not given back to the system.
+//
+// Sanitizer builds leave all of this out (the sanitizer must see every allocation), and the
+// environment variable HE_MALLOC=system switches it off at start (for valgrind or heap profilers).
 #include "HAL/UnrealMemory.h"
 
 #include <malloc.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#ifndef HE_BINNED_MALLOC
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define HE_BINNED_MALLOC 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define HE_BINNED_MALLOC 0
+#endif
+#endif
+#endif
+#ifndef HE_BINNED_MALLOC
+#define HE_BINNED_MALLOC 1
+#endif
+
+#if HE_BINNED_MALLOC
+#include <atomic>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/mman.h>
+#endif
 
 namespace
 {
@@ -10,28 +48,700 @@ namespace
 		std::fprintf(stderr, "Fatal error: out of memory allocating %zu bytes\n", (size_t)Size);
 		std::abort();
 	}
+
+	// System blocks: up to the platform's malloc alignment from malloc/realloc; stronger
+	// alignments from aligned_alloc. Both are released with free(), so Free needs no alignment.
+	void* SystemAlloc(SIZE_T Count, uint32 Alignment)
+	{
+		const SIZE_T Size = Count ? Count : 1;
+		void* Result;
+		if (Alignment <= MIN_ALIGNMENT)
+		{
+			Result = std::malloc(Size);
+		}
+		else
+		{
+			Result = std::aligned_alloc(Alignment, (Size + Alignment - 1) / Alignment * Alignment);
+		}
+		if (!Result)
+		{
+			OutOfMemory(Size);
+		}
+		return Result;
+	}
+
+	void* SystemResize(void* Original, SIZE_T Count, uint32 Alignment)
+	{
+		if (Alignment <= MIN_ALIGNMENT)
+		{
+			void* Result = std::realloc(Original, Count);
+			if (!Result)
+			{
+				OutOfMemory(Count);
+			}
+			return Result;
+		}
+		void* Result = SystemAlloc(Count, Alignment);
+		const SIZE_T OldSize = malloc_usable_size(Original);
+		std::memcpy(Result, Original, OldSize < Count ? OldSize : Count);
+		std::free(Original);
+		return Result;
+	}
 }
 
-// Blocks up to the platform's malloc alignment come from malloc/realloc; stronger alignments from
-// aligned_alloc. Both are released with free(), so Free needs no alignment argument.
+#if HE_BINNED_MALLOC
+
+namespace
+{
+	constexpr SIZE_T SmallBlockMax = 32768;
+	constexpr uint32 SpanShift = 17;
+	constexpr SIZE_T SpanSize = SIZE_T(1) << SpanShift;
+	constexpr SIZE_T RegionSize = SIZE_T(64) << 30;
+	constexpr SIZE_T SpanCount = RegionSize >> SpanShift;
+
+	// Sixteen-byte steps up to 128, then four classes per doubling (at most a quarter wasted).
+	constexpr uint32 ClassSizes[] = {
+		16, 32, 48, 64, 80, 96, 112, 128,
+		160, 192, 224, 256, 320, 384, 448, 512,
+		640, 768, 896, 1024, 1280, 1536, 1792, 2048,
+		2560, 3072, 3584, 4096, 5120, 6144, 7168, 8192,
+		10240, 12288, 14336, 16384, 20480, 24576, 28672, 32768};
+	constexpr int32 NumClasses = sizeof(ClassSizes) / sizeof(ClassSizes[0]);
+	static_assert(ClassSizes[NumClasses - 1] == SmallBlockMax);
+
+	struct FClassTable
+	{
+		/** Class of a size, indexed by (Size + 15) / 16. */
+		uint8 ClassOfUnits[SmallBlockMax / 16 + 1] = {};
+		/** Blocks moved between a thread and the shared pool at a time. */
+		uint32 Batch[NumClasses] = {};
+	};
+
+	constexpr FClassTable MakeClassTable()
+	{
+		FClassTable Table;
+		int32 Class = 0;
+		for (uint32 Units = 0; Units <= SmallBlockMax / 16; ++Units)
+		{
+			while (ClassSizes[Class] < Units * 16)
+			{
+				++Class;
+			}
+			Table.ClassOfUnits[Units] = static_cast<uint8>(Class);
+		}
+		for (int32 Index = 0; Index < NumClasses; ++Index)
+		{
+			const uint32 Count = 32768 / ClassSizes[Index];
+			Table.Batch[Index] = Count < 4 ? 4 : (Count > 256 ? 256 : Count);
+		}
+		return Table;
+	}
+	constexpr FClassTable Classes = MakeClassTable();
+
+	FORCEINLINE int32 ClassOfSize(SIZE_T Size)
+	{
+		return Classes.ClassOfUnits[(Size + 15) >> 4];
+	}
+
+	/** A free block: the next free block, and (for the first block of a batch in the pool) the next batch. */
+	struct FFreeBlock
+	{
+		FFreeBlock* Next;
+		FFreeBlock* NextBatch;
+	};
+
+	/** Unused tail of a span, kept in the pool (its header sits at the start of the free space). */
+	struct FSpanTail
+	{
+		uint8* End;
+		FSpanTail* Next;
+	};
+
+	class FSpinLock
+	{
+	public:
+		void Lock()
+		{
+			int32 Spins = 0;
+			while (Locked.exchange(true, std::memory_order_acquire))
+			{
+				while (Locked.load(std::memory_order_relaxed))
+				{
+					if (++Spins > 64)
+					{
+						sched_yield();
+					}
+#if defined(__x86_64__) || defined(__i386__)
+					else
+					{
+						__builtin_ia32_pause();
+					}
+#endif
+				}
+			}
+		}
+		void Unlock() { Locked.store(false, std::memory_order_release); }
+
+	private:
+		std::atomic<bool> Locked{false};
+	};
+
+	/** The shared pool of one class: whole batches, a loose list shorter than a batch, span tails. */
+	struct alignas(64) FPoolBin
+	{
+		FSpinLock Lock;
+		FFreeBlock* Batches = nullptr;
+		FFreeBlock* Loose = nullptr;
+		uint32 LooseCount = 0;
+		FSpanTail* Tails = nullptr;
+	};
+
+	struct FThreadBin
+	{
+		FFreeBlock* Head;
+		uint8* BumpCur;
+		uint8* BumpEnd;
+		uint32 Count;
+	};
+
+	struct FThreadCache
+	{
+		FThreadBin Bins[NumClasses];
+	};
+
+	enum : int32
+	{
+		StateUninitialised = 0,
+		StateInitialising = 1,
+		StateBinned = 2,
+		StateSystem = 3,
+	};
+
+	// All of this is constant-initialised: operator new can be called before any constructor runs.
+	constinit std::atomic<int32> State{StateUninitialised};
+	constinit std::atomic<uintptr_t> RegionStart{0};
+	constinit std::atomic<uintptr_t> RegionLength{0};
+	constinit std::atomic<SIZE_T> NextSpan{0};
+	constinit std::atomic<uint8> SpanClass[SpanCount];
+	constinit FPoolBin Pool[NumClasses];
+	pthread_key_t CacheKey;
+
+	// The calling thread's cache: null before its first allocation, DeadCache once it is exiting.
+	__thread FThreadCache* TlsCache __attribute__((tls_model("initial-exec"))) = nullptr;
+	FThreadCache* const DeadCache = reinterpret_cast<FThreadCache*>(uintptr_t(1));
+
+	FORCEINLINE bool IsInRegion(const void* Ptr)
+	{
+		return reinterpret_cast<uintptr_t>(Ptr) - RegionStart.load(std::memory_order_relaxed) < RegionLength.load(std::memory_order_relaxed);
+	}
+
+	FORCEINLINE int32 ClassOfBlock(const void* Ptr)
+	{
+		const SIZE_T Span = (reinterpret_cast<uintptr_t>(Ptr) - RegionStart.load(std::memory_order_relaxed)) >> SpanShift;
+		return static_cast<int32>(SpanClass[Span].load(std::memory_order_relaxed)) - 1;
+	}
+
+	/** A new span for Class, or null when the range is used up (callers then use the system allocator). */
+	uint8* NewSpan(int32 Class)
+	{
+		const SIZE_T Index = NextSpan.fetch_add(1, std::memory_order_relaxed);
+		if (Index >= SpanCount)
+		{
+			return nullptr;
+		}
+		SpanClass[Index].store(static_cast<uint8>(Class + 1), std::memory_order_relaxed);
+		return reinterpret_cast<uint8*>(RegionStart.load(std::memory_order_relaxed)) + Index * SpanSize;
+	}
+
+	/** Adds one block to the pool's loose list (under the pool lock); a full loose list becomes a batch. */
+	void PushLooseLocked(FPoolBin& Bin, int32 Class, FFreeBlock* Block)
+	{
+		Block->Next = Bin.Loose;
+		Bin.Loose = Block;
+		if (++Bin.LooseCount == Classes.Batch[Class])
+		{
+			Bin.Loose->NextBatch = Bin.Batches;
+			Bin.Batches = Bin.Loose;
+			Bin.Loose = nullptr;
+			Bin.LooseCount = 0;
+		}
+	}
+
+	void PushTailLocked(FPoolBin& Bin, int32 Class, uint8* Cur, uint8* End)
+	{
+		if (Cur && static_cast<SIZE_T>(End - Cur) >= ClassSizes[Class])
+		{
+			FSpanTail* Tail = reinterpret_cast<FSpanTail*>(Cur);
+			Tail->End = End;
+			Tail->Next = Bin.Tails;
+			Bin.Tails = Tail;
+		}
+	}
+
+	/** Refills an empty thread bin from the pool or a new span; false when no memory is left in the range. */
+	bool RefillThreadBin(FThreadBin& ThreadBin, int32 Class)
+	{
+		FPoolBin& Bin = Pool[Class];
+		Bin.Lock.Lock();
+		if (Bin.Batches)
+		{
+			FFreeBlock* Batch = Bin.Batches;
+			Bin.Batches = Batch->NextBatch;
+			Bin.Lock.Unlock();
+			ThreadBin.Head = Batch;
+			ThreadBin.Count = Classes.Batch[Class];
+			return true;
+		}
+		if (Bin.Loose)
+		{
+			ThreadBin.Head = Bin.Loose;
+			ThreadBin.Count = Bin.LooseCount;
+			Bin.Loose = nullptr;
+			Bin.LooseCount = 0;
+			Bin.Lock.Unlock();
+			return true;
+		}
+		if (Bin.Tails)
+		{
+			FSpanTail* Tail = Bin.Tails;
+			Bin.Tails = Tail->Next;
+			Bin.Lock.Unlock();
+			ThreadBin.BumpCur = reinterpret_cast<uint8*>(Tail);
+			ThreadBin.BumpEnd = Tail->End;
+			return true;
+		}
+		Bin.Lock.Unlock();
+		uint8* Span = NewSpan(Class);
+		if (!Span)
+		{
+			return false;
+		}
+		ThreadBin.BumpCur = Span;
+		ThreadBin.BumpEnd = Span + SpanSize;
+		return true;
+	}
+
+	/** Gives the older half of a full thread bin to the pool as one batch. */
+	void ReleaseBatch(FThreadBin& ThreadBin, int32 Class)
+	{
+		const uint32 Keep = Classes.Batch[Class];
+		FFreeBlock* Last = ThreadBin.Head;
+		for (uint32 Index = 1; Index < Keep; ++Index)
+		{
+			Last = Last->Next;
+		}
+		FFreeBlock* Released = Last->Next;
+		Last->Next = nullptr;
+		ThreadBin.Count = Keep;
+		FPoolBin& Bin = Pool[Class];
+		Bin.Lock.Lock();
+		Released->NextBatch = Bin.Batches;
+		Bin.Batches = Released;
+		Bin.Lock.Unlock();
+	}
+
+	/** Allocation without a thread cache (a thread that is exiting): straight from the pool. */
+	void* PoolMalloc(int32 Class)
+	{
+		FPoolBin& Bin = Pool[Class];
+		const SIZE_T BlockSize = ClassSizes[Class];
+		Bin.Lock.Lock();
+		if (!Bin.Loose && Bin.Batches)
+		{
+			Bin.Loose = Bin.Batches;
+			Bin.Batches = Bin.Loose->NextBatch;
+			Bin.LooseCount = Classes.Batch[Class];
+		}
+		if (Bin.Loose)
+		{
+			FFreeBlock* Block = Bin.Loose;
+			Bin.Loose = Block->Next;
+			--Bin.LooseCount;
+			Bin.Lock.Unlock();
+			return Block;
+		}
+		if (Bin.Tails)
+		{
+			FSpanTail* Tail = Bin.Tails;
+			Bin.Tails = Tail->Next;
+			uint8* const End = Tail->End;
+			uint8* const Block = reinterpret_cast<uint8*>(Tail);
+			PushTailLocked(Bin, Class, Block + BlockSize, End);
+			Bin.Lock.Unlock();
+			return Block;
+		}
+		uint8* Span = NewSpan(Class);
+		if (Span)
+		{
+			PushTailLocked(Bin, Class, Span + BlockSize, Span + SpanSize);
+		}
+		Bin.Lock.Unlock();
+		return Span;
+	}
+
+	void PoolFree(void* Ptr, int32 Class)
+	{
+		FPoolBin& Bin = Pool[Class];
+		Bin.Lock.Lock();
+		PushLooseLocked(Bin, Class, static_cast<FFreeBlock*>(Ptr));
+		Bin.Lock.Unlock();
+	}
+
+	/** Thread exit: everything the thread holds goes back to the pool. */
+	void ReleaseThreadCache(void* Arg)
+	{
+		FThreadCache* Cache = static_cast<FThreadCache*>(Arg);
+		// Later frees on this thread (other exit handlers) go straight to the pool.
+		TlsCache = DeadCache;
+		for (int32 Class = 0; Class < NumClasses; ++Class)
+		{
+			FThreadBin& ThreadBin = Cache->Bins[Class];
+			FPoolBin& Bin = Pool[Class];
+			Bin.Lock.Lock();
+			for (FFreeBlock* Block = ThreadBin.Head; Block;)
+			{
+				FFreeBlock* Next = Block->Next;
+				PushLooseLocked(Bin, Class, Block);
+				Block = Next;
+			}
+			PushTailLocked(Bin, Class, ThreadBin.BumpCur, ThreadBin.BumpEnd);
+			Bin.Lock.Unlock();
+		}
+		std::free(Cache);
+	}
+
+	void LockAllPools()
+	{
+		for (FPoolBin& Bin : Pool)
+		{
+			Bin.Lock.Lock();
+		}
+	}
+
+	void UnlockAllPools()
+	{
+		for (FPoolBin& Bin : Pool)
+		{
+			Bin.Lock.Unlock();
+		}
+	}
+
+	bool InitialiseSlow()
+	{
+		int32 Expected = StateUninitialised;
+		if (State.compare_exchange_strong(Expected, StateInitialising, std::memory_order_acq_rel))
+		{
+			int32 Result = StateSystem;
+			const char* Choice = std::getenv("HE_MALLOC");
+			if (!(Choice && std::strcmp(Choice, "system") == 0))
+			{
+				void* Region = mmap(nullptr, RegionSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+				if (Region != MAP_FAILED)
+				{
+					if (pthread_key_create(&CacheKey, &ReleaseThreadCache) == 0)
+					{
+						// A child made by fork must not inherit a pool lock held by another thread.
+						pthread_atfork(&LockAllPools, &UnlockAllPools, &UnlockAllPools);
+						RegionStart.store(reinterpret_cast<uintptr_t>(Region), std::memory_order_relaxed);
+						RegionLength.store(RegionSize, std::memory_order_relaxed);
+						Result = StateBinned;
+					}
+					else
+					{
+						munmap(Region, RegionSize);
+					}
+				}
+			}
+			State.store(Result, std::memory_order_release);
+			return Result == StateBinned;
+		}
+		int32 Current;
+		while ((Current = State.load(std::memory_order_acquire)) == StateInitialising)
+		{
+			sched_yield();
+		}
+		return Current == StateBinned;
+	}
+
+	/** The calling thread's cache, made on first use; null when blocks must come from the pool or the system. */
+	FThreadCache* GetThreadCacheSlow()
+	{
+		if (TlsCache == DeadCache)
+		{
+			return nullptr;
+		}
+		if (State.load(std::memory_order_acquire) != StateBinned && !InitialiseSlow())
+		{
+			return nullptr;
+		}
+		FThreadCache* Cache = static_cast<FThreadCache*>(std::calloc(1, sizeof(FThreadCache)));
+		if (!Cache)
+		{
+			return nullptr;
+		}
+		pthread_setspecific(CacheKey, Cache);
+		TlsCache = Cache;
+		return Cache;
+	}
+
+	/** A small block of the given class, or null when the system allocator must serve it. */
+	FORCEINLINE void* BinnedMalloc(int32 Class)
+	{
+		FThreadCache* Cache = TlsCache;
+		if (UE_UNLIKELY(reinterpret_cast<uintptr_t>(Cache) <= 1))
+		{
+			Cache = GetThreadCacheSlow();
+			if (!Cache)
+			{
+				return State.load(std::memory_order_acquire) == StateBinned ? PoolMalloc(Class) : nullptr;
+			}
+		}
+		FThreadBin& ThreadBin = Cache->Bins[Class];
+		for (;;)
+		{
+			if (FFreeBlock* Block = ThreadBin.Head)
+			{
+				ThreadBin.Head = Block->Next;
+				--ThreadBin.Count;
+				return Block;
+			}
+			const SIZE_T BlockSize = ClassSizes[Class];
+			if (static_cast<SIZE_T>(ThreadBin.BumpEnd - ThreadBin.BumpCur) >= BlockSize)
+			{
+				void* Block = ThreadBin.BumpCur;
+				ThreadBin.BumpCur += BlockSize;
+				return Block;
+			}
+			if (!RefillThreadBin(ThreadBin, Class))
+			{
+				return nullptr;
+			}
+		}
+	}
+
+	/** Frees a block of the binned range. */
+	FORCEINLINE void BinnedFree(void* Ptr)
+	{
+		const int32 Class = ClassOfBlock(Ptr);
+		FThreadCache* Cache = TlsCache;
+		if (UE_UNLIKELY(reinterpret_cast<uintptr_t>(Cache) <= 1))
+		{
+			Cache = GetThreadCacheSlow();
+			if (!Cache)
+			{
+				PoolFree(Ptr, Class);
+				return;
+			}
+		}
+		FThreadBin& ThreadBin = Cache->Bins[Class];
+		FFreeBlock* Block = static_cast<FFreeBlock*>(Ptr);
+		Block->Next = ThreadBin.Head;
+		ThreadBin.Head = Block;
+		if (UE_UNLIKELY(++ThreadBin.Count >= 2 * Classes.Batch[Class]))
+		{
+			ReleaseBatch(ThreadBin, Class);
+		}
+	}
+
+	/** Malloc for sizes and alignments the binned allocator may serve; null otherwise. */
+	FORCEINLINE void* TryBinnedMalloc(SIZE_T Size, uint32 Alignment)
+	{
+		if (Size <= SmallBlockMax && Alignment <= MIN_ALIGNMENT)
+		{
+			return BinnedMalloc(ClassOfSize(Size ? Size : 1));
+		}
+		return nullptr;
+	}
+}
 
 void* FMemory::Malloc(SIZE_T Count, uint32 Alignment)
 {
-	const SIZE_T Size = Count ? Count : 1;
-	void* Result;
-	if (Alignment <= MIN_ALIGNMENT)
+	if (void* Block = TryBinnedMalloc(Count, Alignment))
 	{
-		Result = std::malloc(Size);
+		return Block;
+	}
+	return SystemAlloc(Count, Alignment);
+}
+
+void* FMemory::Realloc(void* Original, SIZE_T Count, uint32 Alignment)
+{
+	if (!Original)
+	{
+		return Count ? Malloc(Count, Alignment) : nullptr;
+	}
+	if (Count == 0)
+	{
+		Free(Original);
+		return nullptr;
+	}
+	if (IsInRegion(Original))
+	{
+		const int32 Class = ClassOfBlock(Original);
+		const SIZE_T OldSize = ClassSizes[Class];
+		if (Count <= SmallBlockMax && Alignment <= MIN_ALIGNMENT && ClassOfSize(Count) == Class)
+		{
+			return Original;
+		}
+		void* Result = Malloc(Count, Alignment);
+		std::memcpy(Result, Original, OldSize < Count ? OldSize : Count);
+		BinnedFree(Original);
+		return Result;
+	}
+	return SystemResize(Original, Count, Alignment);
+}
+
+void FMemory::Free(void* Original)
+{
+	if (IsInRegion(Original))
+	{
+		BinnedFree(Original);
 	}
 	else
 	{
-		Result = std::aligned_alloc(Alignment, (Size + Alignment - 1) / Alignment * Alignment);
+		std::free(Original);
 	}
-	if (!Result)
+}
+
+SIZE_T FMemory::GetAllocSize(void* Original)
+{
+	if (!Original)
 	{
-		OutOfMemory(Size);
+		return 0;
 	}
-	return Result;
+	if (IsInRegion(Original))
+	{
+		return ClassSizes[ClassOfBlock(Original)];
+	}
+	return malloc_usable_size(Original);
+}
+
+bool UE::Core::Private::IsBinnedMallocActive()
+{
+	return State.load(std::memory_order_acquire) == StateBinned || (State.load(std::memory_order_acquire) == StateUninitialised && InitialiseSlow());
+}
+
+bool UE::Core::Private::IsBinnedMallocBlock(const void* Ptr)
+{
+	return Ptr && IsInRegion(Ptr);
+}
+
+// The global operator new and delete use the same allocator (replacing them is the standard way
+// to give a program its own allocator; the editor does the same).
+namespace
+{
+	void* OperatorNew(std::size_t Size)
+	{
+		if (void* Block = TryBinnedMalloc(Size, MIN_ALIGNMENT))
+		{
+			return Block;
+		}
+		for (;;)
+		{
+			if (void* Block = std::malloc(Size ? Size : 1))
+			{
+				return Block;
+			}
+			std::new_handler Handler = std::get_new_handler();
+			if (!Handler)
+			{
+				throw std::bad_alloc();
+			}
+			Handler();
+		}
+	}
+
+	void* OperatorNewAligned(std::size_t Size, std::align_val_t Alignment)
+	{
+		const std::size_t Align = static_cast<std::size_t>(Alignment);
+		if (Align <= MIN_ALIGNMENT)
+		{
+			return OperatorNew(Size);
+		}
+		const std::size_t Rounded = ((Size ? Size : 1) + Align - 1) / Align * Align;
+		for (;;)
+		{
+			if (void* Block = std::aligned_alloc(Align, Rounded))
+			{
+				return Block;
+			}
+			std::new_handler Handler = std::get_new_handler();
+			if (!Handler)
+			{
+				throw std::bad_alloc();
+			}
+			Handler();
+		}
+	}
+}
+
+void* operator new(std::size_t Size) { return OperatorNew(Size); }
+void* operator new[](std::size_t Size) { return OperatorNew(Size); }
+void* operator new(std::size_t Size, std::align_val_t Alignment) { return OperatorNewAligned(Size, Alignment); }
+void* operator new[](std::size_t Size, std::align_val_t Alignment) { return OperatorNewAligned(Size, Alignment); }
+
+void* operator new(std::size_t Size, const std::nothrow_t&) noexcept
+{
+	try
+	{
+		return OperatorNew(Size);
+	}
+	catch (...)
+	{
+		return nullptr;
+	}
+}
+void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept
+{
+	try
+	{
+		return OperatorNew(Size);
+	}
+	catch (...)
+	{
+		return nullptr;
+	}
+}
+void* operator new(std::size_t Size, std::align_val_t Alignment, const std::nothrow_t&) noexcept
+{
+	try
+	{
+		return OperatorNewAligned(Size, Alignment);
+	}
+	catch (...)
+	{
+		return nullptr;
+	}
+}
+void* operator new[](std::size_t Size, std::align_val_t Alignment, const std::nothrow_t&) noexcept
+{
+	try
+	{
+		return OperatorNewAligned(Size, Alignment);
+	}
+	catch (...)
+	{
+		return nullptr;
+	}
+}
+
+void operator delete(void* Ptr) noexcept { FMemory::Free(Ptr); }
+void operator delete[](void* Ptr) noexcept { FMemory::Free(Ptr); }
+void operator delete(void* Ptr, std::size_t) noexcept { FMemory::Free(Ptr); }
+void operator delete[](void* Ptr, std::size_t) noexcept { FMemory::Free(Ptr); }
+void operator delete(void* Ptr, std::align_val_t) noexcept { FMemory::Free(Ptr); }
+void operator delete[](void* Ptr, std::align_val_t) noexcept { FMemory::Free(Ptr); }
+void operator delete(void* Ptr, std::size_t, std::align_val_t) noexcept { FMemory::Free(Ptr); }
+void operator delete[](void* Ptr, std::size_t, std::align_val_t) noexcept { FMemory::Free(Ptr); }
+void operator delete(void* Ptr, const std::nothrow_t&) noexcept { FMemory::Free(Ptr); }
+void operator delete[](void* Ptr, const std::nothrow_t&) noexcept { FMemory::Free(Ptr); }
+void operator delete(void* Ptr, std::align_val_t, const std::nothrow_t&) noexcept { FMemory::Free(Ptr); }
+void operator delete[](void* Ptr, std::align_val_t, const std::nothrow_t&) noexcept { FMemory::Free(Ptr); }
+
+#else // HE_BINNED_MALLOC
+
+void* FMemory::Malloc(SIZE_T Count, uint32 Alignment)
+{
+	return SystemAlloc(Count, Alignment);
 }
 
 void* FMemory::Realloc(void* Original, SIZE_T Count, uint32 Alignment)
@@ -45,20 +755,7 @@ void* FMemory::Realloc(void* Original, SIZE_T Count, uint32 Alignment)
 	{
 		return Malloc(Count, Alignment);
 	}
-	if (Alignment <= MIN_ALIGNMENT)
-	{
-		void* Result = std::realloc(Original, Count);
-		if (!Result)
-		{
-			OutOfMemory(Count);
-		}
-		return Result;
-	}
-	void* Result = Malloc(Count, Alignment);
-	const SIZE_T OldSize = malloc_usable_size(Original);
-	std::memcpy(Result, Original, OldSize < Count ? OldSize : Count);
-	std::free(Original);
-	return Result;
+	return SystemResize(Original, Count, Alignment);
 }
 
 void FMemory::Free(void* Original)
@@ -70,3 +767,15 @@ SIZE_T FMemory::GetAllocSize(void* Original)
 {
 	return Original ? malloc_usable_size(Original) : 0;
 }
+
+bool UE::Core::Private::IsBinnedMallocActive()
+{
+	return false;
+}
+
+bool UE::Core::Private::IsBinnedMallocBlock(const void*)
+{
+	return false;
+}
+
+#endif // HE_BINNED_MALLOC

@@ -1,5 +1,8 @@
 // Raw memory helpers. Every Core container allocates through FMemory, so that type-erased views
-// (FScriptArray) can grow and free what typed containers allocated.
+// (FScriptArray) can grow and free what typed containers allocated. Small blocks come from a
+// binned allocator with per-thread caches (as the editor's); the global operator new and delete
+// use it too. Free and Realloc also take blocks of the system allocator (malloc), but memory from
+// FMemory or operator new must never be given to free() or realloc().
 #pragma once
 
 #include "HAL/Platform.h"
@@ -44,6 +47,18 @@ struct FMemory
 	static FORCEINLINE void* SystemMalloc(SIZE_T Size) { return std::malloc(Size); }
 	static FORCEINLINE void SystemFree(void* Ptr) { std::free(Ptr); }
 };
+
+namespace UE::Core::Private
+{
+	/**
+	 * Headless: true when FMemory and the global operator new serve small blocks from the binned
+	 * allocator. It is left out of sanitizer builds and switched off by HE_MALLOC=system in the
+	 * environment; the system allocator serves everything then.
+	 */
+	CORE_API bool IsBinnedMallocActive();
+	/** Headless: true when Ptr is a block of the binned allocator (not a system block). */
+	CORE_API bool IsBinnedMallocBlock(const void* Ptr);
+}
 
 inline void FMemory::Memswap(void* A, void* B, SIZE_T Size)
 {

@@ -1,0 +1,370 @@
+// FMemory and the global operator new: sizes, alignments, contents kept by Realloc, system blocks
+// accepted, blocks freed on other threads and by exiting threads, fork, and the switch to the
+// system allocator. Sanitizer builds run the same checks against the system allocator.
+#include "CoreTestUtils.h"
+
+#include "HAL/UnrealMemory.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+	using UE::Core::Private::IsBinnedMallocActive;
+	using UE::Core::Private::IsBinnedMallocBlock;
+
+	/** Fills a block with a pattern derived from its seed. */
+	void Fill(void* Block, SIZE_T Size, uint8 Seed)
+	{
+		uint8* Bytes = static_cast<uint8*>(Block);
+		for (SIZE_T Index = 0; Index < Size; ++Index)
+		{
+			Bytes[Index] = static_cast<uint8>(Seed + Index * 7);
+		}
+	}
+
+	/** True when the first Size bytes still hold Fill's pattern. */
+	bool HasPattern(const void* Block, SIZE_T Size, uint8 Seed)
+	{
+		const uint8* Bytes = static_cast<const uint8*>(Block);
+		for (SIZE_T Index = 0; Index < Size; ++Index)
+		{
+			if (Bytes[Index] != static_cast<uint8>(Seed + Index * 7))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	bool IsAligned(const void* Ptr, SIZE_T Alignment)
+	{
+		return reinterpret_cast<uintptr_t>(Ptr) % Alignment == 0;
+	}
+}
+
+TEST(FMemory, SizesAndAlignments)
+{
+	const SIZE_T Sizes[] = {0, 1, 15, 16, 17, 48, 100, 128, 129, 1000, 4096, 5000, 32767, 32768, 32769, 100000, 3 << 20};
+	const uint32 Alignments[] = {0, 8, 16, 32, 64, 4096};
+	for (const SIZE_T Size : Sizes)
+	{
+		for (const uint32 Alignment : Alignments)
+		{
+			void* Block = FMemory::Malloc(Size, Alignment);
+			ASSERT_NE(Block, nullptr) << Size << " / " << Alignment;
+			EXPECT_TRUE(IsAligned(Block, Alignment > MIN_ALIGNMENT ? Alignment : MIN_ALIGNMENT)) << Size << " / " << Alignment;
+			EXPECT_GE(FMemory::GetAllocSize(Block), Size) << Size << " / " << Alignment;
+			// Small blocks of ordinary alignment are binned (when the allocator is on); the rest are not.
+			const bool bSmall = Size <= 32768 && Alignment <= MIN_ALIGNMENT;
+			EXPECT_EQ(IsBinnedMallocBlock(Block), IsBinnedMallocActive() && bSmall) << Size << " / " << Alignment;
+			// The whole reported size is usable.
+			const SIZE_T Usable = FMemory::GetAllocSize(Block);
+			Fill(Block, Usable, static_cast<uint8>(Size));
+			EXPECT_TRUE(HasPattern(Block, Usable, static_cast<uint8>(Size)));
+			FMemory::Free(Block);
+		}
+	}
+	FMemory::Free(nullptr);
+	EXPECT_EQ(FMemory::GetAllocSize(nullptr), 0u);
+}
+
+TEST(FMemory, LiveBlocksNeverOverlap)
+{
+	// Many blocks of a few sizes at once, freed in an interleaved order and taken again: no two
+	// live blocks may share a byte, and each keeps what was written into it.
+	struct FLive
+	{
+		uint8* Block;
+		SIZE_T Size;
+		uint8 Seed;
+	};
+	std::vector<FLive> Live;
+	const SIZE_T Sizes[] = {16, 24, 64, 200, 1024, 9000};
+	for (int32 Round = 0; Round < 3; ++Round)
+	{
+		for (int32 Index = 0; Index < 6000; ++Index)
+		{
+			const SIZE_T Size = Sizes[Index % 6];
+			uint8* Block = static_cast<uint8*>(FMemory::Malloc(Size));
+			const uint8 Seed = static_cast<uint8>(Index + Round);
+			Fill(Block, Size, Seed);
+			Live.push_back({Block, Size, Seed});
+		}
+		std::vector<std::pair<uintptr_t, uintptr_t>> Ranges;
+		for (const FLive& Item : Live)
+		{
+			Ranges.emplace_back(reinterpret_cast<uintptr_t>(Item.Block), reinterpret_cast<uintptr_t>(Item.Block) + Item.Size);
+		}
+		std::sort(Ranges.begin(), Ranges.end());
+		for (size_t Index = 1; Index < Ranges.size(); ++Index)
+		{
+			ASSERT_LE(Ranges[Index - 1].second, Ranges[Index].first) << "two live blocks overlap";
+		}
+		// Free every other block (so the free lists interleave with live blocks).
+		std::vector<FLive> Kept;
+		for (size_t Index = 0; Index < Live.size(); ++Index)
+		{
+			ASSERT_TRUE(HasPattern(Live[Index].Block, Live[Index].Size, Live[Index].Seed));
+			if (Index % 2 == 0)
+			{
+				FMemory::Free(Live[Index].Block);
+			}
+			else
+			{
+				Kept.push_back(Live[Index]);
+			}
+		}
+		Live = std::move(Kept);
+	}
+	for (const FLive& Item : Live)
+	{
+		EXPECT_TRUE(HasPattern(Item.Block, Item.Size, Item.Seed));
+		FMemory::Free(Item.Block);
+	}
+}
+
+TEST(FMemory, ReallocKeepsTheContents)
+{
+	// A block grown and shrunk through small classes, into system sizes and back keeps its
+	// leading bytes; Realloc of null allocates and to zero frees.
+	const SIZE_T Steps[] = {1, 16, 17, 100, 1000, 32768, 40000, 1 << 20, 20000, 300, 16, 5000};
+	for (const uint32 Alignment : {0u, 64u})
+	{
+		void* Block = FMemory::Realloc(nullptr, 8, Alignment);
+		ASSERT_NE(Block, nullptr);
+		Fill(Block, 8, 3);
+		SIZE_T Kept = 8;
+		for (const SIZE_T Size : Steps)
+		{
+			Block = FMemory::Realloc(Block, Size, Alignment);
+			ASSERT_NE(Block, nullptr);
+			const SIZE_T Common = Kept < Size ? Kept : Size;
+			ASSERT_TRUE(HasPattern(Block, Common, 3)) << "after Realloc to " << Size;
+			EXPECT_TRUE(IsAligned(Block, Alignment > MIN_ALIGNMENT ? Alignment : MIN_ALIGNMENT));
+			Fill(Block, Size, 3);
+			Kept = Size;
+		}
+		EXPECT_EQ(FMemory::Realloc(Block, 0, Alignment), nullptr);
+	}
+	EXPECT_EQ(FMemory::Realloc(nullptr, 0), nullptr);
+}
+
+TEST(FMemory, TakesBlocksOfTheSystemAllocator)
+{
+	// Blocks that came from malloc (a C library, strdup, ...) may be resized and freed by FMemory.
+	void* Block = std::malloc(40);
+	ASSERT_NE(Block, nullptr);
+	EXPECT_FALSE(IsBinnedMallocBlock(Block));
+	Fill(Block, 40, 9);
+	EXPECT_GE(FMemory::GetAllocSize(Block), 40u);
+	Block = FMemory::Realloc(Block, 5000);
+	ASSERT_TRUE(HasPattern(Block, 40, 9));
+	FMemory::Free(Block);
+	FMemory::Free(std::malloc(100));
+}
+
+TEST(FMemory, OperatorNewUsesTheSameAllocator)
+{
+	int* Single = new int(5);
+	EXPECT_EQ(IsBinnedMallocBlock(Single), IsBinnedMallocActive());
+	delete Single;
+
+	std::shared_ptr<std::string> Shared = std::make_shared<std::string>(100, 'x');
+	EXPECT_EQ(IsBinnedMallocBlock(Shared.get()), IsBinnedMallocActive());
+	EXPECT_EQ(*Shared, std::string(100, 'x'));
+	Shared.reset();
+
+	struct alignas(64) FWide
+	{
+		uint8 Bytes[64];
+	};
+	std::vector<FWide*> Wide;
+	for (int32 Index = 0; Index < 100; ++Index)
+	{
+		Wide.push_back(new FWide());
+		EXPECT_TRUE(IsAligned(Wide.back(), 64));
+	}
+	for (FWide* Item : Wide)
+	{
+		delete Item;
+	}
+
+	// A failed operator new throws; the nothrow form gives null.
+#if !defined(__SANITIZE_ADDRESS__)
+	// (AddressSanitizer reports such a request as an error of its own instead.)
+	volatile std::size_t Huge = std::size_t(1) << 62;
+	bool bThrew = false;
+	try
+	{
+		void* volatile Block = operator new(Huge);
+		operator delete(Block);
+	}
+	catch (const std::bad_alloc&)
+	{
+		bThrew = true;
+	}
+	EXPECT_TRUE(bThrew);
+	void* volatile Nothing = operator new(Huge, std::nothrow);
+	EXPECT_EQ(Nothing, nullptr);
+#endif
+}
+
+TEST(FMemory, BlocksFreedOnOtherThreads)
+{
+	// Producers allocate and fill, consumers check and free: blocks pile up in the consumers'
+	// caches and travel back through the shared pool. Threads come and go, so their caches are
+	// given back at exit too.
+	constexpr int32 Rounds = 4;
+	constexpr int32 PerThread = 20000;
+	for (int32 Round = 0; Round < Rounds; ++Round)
+	{
+		std::vector<std::vector<uint8*>> Handoff(4);
+		std::vector<std::thread> Producers;
+		for (int32 Thread = 0; Thread < 4; ++Thread)
+		{
+			Producers.emplace_back([&Handoff, Thread]()
+			{
+				for (int32 Index = 0; Index < PerThread; ++Index)
+				{
+					const SIZE_T Size = 16 + static_cast<SIZE_T>((Index * 37) % 700);
+					uint8* Block = static_cast<uint8*>(FMemory::Malloc(Size));
+					Fill(Block, 16, static_cast<uint8>(Thread));
+					Handoff[Thread].push_back(Block);
+				}
+			});
+		}
+		for (std::thread& Producer : Producers)
+		{
+			Producer.join();
+		}
+		std::atomic<int32> Damaged{0};
+		std::vector<std::thread> Consumers;
+		for (int32 Thread = 0; Thread < 4; ++Thread)
+		{
+			Consumers.emplace_back([&Handoff, &Damaged, Thread]()
+			{
+				// Each consumer frees another producer's blocks, allocating a little in between.
+				const int32 From = (Thread + 1) % 4;
+				for (uint8* Block : Handoff[From])
+				{
+					if (!HasPattern(Block, 16, static_cast<uint8>(From)))
+					{
+						++Damaged;
+					}
+					FMemory::Free(Block);
+					std::unique_ptr<int> Small = std::make_unique<int>(From);
+				}
+			});
+		}
+		for (std::thread& Consumer : Consumers)
+		{
+			Consumer.join();
+		}
+		EXPECT_EQ(Damaged.load(), 0);
+	}
+}
+
+TEST(FMemory, ForkedChildCanAllocate)
+{
+	// Another thread allocates without pause while the process forks: the child must still be
+	// able to allocate (no pool lock may be left held in it).
+#if defined(__SANITIZE_ADDRESS__)
+	GTEST_SKIP() << "the sanitizer's own allocator is not made for fork during allocation";
+#endif
+	std::atomic<bool> bStop{false};
+	std::thread Busy([&bStop]()
+	{
+		while (!bStop.load())
+		{
+			std::vector<void*> Blocks;
+			for (int32 Index = 0; Index < 300; ++Index)
+			{
+				Blocks.push_back(FMemory::Malloc(16 + Index));
+			}
+			for (void* Block : Blocks)
+			{
+				FMemory::Free(Block);
+			}
+		}
+	});
+	for (int32 Attempt = 0; Attempt < 20; ++Attempt)
+	{
+		const pid_t Child = fork();
+		ASSERT_GE(Child, 0);
+		if (Child == 0)
+		{
+			for (int32 Index = 0; Index < 10000; ++Index)
+			{
+				FMemory::Free(FMemory::Malloc(16 + Index % 5000));
+			}
+			_exit(0);
+		}
+		int Status = 0;
+		ASSERT_EQ(waitpid(Child, &Status, 0), Child);
+		EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
+	}
+	bStop = true;
+	Busy.join();
+}
+
+TEST(FMemory, EnvironmentSwitchesToTheSystemAllocator)
+{
+	const char* Choice = std::getenv("HE_MALLOC");
+	if (Choice && std::strcmp(Choice, "system") == 0)
+	{
+		// The run below: nothing is binned.
+		EXPECT_FALSE(IsBinnedMallocActive());
+		void* Block = FMemory::Malloc(64);
+		int* Single = new int(1);
+		EXPECT_FALSE(IsBinnedMallocBlock(Block));
+		EXPECT_FALSE(IsBinnedMallocBlock(Single));
+		delete Single;
+		FMemory::Free(Block);
+		return;
+	}
+	// Run this test again in a new process with HE_MALLOC=system.
+	char Executable[4096];
+	const ssize_t Length = readlink("/proc/self/exe", Executable, sizeof(Executable) - 1);
+	ASSERT_GT(Length, 0);
+	Executable[Length] = 0;
+	std::string Filter = "--gtest_filter=FMemory.EnvironmentSwitchesToTheSystemAllocator";
+	char* Argv[] = {Executable, Filter.data(), nullptr};
+	std::vector<std::string> EnvStrings = {"HE_MALLOC=system"};
+	for (char** Entry = environ; *Entry; ++Entry)
+	{
+		if (std::strncmp(*Entry, "HE_MALLOC=", 10) != 0)
+		{
+			EnvStrings.emplace_back(*Entry);
+		}
+	}
+	std::vector<char*> Envp;
+	for (std::string& Entry : EnvStrings)
+	{
+		Envp.push_back(Entry.data());
+	}
+	Envp.push_back(nullptr);
+	pid_t Child = 0;
+	posix_spawn_file_actions_t Actions;
+	posix_spawn_file_actions_init(&Actions);
+	posix_spawn_file_actions_addopen(&Actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+	ASSERT_EQ(posix_spawn(&Child, Executable, &Actions, nullptr, Argv, Envp.data()), 0);
+	posix_spawn_file_actions_destroy(&Actions);
+	int Status = 0;
+	ASSERT_EQ(waitpid(Child, &Status, 0), Child);
+	EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "the run with HE_MALLOC=system failed";
+}
