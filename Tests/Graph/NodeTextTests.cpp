@@ -305,6 +305,9 @@ TEST(PinText, ObjectReferencesResolveInEverySpellingAndUnknownOnesKeepTheirText)
 		{TEXT("\"/Script/CoreUObject.ScriptStruct'/Script/CoreUObject.Vector'\""), "Vector", true},
 		{TEXT("/Script/CoreUObject.Enum'\"/Script/Engine.ETimelineDirection\"'"), "ETimelineDirection", false},
 		{TEXT("\"/Script/Engine.BlueprintGeneratedClass'/Game/Somewhere/BP_Gone.BP_Gone_C'\""), "BP_Gone_C", false},
+		// Dotted paths that name no package find nothing (and must not send the lookup round in circles).
+		{TEXT("Engine.Actor"), "Actor", false},
+		{TEXT("/Script/CoreUObject.Class'\"Outer:Inner.Actor\"'"), "Actor", false},
 	};
 	for (const auto& Case : Cases)
 	{

@@ -974,9 +974,15 @@ UObject* StaticFindFirstObject(UClass* Class, const TCHAR* Name, EFindFirstObjec
 		return nullptr;
 	}
 	FString Text = NormalizeObjectPathText(FString(Name));
-	if (Text.Contains(TEXT(".")) || Text.Contains(TEXT(":")) || (Text.Len() > 0 && Text[0] == TEXT('/')))
+	if (Text.Len() > 0 && Text[0] == TEXT('/'))
 	{
 		return StaticFindObject(Class, nullptr, *Text, EnumHasAnyFlags(Options, EFindFirstObjectOptions::ExactClass));
+	}
+	if (Text.Contains(TEXT(".")) || Text.Contains(TEXT(":")))
+	{
+		// A dotted path that names no package ("Foo.Bar") finds nothing; handing it back to
+		// StaticFindObject would come straight back here.
+		return nullptr;
 	}
 	const bool bExact = EnumHasAnyFlags(Options, EFindFirstObjectOptions::ExactClass);
 	FObjectStore& S = FObjectSystemInternals::Store();
