@@ -709,7 +709,8 @@ void FBoolProperty::SetBoolSize(uint32 InSize, bool bIsNativeBool, uint32 InBitM
 	ByteOffset = 0;
 	if (bIsNativeBool || !InBitMask)
 	{
-		ByteMask = 0xFF;
+		// A C++ bool holds 0 or 1 only: true is written as 1, any set bit reads as true.
+		ByteMask = 1;
 		FieldMask = 0xFF;
 		return;
 	}

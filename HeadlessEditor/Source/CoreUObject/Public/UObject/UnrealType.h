@@ -276,10 +276,10 @@ public:
 	FBoolProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags);
 
 	typedef bool TCppType;
-	/** Native bool: FieldSize 1, masks 0xFF. Bitfields use one bit of a byte. */
+	/** Native bool: FieldSize 1, field mask 0xFF, written as 1. Bitfields use one bit of a byte. */
 	uint8 FieldSize = 1;
 	uint8 ByteOffset = 0;
-	uint8 ByteMask = 0xFF;
+	uint8 ByteMask = 1;
 	uint8 FieldMask = 0xFF;
 
 	void SetBoolSize(uint32 InSize, bool bIsNativeBool = false, uint32 InBitMask = 0);
