@@ -19,6 +19,7 @@ The deploy job reads the same forms back. Result: ``success``, ``components`` (c
 and ``error`` when the whole job failed.
 """
 
+import inspect
 import json
 import math
 import traceback
@@ -41,6 +42,11 @@ def _tk_enrich_run(payload_path):
                     continue
                 name = line[4:line.index("``", 4)]
                 if "[Read-Write]" in line and name not in names:
+                    names.append(name)
+        if not names:
+            # No such list: the properties the type exposes as attributes.
+            for name in dir(type(obj)):
+                if not name.startswith("_") and inspect.isdatadescriptor(getattr(type(obj), name, None)):
                     names.append(name)
         return names
 
