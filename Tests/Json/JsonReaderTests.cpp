@@ -282,3 +282,111 @@ TEST(JsonReader, ReaderKeepsItsOwnCopyOfTheText)
 	ASSERT_TRUE(FJsonSerializer::Deserialize(Reader.ToSharedRef(), Object));
 	EXPECT_EQ(ToUtf8Std(Object->GetStringField(TEXT("PATH"))), "/Game/A.A");
 }
+
+// A repeated key keeps the first key's position and spelling and takes the last value, whether
+// the object is small or large, and whatever the case of the letters (Latin-1 included).
+TEST(JsonReader, RepeatedKeysInSmallAndLargeObjects)
+{
+	// "k0":0,"k1":1,... with a trailing comma; one index may hold another value.
+	const auto Fields = [](int32 Count, int32 Replaced = -1, int32 Value = 0)
+	{
+		std::string Text;
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Text += "\"k" + std::to_string(Index) + "\":" + std::to_string(Index == Replaced ? Value : Index) + ",";
+		}
+		return Text;
+	};
+	const auto Object = [](std::string FieldsText)
+	{
+		FieldsText.pop_back();
+		return "{" + FieldsText + "}";
+	};
+	struct FCase
+	{
+		std::string Text;
+		std::string Compact;
+	};
+	const FCase Cases[] = {
+		{"{" + Fields(3) + "\"K1\":9}", Object(Fields(3, 1, 9))},
+		{"{" + Fields(40) + "\"K1\":9}", Object(Fields(40, 1, 9))},
+		{"{" + Fields(40) + "\"K39\":9,\"k0\":7}", Object(Fields(40, 39, 9)).replace(0, 7, "{\"k0\":7")},
+		{Object(Fields(40)), Object(Fields(40))},
+		{"{\"\xc3\x89t\xc3\xa9\":1,\"x\":2,\"\xc3\xa9T\xc3\x89\":3}", "{\"\xc3\x89t\xc3\xa9\":3,\"x\":2}"},
+		{"{\"a\":1,\"ab\":2,\"AB\":3,\"a\":4,\"b\":5}", "{\"a\":4,\"ab\":3,\"b\":5}"},
+		{"{\"a\":{\"x\":1,\"X\":2},\"b\":[{\"y\":1},{\"y\":2,\"Y\":3}]}", "{\"a\":{\"x\":2},\"b\":[{\"y\":1},{\"y\":3}]}"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const TSharedPtr<FJsonValue> Value = Parse(FromUtf8Std(Case.Text));
+		ASSERT_TRUE(Value.IsValid()) << Case.Text;
+		EXPECT_EQ(ToUtf8Std(CompactValue(Value)), Case.Compact) << Case.Text;
+	}
+
+	// Lookups find every field of a large object, ignoring case.
+	const TSharedPtr<FJsonObject> Large = ParseObject(FromUtf8Std("{" + Fields(40) + "\"last\":true}"));
+	ASSERT_TRUE(Large.IsValid());
+	EXPECT_EQ(Large->Values.Num(), 41);
+	EXPECT_EQ(Large->GetIntegerField(TEXT("K39")), 39);
+	EXPECT_TRUE(Large->GetBoolField(TEXT("LAST")));
+}
+
+// The text is parsed when the reader is made; the reader hands its value out once, as a stream
+// would. A root of the wrong kind is not taken, so the right kind can still be asked for.
+TEST(JsonReader, ReaderGivesItsValueOnce)
+{
+	TSharedRef<TJsonReader<TCHAR>> Reader = TJsonReaderFactory<TCHAR>::Create(FromUtf8Std("[1,2]"));
+	TSharedPtr<FJsonObject> Object;
+	EXPECT_FALSE(FJsonSerializer::Deserialize(Reader, Object));
+	EXPECT_TRUE(Reader->GetErrorMessage().Contains(TEXT("not an object"))) << Utf8(Reader->GetErrorMessage());
+	TArray<TSharedPtr<FJsonValue>> Array;
+	ASSERT_TRUE(FJsonSerializer::Deserialize(Reader, Array));
+	EXPECT_EQ(Array.Num(), 2);
+	EXPECT_TRUE(Reader->GetErrorMessage().IsEmpty());
+	TArray<TSharedPtr<FJsonValue>> Again;
+	EXPECT_FALSE(FJsonSerializer::Deserialize(Reader, Again));
+	EXPECT_FALSE(Reader->GetErrorMessage().IsEmpty());
+
+	// A text that does not parse gives the same error every time it is asked.
+	TSharedRef<TJsonReader<TCHAR>> Bad = TJsonReaderFactory<TCHAR>::Create(FromUtf8Std("{\"a\":}"));
+	TSharedPtr<FJsonValue> Value;
+	EXPECT_FALSE(FJsonSerializer::Deserialize(Bad, Value));
+	const FString First = Bad->GetErrorMessage();
+	EXPECT_FALSE(FJsonSerializer::Deserialize(Bad, Value));
+	EXPECT_TRUE(Bad->GetErrorMessage().Equals(First, ESearchCase::CaseSensitive));
+	EXPECT_EQ(Bad->GetLineNumber(), 1u);
+	EXPECT_EQ(Bad->GetCharacterNumber(), 6u);
+
+	// A reader made from a moved-in text works the same.
+	FString Moved = FromUtf8Std("{\"k\":\"v\"}");
+	TSharedRef<TJsonReader<TCHAR>> FromMoved = TJsonReaderFactory<TCHAR>::Create(MoveTemp(Moved));
+	ASSERT_TRUE(FJsonSerializer::Deserialize(FromMoved, Object));
+	EXPECT_EQ(ToUtf8Std(Object->GetStringField(TEXT("k"))), "v");
+}
+
+// Strings with escapes are decoded in a buffer that grows; escapes at the very start and end,
+// back to back, and strings far longer than the first buffer.
+TEST(JsonReader, EscapedStringsOfEveryLength)
+{
+	for (const int32 Length : {1, 7, 8, 9, 255, 256, 257, 1000, 70000})
+	{
+		std::string Source = "\"\\n";
+		std::string Expected = "\n";
+		for (int32 Index = 0; Index < Length; ++Index)
+		{
+			const char C = static_cast<char>('a' + Index % 26);
+			Source += C;
+			Expected += C;
+			if (Index % 97 == 0)
+			{
+				Source += "\\t\\\"";
+				Expected += "\t\"";
+			}
+		}
+		Source += "\\u0041\"";
+		Expected += "A";
+		const TSharedPtr<FJsonValue> Value = Parse(FromUtf8Std(Source));
+		ASSERT_TRUE(Value.IsValid()) << Length;
+		EXPECT_EQ(ToUtf8Std(Value->AsString()), Expected) << Length;
+	}
+}

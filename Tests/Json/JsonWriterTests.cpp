@@ -1,6 +1,8 @@
 // The JSON writers: exact text of values (compact and pretty), numbers, escaping, the streaming API.
 #include "JsonTestUtils.h"
 
+#include "Headless/StringConv.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -364,4 +366,225 @@ TEST(JsonWriter, SelfReferenceIsCutOff)
 	EXPECT_TRUE(Out.Contains(TEXT("{\"self\":null}}}")));
 	EXPECT_TRUE(Out.EndsWith(TEXT("}}}")));
 	Object->RemoveField(TEXT("self"));
+}
+
+namespace
+{
+	/** A value kind the module does not define: the writers must read it through the getters. */
+	class FCustomText : public FJsonValue
+	{
+	public:
+		explicit FCustomText(const FString& InText) : Text(InText) { Type = EJson::String; }
+		virtual bool TryGetString(FString& OutString) const override { OutString = Text; return true; }
+
+	protected:
+		virtual FString GetType() const override { return TEXT("CustomText"); }
+		FString Text;
+	};
+
+	/** A random tree with every kind of value, empty containers, null pointers and texts to escape. */
+	TSharedPtr<FJsonValue> RandomValue(std::mt19937& Random, int32 Depth)
+	{
+		static const char16_t* const Texts[] = {u"", u"plain", u"q\"uote", u"back\\slash", u"line\nfeed\r\n", u"\t\x01\x1f",
+			u"\u00e9\u20ac\U0001F600", u"a long text without anything to escape in it at all, 0123456789"};
+		const int32 Kind = static_cast<int32>(Random() % (Depth < 5 ? 12 : 8));
+		switch (Kind)
+		{
+		case 0: return MakeShared<FJsonValueString>(FString(reinterpret_cast<const TCHAR*>(Texts[Random() % 8])));
+		case 1: return MakeShared<FJsonValueNumber>(static_cast<double>(static_cast<int32>(Random() % 20001) - 10000) / 8.0);
+		case 2: return MakeShared<FJsonValueNumberString>(Str("123456789012345678901"));
+		case 3: return MakeShared<FJsonValueBoolean>(Random() % 2 == 0);
+		case 4: return MakeShared<FJsonValueNull>();
+		case 5: return TSharedPtr<FJsonValue>();
+		case 6: return MakeShared<FJsonValueObject>(TSharedPtr<FJsonObject>());
+		case 7: return MakeShared<FCustomText>(Str("custom \"kind\""));
+		case 8:
+		case 9:
+		{
+			TArray<TSharedPtr<FJsonValue>> Elements;
+			const int32 Count = static_cast<int32>(Random() % 5);
+			for (int32 Index = 0; Index < Count; ++Index)
+			{
+				Elements.Add(RandomValue(Random, Depth + 1));
+			}
+			return MakeShared<FJsonValueArray>(Elements);
+		}
+		default:
+		{
+			TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
+			const int32 Count = static_cast<int32>(Random() % 5);
+			for (int32 Index = 0; Index < Count; ++Index)
+			{
+				Object->SetField(FString::Printf(TEXT("f%d \"%d\""), Index, Depth), RandomValue(Random, Depth + 1));
+			}
+			return MakeShared<FJsonValueObject>(Object);
+		}
+		}
+	}
+
+	/** The same tree written one token at a time through the writer's public calls. */
+	template <class WriterType>
+	void WriteByTokens(WriterType& Writer, const FString* Key, const TSharedPtr<FJsonValue>& Value)
+	{
+		const auto Named = [&](auto&& WriteNamed, auto&& WriteUnnamed)
+		{
+			if (Key)
+			{
+				WriteNamed(*Key);
+			}
+			else
+			{
+				WriteUnnamed();
+			}
+		};
+		if (!Value.IsValid() || Value->Type == EJson::Null)
+		{
+			Named([&](const FString& K) { Writer.WriteNull(K); }, [&]() { Writer.WriteNull(); });
+			return;
+		}
+		const TSharedPtr<FJsonObject>* Object = nullptr;
+		const TArray<TSharedPtr<FJsonValue>>* Array = nullptr;
+		if (Value->Type == EJson::Object)
+		{
+			if (!Value->TryGetObject(Object) || !Object->IsValid())
+			{
+				Named([&](const FString& K) { Writer.WriteNull(K); }, [&]() { Writer.WriteNull(); });
+				return;
+			}
+			Named([&](const FString& K) { Writer.WriteObjectStart(K); }, [&]() { Writer.WriteObjectStart(); });
+			for (const auto& Pair : (*Object)->Values)
+			{
+				WriteByTokens(Writer, &Pair.Key, Pair.Value);
+			}
+			Writer.WriteObjectEnd();
+			return;
+		}
+		if (Value->TryGetArray(Array))
+		{
+			Named([&](const FString& K) { Writer.WriteArrayStart(K); }, [&]() { Writer.WriteArrayStart(); });
+			for (const TSharedPtr<FJsonValue>& Element : *Array)
+			{
+				WriteByTokens(Writer, nullptr, Element);
+			}
+			Writer.WriteArrayEnd();
+			return;
+		}
+		FString Text;
+		switch (Value->Type)
+		{
+		case EJson::String:
+			Value->TryGetString(Text);
+			Named([&](const FString& K) { Writer.WriteValue(K, Text); }, [&]() { Writer.WriteValue(Text); });
+			return;
+		case EJson::Number:
+			if (dynamic_cast<const FJsonValueNumberString*>(Value.Get()) && Value->TryGetString(Text))
+			{
+				// Number text is written as it is.
+				Named([&](const FString& K) { Writer.WriteRawJSONValue(K, Text); }, [&]() { Writer.WriteRawJSONValue(Text); });
+				return;
+			}
+			Named([&](const FString& K) { Writer.WriteValue(K, Value->AsNumber()); }, [&]() { Writer.WriteValue(Value->AsNumber()); });
+			return;
+		case EJson::Boolean:
+			Named([&](const FString& K) { Writer.WriteValue(K, Value->AsBool()); }, [&]() { Writer.WriteValue(Value->AsBool()); });
+			return;
+		default:
+			Named([&](const FString& K) { Writer.WriteNull(K); }, [&]() { Writer.WriteNull(); });
+			return;
+		}
+	}
+
+	/** Both texts of one tree, in one layout and initial indent: whole-tree writing and token by token. */
+	template <class PolicyType>
+	std::pair<std::string, std::string> BothWays(const TSharedPtr<FJsonValue>& Value, int32 Indent, bool bInsideArray)
+	{
+		FString Tree;
+		FString Tokens;
+		auto TreeWriter = TJsonWriterFactory<TCHAR, PolicyType>::Create(&Tree, Indent);
+		auto TokenWriter = TJsonWriterFactory<TCHAR, PolicyType>::Create(&Tokens, Indent);
+		if (bInsideArray)
+		{
+			TreeWriter->WriteArrayStart();
+			TreeWriter->WriteValue(1);
+			TokenWriter->WriteArrayStart();
+			TokenWriter->WriteValue(1);
+		}
+		FJsonSerializer::Serialize(Value, FString(), TreeWriter, false);
+		WriteByTokens(*TokenWriter, nullptr, Value);
+		if (bInsideArray)
+		{
+			TreeWriter->WriteArrayEnd();
+			TokenWriter->WriteArrayEnd();
+		}
+		EXPECT_TRUE(TreeWriter->Close());
+		EXPECT_TRUE(TokenWriter->Close());
+		return {Utf8(Tree), Utf8(Tokens)};
+	}
+}
+
+// Whole trees are written by a path of their own; on many random trees it must give exactly the
+// text that the token calls give, in both layouts, with an initial indent, and inside an array.
+TEST(JsonWriter, TreeWritingMatchesTokenWriting)
+{
+	std::mt19937 Random(4711);
+	for (int32 Index = 0; Index < 400; ++Index)
+	{
+		const TSharedPtr<FJsonValue> Value = RandomValue(Random, 0);
+		const int32 Indent = Index % 3;
+		const bool bInsideArray = Index % 4 == 3;
+		const auto Condensed = BothWays<TCondensedJsonPrintPolicy<TCHAR>>(Value, Indent, bInsideArray);
+		ASSERT_EQ(Condensed.first, Condensed.second) << "tree " << Index;
+		const auto PrettyTexts = BothWays<TPrettyJsonPrintPolicy<TCHAR>>(Value, Indent, bInsideArray);
+		ASSERT_EQ(PrettyTexts.first, PrettyTexts.second) << "tree " << Index;
+		// And the text reads back (custom kinds and null pointers aside, it is the same tree).
+		EXPECT_TRUE(Parse(FromUtf8Std(Condensed.first)).IsValid() || bInsideArray) << Condensed.first;
+	}
+}
+
+// Close hands the text to an empty target (which may have room reserved) and appends it to a
+// non-empty one; a second Close and writing after Close change nothing; a refused tree writes nothing.
+TEST(JsonWriter, CloseHandsOverOrAppends)
+{
+	const TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
+	Object->SetStringField(TEXT("k"), Str("v"));
+
+	FString Reserved;
+	Reserved.Reserve(1000);
+	auto First = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Reserved);
+	EXPECT_TRUE(FJsonSerializer::Serialize(Object.ToSharedRef(), First));
+	EXPECT_EQ(Utf8(Reserved), "{\"k\":\"v\"}");
+	EXPECT_EQ(Reserved.Len(), 9);
+	EXPECT_TRUE(First->Close());
+	First->WriteValue(TEXT("late"));
+	EXPECT_FALSE(First->Close());
+	EXPECT_EQ(Utf8(Reserved), "{\"k\":\"v\"}");
+
+	FString Existing = Str("[");
+	auto Second = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Existing);
+	EXPECT_TRUE(FJsonSerializer::Serialize(Object.ToSharedRef(), Second));
+	EXPECT_EQ(Utf8(Existing), "[{\"k\":\"v\"}");
+
+	// A second root is refused: only the first tree is written.
+	FString Twice;
+	auto Third = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Twice);
+	FJsonSerializer::Serialize(Object.ToSharedRef(), Third, false);
+	FJsonSerializer::Serialize(Object.ToSharedRef(), Third, false);
+	EXPECT_FALSE(Third->Close());
+	EXPECT_EQ(Utf8(Twice), "{\"k\":\"v\"}");
+
+	// A large text (many growth steps) arrives whole and ends where it should.
+	TArray<TSharedPtr<FJsonValue>> Many;
+	std::string Expected = "[";
+	for (int32 Index = 0; Index < 50000; ++Index)
+	{
+		Many.Add(MakeShared<FJsonValueString>(FString::Printf(TEXT("item\t%d"), Index)));
+		Expected += (Index ? ",\"item\\t" : "\"item\\t") + std::to_string(Index) + "\"";
+	}
+	Expected += "]";
+	FString Large;
+	auto Fourth = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Large);
+	EXPECT_TRUE(FJsonSerializer::Serialize(Many, Fourth));
+	EXPECT_EQ(Utf8(Large), Expected);
+	EXPECT_EQ(Large.Len(), static_cast<int32>(Expected.size()));
+	EXPECT_EQ((*Large)[Large.Len()], TCHAR(0));
 }

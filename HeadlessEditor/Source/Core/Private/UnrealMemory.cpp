@@ -196,9 +196,11 @@ namespace
 		FSpanTail* Tails = nullptr;
 	};
 
+	/** A thread's blocks of one class: a list being filled or emptied, one full batch in reserve, a span being carved. */
 	struct FThreadBin
 	{
 		FFreeBlock* Head;
+		FFreeBlock* Full;
 		uint8* BumpCur;
 		uint8* BumpEnd;
 		uint32 Count;
@@ -250,7 +252,13 @@ namespace
 			return nullptr;
 		}
 		SpanClass[Index].store(static_cast<uint8>(Class + 1), std::memory_order_relaxed);
-		return reinterpret_cast<uint8*>(RegionStart.load(std::memory_order_relaxed)) + Index * SpanSize;
+		uint8* Span = reinterpret_cast<uint8*>(RegionStart.load(std::memory_order_relaxed)) + Index * SpanSize;
+#if defined(MADV_POPULATE_WRITE)
+		// A span is carved from start to end right away: map all its pages in one call rather than
+		// taking one page fault per page (fails harmlessly on kernels without it).
+		madvise(Span, SpanSize, MADV_POPULATE_WRITE);
+#endif
+		return Span;
 	}
 
 	/** Adds one block to the pool's loose list (under the pool lock); a full loose list becomes a batch. */
@@ -321,23 +329,20 @@ namespace
 		return true;
 	}
 
-	/** Gives the older half of a full thread bin to the pool as one batch. */
+	/** The thread's list holds a whole batch: keep it in reserve, and give the previous reserve to the pool. */
 	void ReleaseBatch(FThreadBin& ThreadBin, int32 Class)
 	{
-		const uint32 Keep = Classes.Batch[Class];
-		FFreeBlock* Last = ThreadBin.Head;
-		for (uint32 Index = 1; Index < Keep; ++Index)
+		if (FFreeBlock* Previous = ThreadBin.Full)
 		{
-			Last = Last->Next;
+			FPoolBin& Bin = Pool[Class];
+			Bin.Lock.Lock();
+			Previous->NextBatch = Bin.Batches;
+			Bin.Batches = Previous;
+			Bin.Lock.Unlock();
 		}
-		FFreeBlock* Released = Last->Next;
-		Last->Next = nullptr;
-		ThreadBin.Count = Keep;
-		FPoolBin& Bin = Pool[Class];
-		Bin.Lock.Lock();
-		Released->NextBatch = Bin.Batches;
-		Bin.Batches = Released;
-		Bin.Lock.Unlock();
+		ThreadBin.Full = ThreadBin.Head;
+		ThreadBin.Head = nullptr;
+		ThreadBin.Count = 0;
 	}
 
 	/** Allocation without a thread cache (a thread that is exiting): straight from the pool. */
@@ -398,6 +403,11 @@ namespace
 			FThreadBin& ThreadBin = Cache->Bins[Class];
 			FPoolBin& Bin = Pool[Class];
 			Bin.Lock.Lock();
+			if (ThreadBin.Full)
+			{
+				ThreadBin.Full->NextBatch = Bin.Batches;
+				Bin.Batches = ThreadBin.Full;
+			}
 			for (FFreeBlock* Block = ThreadBin.Head; Block;)
 			{
 				FFreeBlock* Next = Block->Next;
@@ -501,9 +511,19 @@ namespace
 		{
 			if (FFreeBlock* Block = ThreadBin.Head)
 			{
-				ThreadBin.Head = Block->Next;
+				FFreeBlock* Next = Block->Next;
+				ThreadBin.Head = Next;
 				--ThreadBin.Count;
+				// The next allocation reads the block after this one: start loading it now.
+				__builtin_prefetch(Next, 1);
 				return Block;
+			}
+			if (ThreadBin.Full)
+			{
+				ThreadBin.Head = ThreadBin.Full;
+				ThreadBin.Full = nullptr;
+				ThreadBin.Count = Classes.Batch[Class];
+				continue;
 			}
 			const SIZE_T BlockSize = ClassSizes[Class];
 			if (static_cast<SIZE_T>(ThreadBin.BumpEnd - ThreadBin.BumpCur) >= BlockSize)
@@ -534,13 +554,14 @@ namespace
 			}
 		}
 		FThreadBin& ThreadBin = Cache->Bins[Class];
-		FFreeBlock* Block = static_cast<FFreeBlock*>(Ptr);
-		Block->Next = ThreadBin.Head;
-		ThreadBin.Head = Block;
-		if (UE_UNLIKELY(++ThreadBin.Count >= 2 * Classes.Batch[Class]))
+		if (UE_UNLIKELY(ThreadBin.Count >= Classes.Batch[Class]))
 		{
 			ReleaseBatch(ThreadBin, Class);
 		}
+		FFreeBlock* Block = static_cast<FFreeBlock*>(Ptr);
+		Block->Next = ThreadBin.Head;
+		ThreadBin.Head = Block;
+		++ThreadBin.Count;
 	}
 
 	/** Malloc for sizes and alignments the binned allocator may serve; null otherwise. */

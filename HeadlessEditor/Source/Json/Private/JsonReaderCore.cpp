@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,20 @@ namespace UE::Json::Private
 		constexpr double ExactPowersOfTen[] = {
 			1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
 			1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+		/** Objects with at most this many fields are checked for repeated keys pair by pair. */
+		constexpr size_t PairwiseKeyCheckLimit = 32;
+
+		/**
+		 * A new value of kind T as a shared pointer to the base. Built from the standard shared
+		 * pointer underneath, so that no reference count is raised and lowered again on the way
+		 * (MakeShared gives a TSharedRef<T>, which would be copied into the base pointer).
+		 */
+		template <typename T, typename... ArgTypes>
+		FORCEINLINE TSharedPtr<FJsonValue> NewValue(ArgTypes&&... Args)
+		{
+			return TSharedPtr<FJsonValue>(std::shared_ptr<FJsonValue>(std::make_shared<T>(Forward<ArgTypes>(Args)...)));
+		}
 
 		inline bool IsDigit(TCHAR C)
 		{
@@ -50,6 +66,12 @@ namespace UE::Json::Private
 				: Cur(InBegin), End(InEnd)
 			{
 			}
+			~FParser()
+			{
+				FMemory::Free(Scratch);
+			}
+			FParser(const FParser&) = delete;
+			FParser& operator=(const FParser&) = delete;
 
 			bool Parse(TSharedPtr<FJsonValue>& OutRoot);
 
@@ -99,17 +121,35 @@ namespace UE::Json::Private
 				}
 			}
 
+			/** Room for Count code units in the scratch buffer. */
+			void ReserveScratch(size_t Count)
+			{
+				if (Count > ScratchCapacity)
+				{
+					size_t NewCapacity = ScratchCapacity < 256 ? 256 : ScratchCapacity * 2;
+					while (NewCapacity < Count)
+					{
+						NewCapacity *= 2;
+					}
+					Scratch = static_cast<TCHAR*>(FMemory::Realloc(Scratch, NewCapacity * sizeof(TCHAR)));
+					ScratchCapacity = NewCapacity;
+				}
+			}
+
 			bool ParseString(FString& OutString);
 			bool ParseKey(FString& OutKey);
 			bool ParseNumber(TSharedPtr<FJsonValue>& OutValue);
 			bool ParseLiteral(const char* Word, int32 Length);
+			TSharedPtr<FJsonValue> CloseObject(size_t First);
+			TSharedPtr<FJsonValue> CloseArray(size_t First);
 
 			const TCHAR* Cur;
 			const TCHAR* End;
 			std::vector<FFrame> Frames;
 			std::vector<TSharedPtr<FJsonValue>> Elements;
 			std::vector<FMember> Members;
-			std::u16string Scratch;
+			TCHAR* Scratch = nullptr;
+			size_t ScratchCapacity = 0;
 		};
 
 		bool FParser::ParseLiteral(const char* Word, int32 Length)
@@ -132,79 +172,82 @@ namespace UE::Json::Private
 		bool FParser::ParseString(FString& OutString)
 		{
 			const TCHAR* const Opening = Cur;
-			++Cur;
-			const TCHAR* RunStart = Cur;
-			const TCHAR* Stop = FindQuoteOrBackslash(Cur, End);
+			const TCHAR* RunStart = Cur + 1;
+			const TCHAR* Stop = FindQuoteOrBackslash(RunStart, End);
 			if (Stop == End)
 			{
 				return Fail(Opening, TEXT("Unterminated string"));
 			}
 			if (*Stop == '"')
 			{
-				OutString = MakeString(RunStart, static_cast<int32>(Stop - RunStart));
+				// No escapes: the text is the string (one exact allocation, none when empty).
+				OutString = FString(static_cast<int32>(Stop - RunStart), RunStart);
 				Cur = Stop + 1;
 				return true;
 			}
 
-			// Escapes: assemble the text in the scratch buffer.
-			Scratch.clear();
+			// Escapes: decode into the scratch buffer, then make the string from it. An escape never
+			// gives more code units than it takes, so each run and escape needs at most its own length.
+			size_t Length = 0;
 			for (;;)
 			{
-				Scratch.append(RunStart, static_cast<size_t>(Stop - RunStart));
-				Cur = Stop;
-				if (Cur == End)
+				const size_t Run = static_cast<size_t>(Stop - RunStart);
+				ReserveScratch(Length + Run + 1);
+				std::memcpy(Scratch + Length, RunStart, Run * sizeof(TCHAR));
+				Length += Run;
+				if (Stop == End)
 				{
 					return Fail(Opening, TEXT("Unterminated string"));
 				}
-				if (*Cur == '"')
+				if (*Stop == '"')
 				{
-					++Cur;
+					Cur = Stop + 1;
 					break;
 				}
 				// A backslash.
-				if (End - Cur < 2)
+				if (End - Stop < 2)
 				{
 					return Fail(Opening, TEXT("Unterminated string"));
 				}
-				const TCHAR Escape = Cur[1];
-				switch (Escape)
+				const TCHAR* Next = Stop + 2;
+				switch (Stop[1])
 				{
-				case '"': Scratch.push_back(u'"'); Cur += 2; break;
-				case '\\': Scratch.push_back(u'\\'); Cur += 2; break;
-				case '/': Scratch.push_back(u'/'); Cur += 2; break;
-				case 'b': Scratch.push_back(u'\b'); Cur += 2; break;
-				case 'f': Scratch.push_back(u'\f'); Cur += 2; break;
-				case 'n': Scratch.push_back(u'\n'); Cur += 2; break;
-				case 'r': Scratch.push_back(u'\r'); Cur += 2; break;
-				case 't': Scratch.push_back(u'\t'); Cur += 2; break;
+				case '"': Scratch[Length++] = u'"'; break;
+				case '\\': Scratch[Length++] = u'\\'; break;
+				case '/': Scratch[Length++] = u'/'; break;
+				case 'b': Scratch[Length++] = u'\b'; break;
+				case 'f': Scratch[Length++] = u'\f'; break;
+				case 'n': Scratch[Length++] = u'\n'; break;
+				case 'r': Scratch[Length++] = u'\r'; break;
+				case 't': Scratch[Length++] = u'\t'; break;
 				case 'u':
 				{
-					if (End - Cur < 6)
+					if (End - Stop < 6)
 					{
-						return Fail(Cur, TEXT("Incomplete \\u escape"));
+						return Fail(Stop, TEXT("Incomplete \\u escape"));
 					}
 					int32 Unit = 0;
 					for (int32 Index = 2; Index < 6; ++Index)
 					{
-						const int32 Digit = HexValue(Cur[Index]);
+						const int32 Digit = HexValue(Stop[Index]);
 						if (Digit < 0)
 						{
-							return Fail(Cur, TEXT("Invalid \\u escape"));
+							return Fail(Stop, TEXT("Invalid \\u escape"));
 						}
 						Unit = (Unit << 4) | Digit;
 					}
 					// UTF-16 text: an escaped surrogate pair is simply its two code units.
-					Scratch.push_back(static_cast<char16_t>(Unit));
-					Cur += 6;
+					Scratch[Length++] = static_cast<TCHAR>(Unit);
+					Next = Stop + 6;
 					break;
 				}
 				default:
-					return Fail(Cur, TEXT("Invalid escape sequence"));
+					return Fail(Stop, TEXT("Invalid escape sequence"));
 				}
-				RunStart = Cur;
-				Stop = FindQuoteOrBackslash(Cur, End);
+				RunStart = Next;
+				Stop = FindQuoteOrBackslash(RunStart, End);
 			}
-			OutString = MakeString(reinterpret_cast<const TCHAR*>(Scratch.data()), static_cast<int32>(Scratch.size()));
+			OutString = FString(static_cast<int32>(Length), Scratch);
 			return true;
 		}
 
@@ -339,7 +382,7 @@ namespace UE::Json::Private
 				{
 					Value *= ExactPowersOfTen[Scale];
 				}
-				OutValue = MakeShared<FJsonValueNumber>(bNegative ? -Value : Value);
+				OutValue = NewValue<FJsonValueNumber>(bNegative ? -Value : Value);
 				return true;
 			}
 
@@ -364,8 +407,62 @@ namespace UE::Json::Private
 			{
 				return Fail(Start, TEXT("Number out of range"));
 			}
-			OutValue = MakeShared<FJsonValueNumber>(Value);
+			OutValue = NewValue<FJsonValueNumber>(Value);
 			return true;
+		}
+
+		TSharedPtr<FJsonValue> FParser::CloseObject(size_t First)
+		{
+			std::shared_ptr<FJsonObject> Object = std::make_shared<FJsonObject>();
+			const size_t Count = Members.size() - First;
+			FMember* const Fields = Members.data() + First;
+			Object->Values.Reserve(static_cast<int32>(Count));
+
+			// Keys that match ignoring case have the same length, so only equal lengths are compared.
+			bool bRepeated = Count > PairwiseKeyCheckLimit;
+			for (size_t Index = 1; Index < Count && !bRepeated; ++Index)
+			{
+				const int32 Length = Fields[Index].Key.Len();
+				for (size_t Earlier = 0; Earlier < Index; ++Earlier)
+				{
+					if (Fields[Earlier].Key.Len() == Length && Fields[Earlier].Key == Fields[Index].Key)
+					{
+						bRepeated = true;
+						break;
+					}
+				}
+			}
+			if (!bRepeated)
+			{
+				// Every key is new: one hash and one lookup per field.
+				for (size_t Index = 0; Index < Count; ++Index)
+				{
+					Object->Values.Emplace(MoveTemp(Fields[Index].Key), MoveTemp(Fields[Index].Value));
+				}
+			}
+			else
+			{
+				// Fields in order; a repeated key replaces the earlier value in place and keeps the
+				// first spelling of the key.
+				for (size_t Index = 0; Index < Count; ++Index)
+				{
+					Object->Values.FindOrAdd(MoveTemp(Fields[Index].Key)) = MoveTemp(Fields[Index].Value);
+				}
+			}
+			Members.resize(First);
+			return NewValue<FJsonValueObject>(TSharedPtr<FJsonObject>(MoveTemp(Object)));
+		}
+
+		TSharedPtr<FJsonValue> FParser::CloseArray(size_t First)
+		{
+			TArray<TSharedPtr<FJsonValue>> Array;
+			Array.Reserve(static_cast<int32>(Elements.size() - First));
+			for (size_t Index = First; Index < Elements.size(); ++Index)
+			{
+				Array.Add(MoveTemp(Elements[Index]));
+			}
+			Elements.resize(First);
+			return NewValue<FJsonValueArray>(MoveTemp(Array));
 		}
 
 		bool FParser::Parse(TSharedPtr<FJsonValue>& OutRoot)
@@ -401,7 +498,7 @@ namespace UE::Json::Private
 					if (Cur < End && *Cur == '}')
 					{
 						++Cur;
-						Value = MakeShared<FJsonValueObject>(MakeShared<FJsonObject>());
+						Value = NewValue<FJsonValueObject>(TSharedPtr<FJsonObject>(std::make_shared<FJsonObject>()));
 						break;
 					}
 					FFrame& Frame = Frames.emplace_back();
@@ -424,7 +521,7 @@ namespace UE::Json::Private
 					if (Cur < End && *Cur == ']')
 					{
 						++Cur;
-						Value = MakeShared<FJsonValueArray>(TArray<TSharedPtr<FJsonValue>>());
+						Value = NewValue<FJsonValueArray>(TArray<TSharedPtr<FJsonValue>>());
 						break;
 					}
 					FFrame& Frame = Frames.emplace_back();
@@ -438,7 +535,7 @@ namespace UE::Json::Private
 					{
 						return false;
 					}
-					Value = MakeShared<FJsonValueString>(MoveTemp(Text));
+					Value = NewValue<FJsonValueString>(MoveTemp(Text));
 					break;
 				}
 				case 't':
@@ -446,21 +543,21 @@ namespace UE::Json::Private
 					{
 						return false;
 					}
-					Value = MakeShared<FJsonValueBoolean>(true);
+					Value = NewValue<FJsonValueBoolean>(true);
 					break;
 				case 'f':
 					if (!ParseLiteral("false", 5))
 					{
 						return false;
 					}
-					Value = MakeShared<FJsonValueBoolean>(false);
+					Value = NewValue<FJsonValueBoolean>(false);
 					break;
 				case 'n':
 					if (!ParseLiteral("null", 4))
 					{
 						return false;
 					}
-					Value = MakeShared<FJsonValueNull>();
+					Value = NewValue<FJsonValueNull>();
 					break;
 				default:
 					if (*Cur == '-' || IsDigit(*Cur))
@@ -515,31 +612,14 @@ namespace UE::Json::Private
 					if (Frame.bIsObject && C == '}')
 					{
 						++Cur;
-						// Fields in order; a repeated key replaces the earlier value in place.
-						TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
-						const size_t First = Frame.First;
-						Object->Values.Reserve(static_cast<int32>(Members.size() - First));
-						for (size_t Index = First; Index < Members.size(); ++Index)
-						{
-							Object->Values.FindOrAdd(MoveTemp(Members[Index].Key)) = MoveTemp(Members[Index].Value);
-						}
-						Members.resize(First);
-						Value = MakeShared<FJsonValueObject>(MoveTemp(Object));
+						Value = CloseObject(Frame.First);
 						Frames.pop_back();
 						continue;
 					}
 					if (!Frame.bIsObject && C == ']')
 					{
 						++Cur;
-						TArray<TSharedPtr<FJsonValue>> Array;
-						const size_t First = Frame.First;
-						Array.Reserve(static_cast<int32>(Elements.size() - First));
-						for (size_t Index = First; Index < Elements.size(); ++Index)
-						{
-							Array.Add(MoveTemp(Elements[Index]));
-						}
-						Elements.resize(First);
-						Value = MakeShared<FJsonValueArray>(MoveTemp(Array));
+						Value = CloseArray(Frame.First);
 						Frames.pop_back();
 						continue;
 					}
@@ -550,23 +630,31 @@ namespace UE::Json::Private
 	}
 
 	FReaderCore::FReaderCore(FString&& InText)
-		: Text(MoveTemp(InText))
 	{
+		Parse(InText);
+		// The text is not needed any more.
+		InText.Empty();
 	}
 
 	FReaderCore::FReaderCore(const FString& InText)
-		: Text(InText)
 	{
+		Parse(InText);
 	}
 
 	FReaderCore::~FReaderCore() = default;
 
-	void FReaderCore::SetError(const TCHAR* Position, const TCHAR* Message)
+	void FReaderCore::Parse(const FString& Text)
 	{
 		const TCHAR* const Begin = *Text;
+		FParser Parser(Begin, Begin + Text.Len());
+		if (Parser.Parse(Root))
+		{
+			return;
+		}
+		Root.Reset();
 		uint32 Line = 1;
 		uint32 Column = 1;
-		for (const TCHAR* P = Begin; P < Position; ++P)
+		for (const TCHAR* P = Begin; P < Parser.ErrorAt; ++P)
 		{
 			if (*P == '\n')
 			{
@@ -578,9 +666,16 @@ namespace UE::Json::Private
 				++Column;
 			}
 		}
+		ParseError = Parser.ErrorText;
+		ParseErrorLine = Line;
+		ParseErrorColumn = Column;
+	}
+
+	void FReaderCore::SetError(const FString& Message, uint32 Line, uint32 Column)
+	{
 		ErrorLine = Line;
 		ErrorColumn = Column;
-		ErrorMessage = FString::Printf(TEXT("%s (line %u, column %u)"), Message, Line, Column);
+		ErrorMessage = FString::Printf(TEXT("%s (line %u, column %u)"), *Message, Line, Column);
 	}
 
 	bool FReaderCore::ReadRoot(TSharedPtr<FJsonValue>& OutValue, EJson RootType)
@@ -588,20 +683,23 @@ namespace UE::Json::Private
 		ErrorMessage.Empty();
 		ErrorLine = 0;
 		ErrorColumn = 0;
-		const TCHAR* const Begin = *Text;
-		FParser Parser(Begin, Begin + Text.Len());
-		TSharedPtr<FJsonValue> Root;
-		if (!Parser.Parse(Root))
+		if (!ParseError.IsEmpty())
 		{
-			SetError(Parser.ErrorAt, Parser.ErrorText);
+			SetError(ParseError, ParseErrorLine, ParseErrorColumn);
+			return false;
+		}
+		if (bRootTaken)
+		{
+			ErrorMessage = TEXT("The JSON text was read already");
 			return false;
 		}
 		if (RootType != EJson::None && Root->Type != RootType)
 		{
-			SetError(Begin, RootType == EJson::Object ? TEXT("The root value is not an object") : TEXT("The root value is not an array"));
+			SetError(RootType == EJson::Object ? TEXT("The root value is not an object") : TEXT("The root value is not an array"), 1, 1);
 			return false;
 		}
 		OutValue = MoveTemp(Root);
+		bRootTaken = true;
 		return true;
 	}
 }

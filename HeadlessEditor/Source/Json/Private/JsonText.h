@@ -45,8 +45,13 @@ namespace UE::Json::Private
 	/** Parses optional-sign decimal integer text exactly; false when it is not an integer or overflows. */
 	bool ParseIntegerText(const TCHAR* Text, int32 Count, int64& OutSigned, uint64& OutUnsigned, bool& bOutIsUnsigned);
 
-	/** Index of the first code unit in [Text, Text+Count) that is '"', '\\' or below 0x20 (Count when none). */
-	inline int32 FindEscapeNeeded(const TCHAR* Text, int32 Count)
+	/**
+	 * Copies code units from Text to Out up to the first one that JSON must escape ('"', '\\' or
+	 * below 0x20) and returns how many were clean (Count when none needs escaping). Works in blocks
+	 * that are stored before they are checked, so Out[Clean..Count) may be overwritten too (Out
+	 * needs room for Count units).
+	 */
+	inline int32 CopyUntilEscape(TCHAR* Out, const TCHAR* Text, int32 Count)
 	{
 		int32 Index = 0;
 #if defined(__SSE2__)
@@ -57,6 +62,7 @@ namespace UE::Json::Private
 		for (; Index + 8 <= Count; Index += 8)
 		{
 			const __m128i Chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text + Index));
+			_mm_storeu_si128(reinterpret_cast<__m128i*>(Out + Index), Chunk);
 			const __m128i IsControl = _mm_cmpeq_epi16(_mm_subs_epu16(Chunk, ControlMax), Zero);
 			const __m128i Hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(Chunk, Quote), _mm_cmpeq_epi16(Chunk, Backslash)), IsControl);
 			const int Mask = _mm_movemask_epi8(Hits);
@@ -73,6 +79,7 @@ namespace UE::Json::Private
 			{
 				return Index;
 			}
+			Out[Index] = C;
 		}
 		return Count;
 	}

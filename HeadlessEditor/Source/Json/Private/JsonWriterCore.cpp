@@ -34,32 +34,53 @@ namespace UE::Json::Private
 
 	FWriterCore::~FWriterCore()
 	{
-		std::free(Data);
 		std::free(Stack);
+		FMemory::Free(Overflow);
 	}
 
 	void FWriterCore::Grow(int64 Extra)
 	{
+		// The characters live in Buffer's array; its count follows the text only when it is resized
+		// here (and at Close), so that resizing keeps every character written so far.
+		constexpr int64 MaxCapacity = INT32_MAX;
 		int64 NewCapacity = Capacity < 256 ? 256 : Capacity * 2;
 		while (NewCapacity < Length + Extra)
 		{
 			NewCapacity *= 2;
 		}
-		TCHAR* NewData = static_cast<TCHAR*>(std::realloc(Data, static_cast<size_t>(NewCapacity) * sizeof(TCHAR)));
-		if (!NewData)
+		if (NewCapacity > MaxCapacity)
 		{
-			throw std::bad_alloc();
+			NewCapacity = MaxCapacity;
 		}
-		Data = NewData;
-		Capacity = NewCapacity;
+		if (bTooLong || Length + Extra > NewCapacity)
+		{
+			// More than a string can hold: Close will refuse the text, so drop it and write what
+			// follows into a scratch block that only needs to hold the current piece.
+			if (!bTooLong)
+			{
+				bTooLong = true;
+				Buffer.Empty();
+				Capacity = 0;
+			}
+			Length = 0;
+			if (Extra > Capacity)
+			{
+				Overflow = static_cast<TCHAR*>(FMemory::Realloc(Overflow, static_cast<SIZE_T>(Extra) * sizeof(TCHAR)));
+				Capacity = Extra;
+			}
+			Data = Overflow;
+			return;
+		}
+		TArray<TCHAR>& Chars = Buffer.GetCharArray();
+		Chars.SetNumUninitialized(static_cast<int32>(Length));
+		Chars.Reserve(static_cast<int32>(NewCapacity));
+		Data = Chars.GetData();
+		Capacity = Chars.Max();
 	}
 
 	void FWriterCore::PutAscii(const char* Text, int32 Count)
 	{
-		if (Length + Count > Capacity)
-		{
-			Grow(Count);
-		}
+		Reserve(Count);
 		TCHAR* Out = Data + Length;
 		for (int32 Index = 0; Index < Count; ++Index)
 		{
@@ -70,72 +91,60 @@ namespace UE::Json::Private
 
 	void FWriterCore::PutLineAndTabs(int32 Tabs)
 	{
-		if (Length + Tabs + 2 > Capacity)
-		{
-			Grow(Tabs + 2);
-		}
-		Data[Length++] = '\r';
-		Data[Length++] = '\n';
+		Reserve(Tabs + 2);
+		TCHAR* Out = Data + Length;
+		*Out++ = '\r';
+		*Out++ = '\n';
 		for (int32 Index = 0; Index < Tabs; ++Index)
 		{
-			Data[Length++] = '\t';
+			*Out++ = '\t';
 		}
+		Length += Tabs + 2;
 	}
 
 	void FWriterCore::PutEscaped(const TCHAR* Text, int32 Count)
 	{
-		if (Length + Count + 2 > Capacity)
+		// One pass: blocks of characters are copied as they are checked. Room for the text and the
+		// quotes is made first; each escape makes room for itself and the rest.
+		Reserve(Count + 2);
+		TCHAR* Out = Data + Length;
+		*Out++ = '"';
+		const TCHAR* const End = Text + Count;
+		for (;;)
 		{
-			Grow(Count + 2);
-		}
-		Data[Length++] = '"';
-		while (Count > 0)
-		{
-			const int32 Run = FindEscapeNeeded(Text, Count);
-			if (Run > 0)
-			{
-				if (Length + Run > Capacity)
-				{
-					Grow(Run);
-				}
-				std::memcpy(Data + Length, Text, static_cast<size_t>(Run) * sizeof(TCHAR));
-				Length += Run;
-			}
-			if (Run == Count)
+			const int32 Clean = CopyUntilEscape(Out, Text, static_cast<int32>(End - Text));
+			Out += Clean;
+			Text += Clean;
+			if (Text == End)
 			{
 				break;
 			}
-			const TCHAR C = Text[Run];
-			if (Length + 6 > Capacity)
-			{
-				Grow(6);
-			}
-			Data[Length++] = '\\';
+			// A character to escape; room for its escape and everything after it.
+			Length = Out - Data;
+			Reserve(6 + (End - Text) + 1);
+			Out = Data + Length;
+			const TCHAR C = *Text++;
+			*Out++ = '\\';
 			switch (C)
 			{
-			case '"': Data[Length++] = '"'; break;
-			case '\\': Data[Length++] = '\\'; break;
-			case '\b': Data[Length++] = 'b'; break;
-			case '\f': Data[Length++] = 'f'; break;
-			case '\n': Data[Length++] = 'n'; break;
-			case '\r': Data[Length++] = 'r'; break;
-			case '\t': Data[Length++] = 't'; break;
+			case '"': *Out++ = '"'; break;
+			case '\\': *Out++ = '\\'; break;
+			case '\b': *Out++ = 'b'; break;
+			case '\f': *Out++ = 'f'; break;
+			case '\n': *Out++ = 'n'; break;
+			case '\r': *Out++ = 'r'; break;
+			case '\t': *Out++ = 't'; break;
 			default:
-				Data[Length++] = 'u';
-				Data[Length++] = '0';
-				Data[Length++] = '0';
-				Data[Length++] = static_cast<TCHAR>(HexDigits[(C >> 4) & 0xF]);
-				Data[Length++] = static_cast<TCHAR>(HexDigits[C & 0xF]);
+				*Out++ = 'u';
+				*Out++ = '0';
+				*Out++ = '0';
+				*Out++ = static_cast<TCHAR>(HexDigits[(C >> 4) & 0xF]);
+				*Out++ = static_cast<TCHAR>(HexDigits[C & 0xF]);
 				break;
 			}
-			Text += Run + 1;
-			Count -= Run + 1;
 		}
-		if (Length == Capacity)
-		{
-			Grow(1);
-		}
-		Data[Length++] = '"';
+		*Out++ = '"';
+		Length = Out - Data;
 	}
 
 	void FWriterCore::PutDouble(double Value)
@@ -418,14 +427,37 @@ namespace UE::Json::Private
 		if (!bClosed)
 		{
 			bClosed = true;
-			if (Length > static_cast<int64>(INT32_MAX) - 1)
+			if (!bTooLong && Target && Length > 0)
 			{
-				// An FString cannot hold it; give nothing rather than a cut text.
-				bMisused = true;
+				if (Target->IsEmpty())
+				{
+					// Hand the characters over instead of copying them: end the text, trim the
+					// spare room, and move the string into the target.
+					Reserve(1);
+					if (!bTooLong)
+					{
+						TArray<TCHAR>& Chars = Buffer.GetCharArray();
+						Chars.SetNumUninitialized(static_cast<int32>(Length + 1));
+						Chars[static_cast<int32>(Length)] = 0;
+						if (Chars.Max() - Chars.Num() > 64)
+						{
+							Chars.Shrink();
+						}
+						*Target = MoveTemp(Buffer);
+						Data = nullptr;
+						Length = 0;
+						Capacity = 0;
+					}
+				}
+				else
+				{
+					Target->Append(Data, static_cast<int32>(Length));
+				}
 			}
-			else if (Target && Length > 0)
+			if (bTooLong)
 			{
-				Target->Append(Data, static_cast<int32>(Length));
+				// A string cannot hold the text; give nothing rather than a cut text.
+				bMisused = true;
 			}
 		}
 		return !bMisused && Depth == 0 && !bPrefixPending;
@@ -443,6 +475,7 @@ namespace UE::Json::Private
 		FFieldIterator Field;
 		FFieldIterator FieldEnd;
 		int32 Index = 0;
+		bool bHasElement = false;
 
 		// The tree is a web of small heap blocks: start loading the children of a container as soon
 		// as it is opened, so that their cache misses overlap instead of following one another.
@@ -498,171 +531,323 @@ namespace UE::Json::Private
 		}
 	}
 
-	void FWriterCore::WriteTree(const FString* Identifier, const FJsonValue* Value, const FJsonObject* Object,
-		const TArray<TSharedPtr<FJsonValue>>* Array)
+	namespace
 	{
-		std::vector<FFrame> Frames;
-		bool bTooDeep = false;
-
-		const auto Emit = [this, &Frames, &bTooDeep](const FString* Id, const FJsonValue* V)
+		enum class EValueShape : uint8
 		{
-			if (!V)
-			{
-				NullValue(Id);
-				return;
-			}
-			switch (V->Storage)
-			{
-			case FJsonValue::EStorage::String:
-			{
-				const FString& Text = static_cast<const FJsonValueString*>(V)->Value;
-				StringValue(Id, *Text, Text.Len());
-				return;
-			}
-			case FJsonValue::EStorage::Double:
-				DoubleValue(Id, static_cast<const FJsonValueNumber*>(V)->Value);
-				return;
-			case FJsonValue::EStorage::NumberText:
-			{
-				const FString& Text = static_cast<const FJsonValueNumberString*>(V)->Value;
-				RawValue(Id, *Text, Text.Len());
-				return;
-			}
-			case FJsonValue::EStorage::Boolean:
-				BoolValue(Id, static_cast<const FJsonValueBoolean*>(V)->Value);
-				return;
-			case FJsonValue::EStorage::Null:
-				NullValue(Id);
-				return;
-			case FJsonValue::EStorage::Array:
-			case FJsonValue::EStorage::Object:
-			case FJsonValue::EStorage::Custom:
-				break;
-			}
+			Scalar,
+			Container,
+			Null,
+		};
 
-			// Containers, and values of kinds defined elsewhere (read through the virtual getters).
-			switch (V->Type)
+		/** Whether a value is written as a container (and which), as a scalar, or as null. */
+		EValueShape Classify(const FJsonValue* Value, const FJsonObject*& OutObject, const TArray<TSharedPtr<FJsonValue>>*& OutArray)
+		{
+			OutObject = nullptr;
+			OutArray = nullptr;
+			if (!Value)
+			{
+				return EValueShape::Null;
+			}
+			switch (Value->Type)
 			{
 			case EJson::Object:
 			{
 				const TSharedPtr<FJsonObject>* Object = nullptr;
-				if (!V->TryGetObject(Object) || !Object || !Object->IsValid())
+				if (!Value->TryGetObject(Object) || !Object || !Object->IsValid())
 				{
-					NullValue(Id);
-					return;
+					return EValueShape::Null;
 				}
-				if (static_cast<int32>(Frames.size()) >= MaxTreeDepth)
-				{
-					bTooDeep = true;
-					NullValue(Id);
-					return;
-				}
-				ObjectStart(Id);
-				Frames.emplace_back(**Object);
-				return;
+				OutObject = Object->Get();
+				return EValueShape::Container;
 			}
 			case EJson::Array:
 			{
 				const TArray<TSharedPtr<FJsonValue>>* Array = nullptr;
-				if (!V->TryGetArray(Array) || !Array)
+				if (!Value->TryGetArray(Array) || !Array)
 				{
-					NullValue(Id);
-					return;
+					return EValueShape::Null;
 				}
-				if (static_cast<int32>(Frames.size()) >= MaxTreeDepth)
-				{
-					bTooDeep = true;
-					NullValue(Id);
-					return;
-				}
-				ArrayStart(Id);
-				Frames.emplace_back(*Array);
-				return;
+				OutArray = Array;
+				return EValueShape::Container;
 			}
-			case EJson::String:
-			{
-				FString Text;
-				V->TryGetString(Text);
-				StringValue(Id, *Text, Text.Len());
-				return;
+			default:
+				return EValueShape::Scalar;
 			}
-			case EJson::Number:
-			{
-				double Number = 0.0;
-				V->TryGetNumber(Number);
-				DoubleValue(Id, Number);
-				return;
-			}
-			case EJson::Boolean:
-			{
-				bool bFlag = false;
-				V->TryGetBool(bFlag);
-				BoolValue(Id, bFlag);
-				return;
-			}
-			case EJson::None:
-			case EJson::Null:
-				NullValue(Id);
-				return;
-			}
-		};
+		}
+	}
 
-		if (Object)
+	void FWriterCore::WriteScalar(const FJsonValue* V)
+	{
+		switch (V->Storage)
 		{
-			ObjectStart(Identifier);
-			Frames.emplace_back(*Object);
+		case FJsonValue::EStorage::String:
+		{
+			const FString& Text = static_cast<const FJsonValueString*>(V)->Value;
+			PutEscaped(*Text, Text.Len());
+			return;
 		}
-		else if (Array)
+		case FJsonValue::EStorage::Double:
+			PutDouble(static_cast<const FJsonValueNumber*>(V)->Value);
+			return;
+		case FJsonValue::EStorage::NumberText:
 		{
-			ArrayStart(Identifier);
-			Frames.emplace_back(*Array);
+			const FString& Text = static_cast<const FJsonValueNumberString*>(V)->Value;
+			const int32 Count = Text.Len();
+			Reserve(Count);
+			std::memcpy(Data + Length, *Text, static_cast<size_t>(Count) * sizeof(TCHAR));
+			Length += Count;
+			return;
 		}
-		else
-		{
-			Emit(Identifier, Value);
-		}
-		while (!Frames.empty())
-		{
-			FFrame& Top = Frames.back();
-			if (Top.Object)
+		case FJsonValue::EStorage::Boolean:
+			if (static_cast<const FJsonValueBoolean*>(V)->Value)
 			{
-				if (!(Top.Field != Top.FieldEnd))
-				{
-					Frames.pop_back();
-					ObjectEnd();
-					continue;
-				}
-				const auto& Pair = *Top.Field;
-				++Top.Field;
-				if (Top.Field != Top.FieldEnd)
-				{
-					PrefetchPayload((*Top.Field).Value.Get());
-				}
-				Emit(&Pair.Key, Pair.Value.Get());
+				PutAscii("true", 4);
 			}
 			else
 			{
-				if (Top.Index >= Top.Array->Num())
+				PutAscii("false", 5);
+			}
+			return;
+		default:
+			break;
+		}
+
+		// Kinds defined elsewhere: read through the virtual getters.
+		switch (V->Type)
+		{
+		case EJson::String:
+		{
+			FString Text;
+			V->TryGetString(Text);
+			PutEscaped(*Text, Text.Len());
+			return;
+		}
+		case EJson::Number:
+		{
+			double Number = 0.0;
+			V->TryGetNumber(Number);
+			PutDouble(Number);
+			return;
+		}
+		case EJson::Boolean:
+		{
+			bool bFlag = false;
+			V->TryGetBool(bFlag);
+			if (bFlag)
+			{
+				PutAscii("true", 4);
+			}
+			else
+			{
+				PutAscii("false", 5);
+			}
+			return;
+		}
+		default:
+			PutAscii("null", 4);
+			return;
+		}
+	}
+
+	template <bool bPrettyLayout>
+	void FWriterCore::WriteTreeBody(const FJsonObject* RootObject, const TArray<TSharedPtr<FJsonValue>>* RootArray)
+	{
+		// The root container is open (on the writer's stack); everything inside it is written here
+		// directly: the layout is known, so none of the token calls' checks are needed.
+		std::vector<FFrame> Frames;
+		Frames.reserve(16);
+		if (RootObject)
+		{
+			Frames.emplace_back(*RootObject);
+		}
+		else
+		{
+			Frames.emplace_back(*RootArray);
+		}
+		const int32 BaseTabs = Depth + InitialIndent;
+		bool bTooDeep = false;
+		for (;;)
+		{
+			FFrame& Top = Frames.back();
+			const FString* Key = nullptr;
+			const FJsonValue* Value = nullptr;
+			bool bEnded = false;
+			if (Top.Object)
+			{
+				if (Top.Field != Top.FieldEnd)
 				{
-					Frames.pop_back();
-					ArrayEnd();
-					continue;
+					const auto& Pair = *Top.Field;
+					++Top.Field;
+					if (Top.Field != Top.FieldEnd)
+					{
+						PrefetchPayload((*Top.Field).Value.Get());
+					}
+					Key = &Pair.Key;
+					Value = Pair.Value.Get();
 				}
-				if (Top.Index + FFrame::PrefetchAhead < Top.Array->Num())
+				else
 				{
-					__builtin_prefetch((*Top.Array)[Top.Index + FFrame::PrefetchAhead].Get());
+					bEnded = true;
 				}
-				if (Top.Index + 1 < Top.Array->Num())
+			}
+			else
+			{
+				const int32 Num = Top.Array->Num();
+				if (Top.Index < Num)
 				{
-					PrefetchPayload((*Top.Array)[Top.Index + 1].Get());
+					if (Top.Index + FFrame::PrefetchAhead < Num)
+					{
+						__builtin_prefetch((*Top.Array)[Top.Index + FFrame::PrefetchAhead].Get());
+					}
+					if (Top.Index + 1 < Num)
+					{
+						PrefetchPayload((*Top.Array)[Top.Index + 1].Get());
+					}
+					Value = (*Top.Array)[Top.Index++].Get();
 				}
-				const FJsonValue* Element = (*Top.Array)[Top.Index++].Get();
-				Emit(nullptr, Element);
+				else
+				{
+					bEnded = true;
+				}
+			}
+
+			const int32 Tabs = BaseTabs + static_cast<int32>(Frames.size()) - 1;
+			if (bEnded)
+			{
+				const bool bIsObject = Top.Object != nullptr;
+				const bool bHadElement = Top.bHasElement;
+				Frames.pop_back();
+				if (Frames.empty())
+				{
+					// The root container: its end is written by the caller, which needs to know
+					// whether it holds anything.
+					if (bHadElement)
+					{
+						Stack[Depth - 1] |= FrameHasElement;
+					}
+					break;
+				}
+				if (bPrettyLayout && bHadElement)
+				{
+					PutLineAndTabs(Tabs - 1);
+				}
+				Put(bIsObject ? '}' : ']');
+				continue;
+			}
+
+			// Separator and indentation of the element.
+			if (Top.bHasElement)
+			{
+				Put(',');
+			}
+			Top.bHasElement = true;
+			if (bPrettyLayout)
+			{
+				PutLineAndTabs(Tabs);
+			}
+
+			const FJsonObject* ChildObject = nullptr;
+			const TArray<TSharedPtr<FJsonValue>>* ChildArray = nullptr;
+			const EValueShape Shape = Classify(Value, ChildObject, ChildArray);
+			if (Key)
+			{
+				PutEscaped(**Key, Key->Len());
+				Put(':');
+				if (bPrettyLayout)
+				{
+					if (ChildObject)
+					{
+						PutLineAndTabs(Tabs);
+					}
+					else
+					{
+						Put(' ');
+					}
+				}
+			}
+			switch (Shape)
+			{
+			case EValueShape::Container:
+				if (static_cast<int32>(Frames.size()) >= MaxTreeDepth)
+				{
+					bTooDeep = true;
+					PutAscii("null", 4);
+				}
+				else if (ChildObject)
+				{
+					Put('{');
+					Frames.emplace_back(*ChildObject);
+				}
+				else
+				{
+					Put('[');
+					Frames.emplace_back(*ChildArray);
+				}
+				break;
+			case EValueShape::Null:
+				PutAscii("null", 4);
+				break;
+			case EValueShape::Scalar:
+				WriteScalar(Value);
+				break;
 			}
 		}
 		if (bTooDeep)
 		{
 			bMisused = true;
+		}
+	}
+
+	void FWriterCore::WriteTree(const FString* Identifier, const FJsonValue* Value, const FJsonObject* Object,
+		const TArray<TSharedPtr<FJsonValue>>* Array)
+	{
+		if (!Object && !Array)
+		{
+			switch (Classify(Value, Object, Array))
+			{
+			case EValueShape::Null:
+				NullValue(Identifier);
+				return;
+			case EValueShape::Scalar:
+				if (BeginValue(Identifier, false, false))
+				{
+					WriteScalar(Value);
+				}
+				return;
+			case EValueShape::Container:
+				break;
+			}
+		}
+		const int32 OuterDepth = Depth;
+		if (Object)
+		{
+			ObjectStart(Identifier);
+		}
+		else
+		{
+			ArrayStart(Identifier);
+		}
+		if (Depth != OuterDepth + 1)
+		{
+			// Refused (the misuse is recorded): nothing of the tree is written.
+			return;
+		}
+		if (bPretty)
+		{
+			WriteTreeBody<true>(Object, Array);
+		}
+		else
+		{
+			WriteTreeBody<false>(Object, Array);
+		}
+		if (Object)
+		{
+			ObjectEnd();
+		}
+		else
+		{
+			ArrayEnd();
 		}
 	}
 

@@ -21,6 +21,11 @@ namespace UE::Json::Private
 	 * pairs become the character they encode (a lone escaped surrogate is kept as that unit).
 	 * Nesting deeper than JSON_MAX_NESTING_DEPTH is a parse error; parsing never recurses.
 	 * Duplicate keys: the later value replaces the earlier one in place.
+	 *
+	 * The text is parsed when the reader is made (so the caller's string may go away at once and
+	 * is never copied); ReadRoot then hands the value out. Like a stream, a reader gives its value
+	 * once: after a successful ReadRoot a second one fails. A root of the wrong kind is not taken,
+	 * so ReadRoot may be asked again for another kind.
 	 */
 	class JSON_API FReaderCore
 	{
@@ -31,7 +36,7 @@ namespace UE::Json::Private
 		FReaderCore(const FReaderCore&) = delete;
 		FReaderCore& operator=(const FReaderCore&) = delete;
 
-		/** Parses the whole text. RootType EJson::None accepts any root; otherwise the root must be of that kind. */
+		/** Hands out the parsed value. RootType EJson::None accepts any root; otherwise the root must be of that kind. */
 		bool ReadRoot(TSharedPtr<FJsonValue>& OutValue, EJson RootType);
 
 		const FString& GetErrorMessage() const { return ErrorMessage; }
@@ -39,9 +44,17 @@ namespace UE::Json::Private
 		uint32 GetCharacterNumber() const { return ErrorColumn; }
 
 	private:
-		void SetError(const TCHAR* Position, const TCHAR* Message);
+		void Parse(const FString& Text);
+		void SetError(const FString& Message, uint32 Line, uint32 Column);
 
-		FString Text;
+		/** The parsed root until ReadRoot takes it. */
+		TSharedPtr<FJsonValue> Root;
+		/** Why the text did not parse (empty when it did), with where. */
+		FString ParseError;
+		uint32 ParseErrorLine = 0;
+		uint32 ParseErrorColumn = 0;
+		bool bRootTaken = false;
+
 		FString ErrorMessage;
 		uint32 ErrorLine = 0;
 		uint32 ErrorColumn = 0;
@@ -77,7 +90,7 @@ template <class CharType = TCHAR>
 class TJsonReaderFactory
 {
 public:
-	/** A reader over a copy of the text (the string may go away afterwards). */
+	/** A reader of the text (parsed at once: the string may go away afterwards). */
 	static TSharedRef<TJsonReader<CharType>> Create(const FString& JsonString)
 	{
 		return MakeShared<TJsonReader<CharType>>(JsonString);

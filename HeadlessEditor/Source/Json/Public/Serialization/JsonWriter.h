@@ -55,7 +55,7 @@ namespace UE::Json::Private
 		/** Ends writing: appends the text to *Target (when given). False when the text is incomplete or was misused. */
 		bool Close(FString* Target);
 
-		/** The text written so far (for tests and in-place users). */
+		/** The text written so far (until Close hands it over to an empty target string). */
 		const TCHAR* GetData() const { return Data; }
 		int64 GetLength() const { return Length; }
 
@@ -66,6 +66,17 @@ namespace UE::Json::Private
 		static void PrefetchPayload(const FJsonValue* Value);
 		void WriteTree(const FString* Identifier, const FJsonValue* Value, const FJsonObject* Object,
 			const TArray<TSharedPtr<FJsonValue>>* Array);
+		template <bool bPrettyLayout>
+		void WriteTreeBody(const FJsonObject* Object, const TArray<TSharedPtr<FJsonValue>>* Array);
+		void WriteScalar(const FJsonValue* Value);
+		/** Makes room for Extra more code units after Length. */
+		void Reserve(int64 Extra)
+		{
+			if (Length + Extra > Capacity)
+			{
+				Grow(Extra);
+			}
+		}
 		void Grow(int64 Extra);
 		void Put(TCHAR C)
 		{
@@ -80,6 +91,8 @@ namespace UE::Json::Private
 		void PutEscaped(const TCHAR* Text, int32 Count);
 		void PutDouble(double Value);
 
+		/** The text, written into the characters of a string so that Close can hand it over whole. */
+		FString Buffer;
 		TCHAR* Data = nullptr;
 		int64 Length = 0;
 		int64 Capacity = 0;
@@ -95,6 +108,9 @@ namespace UE::Json::Private
 		bool bPrefixPending = false;
 		bool bMisused = false;
 		bool bClosed = false;
+		/** The text outgrew what a string can hold; it is dropped (later pieces go to Overflow) and Close gives nothing. */
+		bool bTooLong = false;
+		TCHAR* Overflow = nullptr;
 	};
 }
 
