@@ -5,6 +5,7 @@
 #include "Headless/StringConv.h"
 #include <cerrno>
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -172,7 +173,13 @@ namespace
 		}
 		if (*End == '.' || *End == 'e' || *End == 'E')
 		{
-			Out = (int64)std::strtod(Narrow.c_str(), nullptr);
+			// Converting a double outside int64's range is undefined: clamp first ("-1e999" is -inf).
+			const double Real = std::strtod(Narrow.c_str(), nullptr);
+			if (std::isnan(Real))
+			{
+				return false;
+			}
+			Out = Real <= -9223372036854775808.0 ? MIN_int64 : (Real >= 9223372036854775808.0 ? MAX_int64 : (int64)Real);
 			return true;
 		}
 		Out = (int64)Value;
@@ -205,7 +212,19 @@ namespace
 		}
 		if (*End == '.' || *End == 'e' || *End == 'E')
 		{
-			Out = (uint64)std::strtod(Narrow.c_str(), nullptr);
+			// As above: clamp into uint64's range before converting ("1e999" is +inf).
+			const double Real = std::strtod(Narrow.c_str(), nullptr);
+			if (std::isnan(Real))
+			{
+				return false;
+			}
+			if (Real < 0)
+			{
+				// A negative value (" -2.5": strtoull skips blanks) wraps like the "-" form above.
+				Out = (uint64)(Real <= -9223372036854775808.0 ? MIN_int64 : (int64)Real);
+				return true;
+			}
+			Out = Real >= 18446744073709551616.0 ? MAX_uint64 : (uint64)Real;
 			return true;
 		}
 		Out = (uint64)Value;
@@ -400,6 +419,12 @@ namespace
 			if (!ParseDouble(Text, Value))
 			{
 				return false;
+			}
+			if (sizeof(T) < sizeof(double) && std::isfinite(Value) && std::fabs(Value) > (double)std::numeric_limits<T>::max())
+			{
+				// Too large for a float: infinity, as the conversion gives on IEEE machines (the cast itself is undefined).
+				Out = Value > 0 ? std::numeric_limits<T>::infinity() : -std::numeric_limits<T>::infinity();
+				return true;
 			}
 			Out = (T)Value;
 			return true;
