@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace GraphTest;
 
 namespace
@@ -363,4 +365,53 @@ TEST(GraphText, ValueReadersHandleNestingQuotesAndBrokenInput)
 		TArray<TPair<FString, FString>> Ignored;
 		EXPECT_EQ(UE::GraphText::ReadKeyValueList(Broken, Ignored), nullptr) << Utf8(Broken);
 	}
+}
+
+TEST(NodeTextPaste, WhatWasPastedCopiesToTextThatPastesAgain)
+{
+	// Odd spellings in the Begin Object line: whatever name a node got, its copy must paste again.
+	const TCHAR* const Cases[] = {
+		TEXT("Begin Object Class=K2Node_CallDelegate Name=\" Class=\nEnd Object\n"),
+		TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"With \\\"quotes\\\" inside\"\nEnd Object\n"),
+		TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"Dots.And:Colons\"\nEnd Object\n"),
+		TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=Unquoted_7\nEnd Object\n"),
+		TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"\"\nEnd Object\n"),
+		TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot\nEnd Object\n"),
+	};
+	for (const TCHAR* Text : Cases)
+	{
+		SCOPED_TRACE(Utf8(Text));
+		UEdGraph* Graph = MakeK2Graph();
+		const TArray<UEdGraphNode*> Nodes = Paste(Graph, Text);
+		ASSERT_EQ(Nodes.Num(), 1);
+		TSet<UObject*> ToCopy;
+		ToCopy.Add(Nodes[0]);
+		FString Copied;
+		FEdGraphUtilities::ExportNodesToText(ToCopy, Copied);
+		UEdGraph* Other = MakeK2Graph();
+		EXPECT_EQ(Paste(Other, Copied).Num(), 1) << Utf8(Copied);
+	}
+}
+
+TEST(NodeTextPaste, NumbersOutOfRangeReadWithoutHarm)
+{
+	// Values no number property can hold: they read as the nearest value (or infinity for floats)
+	// instead of converting out of range.
+	const TCHAR* Text = TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"EdGraphNode_Comment_5\"\n"
+		"   CommentColor=(R=1e300,G=-1e999,B=0.5,A=1.0)\n"
+		"   NodePosX=-1e999\n"
+		"   NodePosY=1e999\n"
+		"   NodeWidth=2.5e9\n"
+		"   FontSize=nan\n"
+		"End Object\n");
+	UEdGraph* Graph = MakeK2Graph();
+	const TArray<UEdGraphNode*> Nodes = Paste(Graph, Text);
+	ASSERT_EQ(Nodes.Num(), 1);
+	const UEdGraphNode_Comment* Comment = Cast<UEdGraphNode_Comment>(Nodes[0]);
+	ASSERT_NE(Comment, nullptr);
+	EXPECT_EQ(Comment->CommentColor.R, std::numeric_limits<float>::infinity());
+	EXPECT_EQ(Comment->CommentColor.G, -std::numeric_limits<float>::infinity());
+	EXPECT_FLOAT_EQ(Comment->CommentColor.B, 0.5f);
+	// "nan" is no number: the property keeps its default.
+	EXPECT_EQ(Comment->FontSize, 18);
 }

@@ -49,6 +49,25 @@ namespace
 	}
 
 	/** False when the text ends inside a top-level Begin Object block (that block is cut off). */
+	/** Whether text can be an object's name: not empty, none of the characters object paths and text forms use. */
+	bool IsValidNodeObjectName(const FString& Name)
+	{
+		if (Name.IsEmpty())
+		{
+			return false;
+		}
+		static const FString Invalid = TEXT("\"' ,/.:|&!~\n\r\t@#(){}[]=;^%$`");
+		for (const TCHAR Character : Name)
+		{
+			int32 Index;
+			if (Invalid.FindChar(Character, Index) || Character < 0x20)
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
 	bool LastTopLevelBlockIsClosed(const FString& Text)
 	{
 		int32 Depth = 0;
@@ -174,6 +193,7 @@ void FEdGraphUtilities::ImportNodesFromText(UEdGraph* DestinationGraph, const FS
 
 	// Which blocks become nodes; legacy pin objects are read by hand afterwards.
 	TArray<TSharedPtr<FObjectTextBlock>> NodeBlocks;
+	TArray<FString> TextNames;
 	TArray<TArray<FLegacyPin>> LegacyPins;
 	for (const TSharedPtr<FObjectTextBlock>& Block : Blocks)
 	{
@@ -187,7 +207,17 @@ void FEdGraphUtilities::ImportNodesFromText(UEdGraph* DestinationGraph, const FS
 			continue;
 		}
 		TArray<FLegacyPin> Legacy;
-		NodeBlocks.Add(SplitLegacyPins(Block, Legacy));
+		TSharedPtr<FObjectTextBlock> NodeBlock = SplitLegacyPins(Block, Legacy);
+		// Links name nodes by the text's names; the object gets that name only when it is a valid
+		// object name (no quotes, spaces, dots...), else a fresh one, so that copying it writes text
+		// that reads again.
+		TextNames.Add(NodeBlock->Name);
+		if (!IsValidNodeObjectName(NodeBlock->Name))
+		{
+			NodeBlock = MakeShared<FObjectTextBlock>(*NodeBlock);
+			NodeBlock->Name.Reset();
+		}
+		NodeBlocks.Add(NodeBlock);
 		LegacyPins.Add(MoveTemp(Legacy));
 	}
 	if (NodeBlocks.Num() == 0)
@@ -238,7 +268,7 @@ void FEdGraphUtilities::ImportNodesFromText(UEdGraph* DestinationGraph, const FS
 		{
 			UE::EdGraph::CreatePinFromLegacyText(Node, Pin.ObjectName, Pin.Properties);
 		}
-		const FString& TextName = NodeBlocks[Index]->Name;
+		const FString& TextName = TextNames[Index];
 		NodesByTextName.Add(TextName.IsEmpty() ? Node->GetName() : TextName, Node);
 		Nodes.Add(Node);
 	}
