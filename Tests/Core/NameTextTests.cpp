@@ -5,13 +5,15 @@
 
 #define LOCTEXT_NAMESPACE "CoreTests"
 
-TEST(FName, CaseInsensitiveKeepsFirstSpellingAndSplitsNumbers)
+TEST(FName, CaseInsensitiveKeepsEachSpellingAndSplitsNumbers)
 {
 	const FName First(TEXT("MyActorName"));
 	const FName Second(TEXT("myactorname"));
 	EXPECT_EQ(First, Second);
 	EXPECT_EQ(Second.ToString(), TEXT("MyActorName"));
-	EXPECT_TRUE(Second.ToString().Equals(TEXT("MyActorName"), ESearchCase::CaseSensitive));
+	// Equal names, each read back as it was spelt (the editor's names preserve case).
+	EXPECT_TRUE(First.ToString().Equals(TEXT("MyActorName"), ESearchCase::CaseSensitive));
+	EXPECT_TRUE(Second.ToString().Equals(TEXT("myactorname"), ESearchCase::CaseSensitive));
 	EXPECT_EQ(GetTypeHash(First), GetTypeHash(Second));
 
 	struct FCase
@@ -51,7 +53,8 @@ TEST(FName, NoneAndFind)
 	EXPECT_TRUE(Added == TEXT("NEVERADDEDBEFOREXYZ"));
 	EXPECT_LT(FName(TEXT("alpha")).Compare(FName(TEXT("Beta"))), 0);
 	EXPECT_EQ(FName::NameToDisplayString(TEXT("bIsActiveFlag"), true), TEXT("Is Active Flag"));
-	EXPECT_EQ(FName::NameToDisplayString(TEXT("MaxHTTPSize_2"), false), TEXT("Max HTTP Size 2"));
+	// A run of capitals and digits stays together, as the editor shows it.
+	EXPECT_TRUE(FName::NameToDisplayString(TEXT("MaxHTTPSize_2"), false).Equals(TEXT("Max HTTPSize 2"), ESearchCase::CaseSensitive));
 }
 
 TEST(FName, ConcurrentCreationGivesOneEntryPerName)
