@@ -48,7 +48,6 @@ namespace
 		return (Default && Default->CanPasteHere(Graph)) ? Class : nullptr;
 	}
 
-	/** False when the text ends inside a top-level Begin Object block (that block is cut off). */
 	/** Whether text can be an object's name: not empty, none of the characters object paths and text forms use. */
 	bool IsValidNodeObjectName(const FString& Name)
 	{
@@ -68,6 +67,7 @@ namespace
 		return true;
 	}
 
+	/** False when the text ends inside a top-level Begin Object block (that block is cut off). */
 	bool LastTopLevelBlockIsClosed(const FString& Text)
 	{
 		int32 Depth = 0;
