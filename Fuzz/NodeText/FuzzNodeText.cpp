@@ -4,6 +4,9 @@
 //   - nodes were made only when the text was said to paste;
 //   - the copy of the pasted nodes pastes into the same number of nodes;
 //   - reading the text as a node's pin lines (CustomProperties) leaves pins that belong to that node.
+// The object system keeps every object it made (CollectGarbage does nothing yet), so pasted nodes
+// pile up: about 60 KB an input, which reaches libFuzzer's 2 GB limit after some 30,000 inputs
+// (five minutes or so); tools/fuzz's default minute stays far below it.
 #include "CoreMinimal.h"
 #include "EdGraphSchema_K2.h"
 #include "EdGraphUtilities.h"
