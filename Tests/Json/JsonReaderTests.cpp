@@ -390,3 +390,52 @@ TEST(JsonReader, EscapedStringsOfEveryLength)
 		EXPECT_EQ(ToUtf8Std(Value->AsString()), Expected) << Length;
 	}
 }
+
+// String values made by the reader keep their characters next to the value; they must behave as
+// any other string value everywhere: getters and conversions, comparison, writing, sharing into
+// other objects after the parsed tree is gone, and every length (empty, short, long, escaped).
+TEST(JsonReader, ParsedStringsBehaveAsAnyOther)
+{
+	struct FCase
+	{
+		std::string Json;     // the string as it appears in the text
+		std::u16string Text;  // what it holds
+	};
+	const FCase Cases[] = {
+		{"\"\"", u""},
+		{"\"a\"", u"a"},
+		{"\"12.5\"", u"12.5"},
+		{"\"TRUE\"", u"TRUE"},
+		{"\"tab\\there \\u00e9\"", u"tab\there \u00e9"},
+		{"\"" + std::string(40000, 'x') + "\"", std::u16string(40000, u'x')},
+	};
+	TSharedPtr<FJsonObject> Keeper = MakeShared<FJsonObject>();
+	for (const FCase& Case : Cases)
+	{
+		const FString Expected(reinterpret_cast<const TCHAR*>(Case.Text.c_str()));
+		TSharedPtr<FJsonValue> Kept;
+		{
+			const TSharedPtr<FJsonObject> Parsed = ParseObject(FromUtf8Std("{\"s\":" + Case.Json + ",\"n\":[" + Case.Json + "]}"));
+			ASSERT_TRUE(Parsed.IsValid()) << Case.Json.substr(0, 40);
+			EXPECT_TRUE(Parsed->GetStringField(TEXT("s")).Equals(Expected, ESearchCase::CaseSensitive));
+			Kept = Parsed->TryGetField(TEXT("s"));
+			Keeper->SetField(TEXT("copy"), Parsed->GetArrayField(TEXT("n"))[0]);
+		}
+		// The tree is gone; the values live on in their new owners.
+		ASSERT_TRUE(Kept.IsValid());
+		EXPECT_EQ(Kept->Type, EJson::String);
+		EXPECT_TRUE(Kept->AsString().Equals(Expected, ESearchCase::CaseSensitive));
+		EXPECT_EQ(Kept->AsString().Len(), Expected.Len());
+		EXPECT_EQ(*Kept, FJsonValueString(Expected));
+		EXPECT_TRUE(Keeper->GetStringField(TEXT("copy")).Equals(Expected, ESearchCase::CaseSensitive));
+		double Number = 0.0;
+		EXPECT_EQ(Kept->TryGetNumber(Number), Case.Text == u"12.5");
+		bool bFlag = false;
+		EXPECT_EQ(Kept->TryGetBool(bFlag), Case.Text == u"TRUE");
+		EXPECT_EQ(CompactValue(Kept), CompactValue(MakeShared<FJsonValueString>(Expected)));
+		FString Copy;
+		ASSERT_TRUE(Kept->TryGetString(Copy));
+		Copy += TEXT("!");
+		EXPECT_TRUE(Kept->AsString().Equals(Expected, ESearchCase::CaseSensitive)) << "a copy must not share the characters";
+	}
+}

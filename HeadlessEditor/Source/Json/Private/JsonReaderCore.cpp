@@ -36,6 +36,101 @@ namespace UE::Json::Private
 			return TSharedPtr<FJsonValue>(std::shared_ptr<FJsonValue>(std::make_shared<T>(Forward<ArgTypes>(Args)...)));
 		}
 
+		/**
+		 * A string value whose characters live in the same heap block as the value (one block
+		 * instead of two: the reader makes a great many of them). Its FString views those characters;
+		 * the value is never changed after it is made (FJsonValueString only reads it), and before
+		 * the FString is destroyed it is emptied, so it never frees them. The view is made in the
+		 * FString's documented array layout (pointer, count, capacity), which FScriptArray relies on
+		 * too.
+		 */
+		class FInlineStringValue final : public FJsonValueString
+		{
+		public:
+			/** Where the characters go: filled in by the allocator before the value is constructed. */
+			struct FRequest
+			{
+				SIZE_T Bytes = 0;
+				TCHAR* Chars = nullptr;
+			};
+
+			/** Over-allocates the block of the shared pointer for the characters after it. */
+			template <typename T>
+			struct TAllocator
+			{
+				using value_type = T;
+
+				FRequest* Request;
+
+				explicit TAllocator(FRequest* InRequest) : Request(InRequest) {}
+				template <typename U>
+				TAllocator(const TAllocator<U>& Other) : Request(Other.Request) {}
+
+				T* allocate(std::size_t Count)
+				{
+					static_assert(alignof(T) >= alignof(TCHAR));
+					const SIZE_T Head = sizeof(T) * Count;
+					char* Block = static_cast<char*>(FMemory::Malloc(Head + Request->Bytes));
+					Request->Chars = reinterpret_cast<TCHAR*>(Block + Head);
+					return reinterpret_cast<T*>(Block);
+				}
+				void deallocate(T* Ptr, std::size_t)
+				{
+					FMemory::Free(Ptr);
+				}
+				template <typename U>
+				bool operator==(const TAllocator<U>&) const { return true; }
+			};
+
+			FInlineStringValue(const TCHAR* Text, int32 Count, const FRequest& Request)
+				: FJsonValueString(FString())
+			{
+				std::memcpy(Request.Chars, Text, static_cast<size_t>(Count) * sizeof(TCHAR));
+				Request.Chars[Count] = 0;
+				SetArray(Request.Chars, Count + 1);
+			}
+
+			virtual ~FInlineStringValue() override
+			{
+				SetArray(nullptr, 0);
+			}
+
+			static TSharedPtr<FJsonValue> Make(const TCHAR* Text, int32 Count)
+			{
+				FRequest Request;
+				Request.Bytes = (static_cast<SIZE_T>(Count) + 1) * sizeof(TCHAR);
+				return TSharedPtr<FJsonValue>(std::shared_ptr<FJsonValue>(
+					std::allocate_shared<FInlineStringValue>(TAllocator<FInlineStringValue>(&Request), Text, Count, Request)));
+			}
+
+		private:
+			struct FArrayLayout
+			{
+				TCHAR* Data;
+				int32 Num;
+				int32 Max;
+			};
+			static_assert(sizeof(FString) == sizeof(FArrayLayout) && sizeof(TArray<TCHAR>) == sizeof(FArrayLayout),
+				"FString is expected to be exactly a TArray<TCHAR> in the array layout");
+
+			/** Points the string at Count code units (terminator included), or empties it without freeing. */
+			void SetArray(TCHAR* Chars, int32 Count)
+			{
+				const FArrayLayout Layout{Chars, Count, Count};
+				std::memcpy(static_cast<void*>(&Value.GetCharArray()), &Layout, sizeof(Layout));
+			}
+		};
+
+		/** A string value of the text (empty strings own nothing, so they need no room of their own). */
+		FORCEINLINE TSharedPtr<FJsonValue> NewStringValue(const TCHAR* Text, int32 Count)
+		{
+			if (Count == 0)
+			{
+				return NewValue<FJsonValueString>(FString());
+			}
+			return FInlineStringValue::Make(Text, Count);
+		}
+
 		inline bool IsDigit(TCHAR C)
 		{
 			return C >= '0' && C <= '9';
@@ -136,7 +231,7 @@ namespace UE::Json::Private
 				}
 			}
 
-			bool ParseString(FString& OutString);
+			bool ParseString(const TCHAR*& OutText, int32& OutCount);
 			bool ParseKey(FString& OutKey);
 			bool ParseNumber(TSharedPtr<FJsonValue>& OutValue);
 			bool ParseLiteral(const char* Word, int32 Length);
@@ -169,7 +264,7 @@ namespace UE::Json::Private
 			return true;
 		}
 
-		bool FParser::ParseString(FString& OutString)
+		bool FParser::ParseString(const TCHAR*& OutText, int32& OutCount)
 		{
 			const TCHAR* const Opening = Cur;
 			const TCHAR* RunStart = Cur + 1;
@@ -180,13 +275,14 @@ namespace UE::Json::Private
 			}
 			if (*Stop == '"')
 			{
-				// No escapes: the text is the string (one exact allocation, none when empty).
-				OutString = FString(static_cast<int32>(Stop - RunStart), RunStart);
+				// No escapes: the string is the text itself.
+				OutText = RunStart;
+				OutCount = static_cast<int32>(Stop - RunStart);
 				Cur = Stop + 1;
 				return true;
 			}
 
-			// Escapes: decode into the scratch buffer, then make the string from it. An escape never
+			// Escapes: decode into the scratch buffer (valid until the next string). An escape never
 			// gives more code units than it takes, so each run and escape needs at most its own length.
 			size_t Length = 0;
 			for (;;)
@@ -247,7 +343,8 @@ namespace UE::Json::Private
 				RunStart = Next;
 				Stop = FindQuoteOrBackslash(RunStart, End);
 			}
-			OutString = FString(static_cast<int32>(Length), Scratch);
+			OutText = Scratch;
+			OutCount = static_cast<int32>(Length);
 			return true;
 		}
 
@@ -257,10 +354,13 @@ namespace UE::Json::Private
 			{
 				return Fail(Cur, TEXT("Expected a field name in double quotes"));
 			}
-			if (!ParseString(OutKey))
+			const TCHAR* Text = nullptr;
+			int32 Count = 0;
+			if (!ParseString(Text, Count))
 			{
 				return false;
 			}
+			OutKey = FString(Count, Text);
 			SkipWhitespace();
 			if (Cur == End || *Cur != ':')
 			{
@@ -530,12 +630,13 @@ namespace UE::Json::Private
 				}
 				case '"':
 				{
-					FString Text;
-					if (!ParseString(Text))
+					const TCHAR* Text = nullptr;
+					int32 Count = 0;
+					if (!ParseString(Text, Count))
 					{
 						return false;
 					}
-					Value = NewValue<FJsonValueString>(MoveTemp(Text));
+					Value = NewStringValue(Text, Count);
 					break;
 				}
 				case 't':
