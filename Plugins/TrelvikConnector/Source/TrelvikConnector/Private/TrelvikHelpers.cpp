@@ -94,3 +94,11 @@ FString MakePythonPathLiteral(const FString& Path)
 	Literal.AppendChar(TCHAR('\''));
 	return Literal;
 }
+
+TSharedPtr<FJsonObject> MakeActionFailure(const FString& Message)
+{
+	TSharedPtr<FJsonObject> Reply = MakeShared<FJsonObject>();
+	Reply->SetBoolField(TEXT("success"), false);
+	Reply->SetStringField(TEXT("error"), Message);
+	return Reply;
+}

@@ -26,6 +26,9 @@ FString JsonObjectToString(const TSharedPtr<FJsonObject>& Object);
  */
 TSharedPtr<FJsonObject> ParseJsonObject(const FString& Text);
 
+/** The failure reply of an action endpoint: `success` false and the message in `error`. */
+TSharedPtr<FJsonObject> MakeActionFailure(const FString& Message);
+
 /**
  * A Python string literal holding a file-system path, for the commands the plug-in runs through
  * the Python plug-in: the raw form r'<path>' when the path allows it, otherwise an ordinary

@@ -49,6 +49,8 @@ namespace TrelvikScriptJob
 	}
 }
 
+const TCHAR* const TrelvikPythonUnavailableText = TEXT("Python Editor Script Plugin is not enabled or Python is not initialized. Enable it in Edit > Plugins > Scripting > Python Editor Script Plugin, then restart the editor.");
+
 bool IsTrelvikPythonAvailable()
 {
 	static const FName PythonModuleName(TEXT("PythonScriptPlugin"));

@@ -112,6 +112,9 @@ struct FTrelvikScriptJobResult
 /** True when the module "PythonScriptPlugin" is loaded and reports Python available. */
 bool IsTrelvikPythonAvailable();
 
+/** The reply text of a Python job when the Python plug-in is not loaded or Python is not available. */
+extern const TCHAR* const TrelvikPythonUnavailableText;
+
 /**
  * The folder the job scripts are copied from: Resources under the base folder of the plug-in
  * TrelvikConnector, or Resources in the TrelvikConnector folder of the project's plug-ins

@@ -526,43 +526,36 @@ TSharedPtr<FJsonObject> PasteNodesIntoGraph(UBlueprint* Blueprint, const FString
 
 TSharedPtr<FJsonObject> HandlePasteNodes(const FString& Body)
 {
-	TSharedPtr<FJsonObject> Reply = MakeShared<FJsonObject>();
-	auto Fail = [&Reply](const FString& Message)
-	{
-		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), Message);
-		return Reply;
-	};
 
 	const TSharedPtr<FJsonObject> Request = ParseJsonObject(Body);
 	if (!Request.IsValid())
 	{
-		return Fail(TEXT("Invalid JSON body"));
+		return MakeActionFailure(TEXT("Invalid JSON body"));
 	}
 	FString BlueprintPath;
 	if (!Request->TryGetStringField(TEXT("blueprintPath"), BlueprintPath))
 	{
-		return Fail(TEXT("Missing 'blueprintPath' field"));
+		return MakeActionFailure(TEXT("Missing 'blueprintPath' field"));
 	}
 	if (!IsValidAssetPath(BlueprintPath))
 	{
-		return Fail(TEXT("Invalid asset path"));
+		return MakeActionFailure(TEXT("Invalid asset path"));
 	}
 	FString GraphName;
 	if (!Request->TryGetStringField(TEXT("graphName"), GraphName))
 	{
-		return Fail(TEXT("Missing 'graphName' field"));
+		return MakeActionFailure(TEXT("Missing 'graphName' field"));
 	}
 	FString ClipboardText;
 	if (!Request->TryGetStringField(TEXT("clipboardText"), ClipboardText))
 	{
-		return Fail(TEXT("Missing 'clipboardText' field"));
+		return MakeActionFailure(TEXT("Missing 'clipboardText' field"));
 	}
 
 	UBlueprint* Blueprint = Cast<UBlueprint>(StaticLoadObject(UBlueprint::StaticClass(), nullptr, *BlueprintPath));
 	if (!Blueprint)
 	{
-		return Fail(FString::Printf(TEXT("Blueprint not found: %s"), *BlueprintPath));
+		return MakeActionFailure(FString::Printf(TEXT("Blueprint not found: %s"), *BlueprintPath));
 	}
 
 	const TSharedPtr<FJsonObject> PasteResult = PasteNodesIntoGraph(Blueprint, GraphName, ClipboardText, false);
@@ -571,7 +564,7 @@ TSharedPtr<FJsonObject> HandlePasteNodes(const FString& Body)
 	{
 		FString Error;
 		PasteResult->TryGetStringField(TEXT("error"), Error);
-		return Fail(Error);
+		return MakeActionFailure(Error);
 	}
 
 	FKismetEditorUtilities::CompileBlueprint(Blueprint);
@@ -582,6 +575,7 @@ TSharedPtr<FJsonObject> HandlePasteNodes(const FString& Body)
 	const TArray<TSharedPtr<FJsonValue>>* PastedNodes = nullptr;
 	PasteResult->TryGetArrayField(TEXT("nodes"), PastedNodes);
 
+	TSharedPtr<FJsonObject> Reply = MakeShared<FJsonObject>();
 	Reply->SetBoolField(TEXT("success"), true);
 	Reply->SetNumberField(TEXT("nodeCount"), NodeCount);
 	Reply->SetStringField(TEXT("graph"), GraphName);

@@ -20,8 +20,6 @@ namespace TrelvikComponentLibrary
 	static const TCHAR* MetadataFileName = TEXT("_tk_property_metadata.json");
 	static const TCHAR* ResultFileName = TEXT("_tk_enrich_component_library_result.json");
 	static const TCHAR* ScriptFileName = TEXT("_tk_enrich_component_library.py");
-
-	static const TCHAR* PythonUnavailableText = TEXT("Python Editor Script Plugin is not enabled or Python is not initialized. Enable it in Edit > Plugins > Scripting > Python Editor Script Plugin, then restart the editor.");
 }
 
 FString PropertyNameToSnakeCase(const FString& Name)
@@ -111,7 +109,7 @@ TSharedPtr<FJsonObject> HandleEnrichComponentLibrary(const FString& Body)
 	if (!bPythonAvailable)
 	{
 		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), PythonUnavailableText);
+		Reply->SetStringField(TEXT("error"), TrelvikPythonUnavailableText);
 		return Reply;
 	}
 
@@ -138,7 +136,7 @@ TSharedPtr<FJsonObject> HandleEnrichComponentLibrary(const FString& Body)
 	case ETrelvikScriptJobOutcome::PythonUnavailable:
 		Reply->SetBoolField(TEXT("pythonAvailable"), false);
 		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), PythonUnavailableText);
+		Reply->SetStringField(TEXT("error"), TrelvikPythonUnavailableText);
 		return Reply;
 
 	case ETrelvikScriptJobOutcome::ScriptMissing:

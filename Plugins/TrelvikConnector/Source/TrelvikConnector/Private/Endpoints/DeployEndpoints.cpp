@@ -22,20 +22,10 @@ namespace TrelvikDeploy
 	static const TCHAR* ScriptFileName = TEXT("_tk_deploy.py");
 	static const TCHAR* DefaultFolder = TEXT("/Game/Generated");
 
-	static const TCHAR* PythonUnavailableText = TEXT("Python Editor Script Plugin is not enabled or Python is not initialized. Enable it in Edit > Plugins > Scripting > Python Editor Script Plugin, then restart the editor.");
-
 	/** The script's step reports, in their fixed order. */
 	static const TCHAR* const StepKeys[] = {
 		TEXT("create"), TEXT("variables"), TEXT("components"), TEXT("componentProperties"), TEXT("functions"), TEXT("compile"),
 	};
-
-	static TSharedPtr<FJsonObject> MakeError(const FString& Message)
-	{
-		TSharedPtr<FJsonObject> Reply = MakeShared<FJsonObject>();
-		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), Message);
-		return Reply;
-	}
 
 	static TSharedPtr<FJsonObject> CopyStepReports(const FJsonObject& ScriptResult)
 	{
@@ -95,13 +85,13 @@ TSharedPtr<FJsonObject> HandleBlueprintDeploy(const FString& Body)
 	const TSharedPtr<FJsonObject> Request = ParseJsonObject(Body);
 	if (!Request.IsValid())
 	{
-		return MakeError(TEXT("Invalid JSON body"));
+		return MakeActionFailure(TEXT("Invalid JSON body"));
 	}
 
 	FString Name;
 	if (!Request->TryGetStringField(TEXT("name"), Name))
 	{
-		return MakeError(TEXT("Missing 'name' field"));
+		return MakeActionFailure(TEXT("Missing 'name' field"));
 	}
 
 	FString Folder;
@@ -111,7 +101,7 @@ TSharedPtr<FJsonObject> HandleBlueprintDeploy(const FString& Body)
 	}
 	if (!IsValidAssetPath(Folder))
 	{
-		return MakeError(TEXT("Invalid asset path"));
+		return MakeActionFailure(TEXT("Invalid asset path"));
 	}
 
 	TSharedPtr<FJsonObject> Reply = MakeShared<FJsonObject>();
@@ -122,7 +112,7 @@ TSharedPtr<FJsonObject> HandleBlueprintDeploy(const FString& Body)
 	if (!bPythonAvailable)
 	{
 		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), PythonUnavailableText);
+		Reply->SetStringField(TEXT("error"), TrelvikPythonUnavailableText);
 		return Reply;
 	}
 
@@ -149,7 +139,7 @@ TSharedPtr<FJsonObject> HandleBlueprintDeploy(const FString& Body)
 	case ETrelvikScriptJobOutcome::PythonUnavailable:
 		Reply->SetBoolField(TEXT("pythonAvailable"), false);
 		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), PythonUnavailableText);
+		Reply->SetStringField(TEXT("error"), TrelvikPythonUnavailableText);
 		return Reply;
 
 	case ETrelvikScriptJobOutcome::InputNotWritten:

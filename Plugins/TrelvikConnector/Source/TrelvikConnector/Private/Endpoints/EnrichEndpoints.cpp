@@ -18,13 +18,6 @@ namespace TrelvikEnrich
 	static const TCHAR* ResultFileName = TEXT("_tk_enrich_result.json");
 	static const TCHAR* ScriptFileName = TEXT("_tk_enrich.py");
 
-	static TSharedPtr<FJsonObject> MakeError(const FString& Message)
-	{
-		TSharedPtr<FJsonObject> Reply = MakeShared<FJsonObject>();
-		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), Message);
-		return Reply;
-	}
 }
 
 void EnrichComponentProperties(TSharedPtr<FJsonObject> Document, const FString& BlueprintPath)
@@ -165,23 +158,23 @@ TSharedPtr<FJsonObject> HandleBlueprintEnrich(const FString& Body)
 	const TSharedPtr<FJsonObject> Request = ParseJsonObject(Body);
 	if (!Request.IsValid())
 	{
-		return MakeError(TEXT("Invalid JSON body"));
+		return MakeActionFailure(TEXT("Invalid JSON body"));
 	}
 
 	FString BlueprintPath;
 	if (!Request->TryGetStringField(TEXT("blueprintPath"), BlueprintPath))
 	{
-		return MakeError(TEXT("Missing 'blueprintPath' field"));
+		return MakeActionFailure(TEXT("Missing 'blueprintPath' field"));
 	}
 	if (!IsValidAssetPath(BlueprintPath))
 	{
-		return MakeError(TEXT("Invalid asset path"));
+		return MakeActionFailure(TEXT("Invalid asset path"));
 	}
 
 	UBlueprint* Blueprint = Cast<UBlueprint>(StaticLoadObject(UBlueprint::StaticClass(), nullptr, *BlueprintPath));
 	if (Blueprint == nullptr)
 	{
-		return MakeError(FString::Printf(TEXT("Blueprint not found: %s"), *BlueprintPath));
+		return MakeActionFailure(FString::Printf(TEXT("Blueprint not found: %s"), *BlueprintPath));
 	}
 
 	TSharedPtr<FJsonObject> Reply = GatherBlueprintData(Blueprint);
