@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 #include "Dom/JsonObject.h"
 #include "Dom/JsonValue.h"
+#include "HAL/UnrealMemory.h"
 #include "Headless/StringConv.h"
 #include "Policies/CondensedJsonPrintPolicy.h"
 #include "Serialization/JsonReader.h"
@@ -296,6 +297,8 @@ int main(int argc, char** argv)
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 
 	std::printf("\nBenchJson: MB/s over the document's UTF-8 size; ratio = our speed / RapidJSON's speed (goal >= 0.5)\n");
+	std::printf("BenchJson: small blocks of FMemory and operator new come from %s; RapidJSON uses the C library's malloc\n",
+		UE::Core::Private::IsBinnedMallocActive() ? "the binned allocator" : "the C library's malloc (HE_MALLOC=system or a sanitizer build)");
 	for (const int32 Nodes : {10000, 50000})
 	{
 		const double Megabytes = static_cast<double>(Document(Nodes).Utf8.size()) / 1e6;
