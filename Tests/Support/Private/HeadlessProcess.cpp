@@ -2,6 +2,7 @@
 
 #include "HeTest/TestProject.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -316,6 +317,14 @@ namespace HeTest
 				if (Url.rfind("http://", 0) == 0 || Url == "none")
 				{
 					ReadyUrl = Url == "none" ? std::string() : Url;
+					// The ready line on standard output may still be on its way through the reader
+					// thread; wait for it so that lines captured from now on belong to what follows.
+					const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - std::chrono::steady_clock::now());
+					if (WaitForStdout("headless-editor: project ", std::max(Left, std::chrono::milliseconds(1000))) == std::string::npos)
+					{
+						Error = "headless-editor wrote its ready file but printed no ready line";
+						return false;
+					}
 					return true;
 				}
 			}
