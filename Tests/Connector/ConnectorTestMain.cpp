@@ -25,60 +25,12 @@ namespace ConnectorTest
 		return GProjectDir;
 	}
 
-	std::string Utf8(const FString& Text)
-	{
-		return std::string(TCHAR_TO_UTF8(*Text));
-	}
-
 	std::string ReadFileBytes(const FString& Path)
 	{
 		std::ifstream Stream(Utf8(Path), std::ios::binary);
 		std::ostringstream Content;
 		Content << Stream.rdbuf();
 		return Content.str();
-	}
-
-	FLogCapture::FLogCapture(const TCHAR* InCategory)
-		: Category(InCategory)
-	{
-		GLog->AddOutputDevice(this);
-	}
-
-	FLogCapture::~FLogCapture()
-	{
-		GLog->RemoveOutputDevice(this);
-	}
-
-	void FLogCapture::Serialize(const TCHAR* Text, ELogVerbosity::Type Verbosity, const FName& InCategory)
-	{
-		if (InCategory != Category)
-		{
-			return;
-		}
-		std::string Line;
-		if (Verbosity == ELogVerbosity::Warning)
-		{
-			Line = "Warning: ";
-		}
-		else if (Verbosity == ELogVerbosity::Error)
-		{
-			Line = "Error: ";
-		}
-		Line += TCHAR_TO_UTF8(Text);
-		FScopeLock ScopeLock(&Lock);
-		Captured.push_back(Line);
-	}
-
-	std::vector<std::string> FLogCapture::Lines() const
-	{
-		FScopeLock ScopeLock(&Lock);
-		return Captured;
-	}
-
-	void FLogCapture::Clear()
-	{
-		FScopeLock ScopeLock(&Lock);
-		Captured.clear();
 	}
 }
 

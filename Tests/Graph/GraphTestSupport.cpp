@@ -20,11 +20,6 @@ namespace fs = std::filesystem;
 
 namespace GraphTest
 {
-	std::string Utf8(const FString& Text)
-	{
-		return std::string(TCHAR_TO_UTF8(*Text));
-	}
-
 	FString FromUtf8(const std::string& Text)
 	{
 		return FString(UTF8_TO_TCHAR(Text.c_str()));
@@ -224,42 +219,5 @@ namespace GraphTest
 		FString Text;
 		FEdGraphUtilities::ExportNodesToText(Nodes, Text);
 		return Text.Replace(*Graph->GetPathName(), TEXT("<graph>"), ESearchCase::CaseSensitive);
-	}
-
-	FLogCapture::FLogCapture(const TCHAR* InCategory)
-		: Category(InCategory)
-	{
-		GLog->AddOutputDevice(this);
-	}
-
-	FLogCapture::~FLogCapture()
-	{
-		GLog->RemoveOutputDevice(this);
-	}
-
-	void FLogCapture::Serialize(const TCHAR* Text, ELogVerbosity::Type Verbosity, const FName& InCategory)
-	{
-		if (InCategory != Category)
-		{
-			return;
-		}
-		std::string Line;
-		if (Verbosity == ELogVerbosity::Warning)
-		{
-			Line = "Warning: ";
-		}
-		else if (Verbosity == ELogVerbosity::Error)
-		{
-			Line = "Error: ";
-		}
-		Line += TCHAR_TO_UTF8(Text);
-		FScopeLock ScopeLock(&Lock);
-		Captured.push_back(Line);
-	}
-
-	std::vector<std::string> FLogCapture::Lines() const
-	{
-		FScopeLock ScopeLock(&Lock);
-		return Captured;
 	}
 }

@@ -4,16 +4,15 @@
 #include "CoreMinimal.h"
 #include "EdGraph/EdGraph.h"
 #include "Engine/Blueprint.h"
-#include "Misc/OutputDevice.h"
-#include "Misc/ScopeLock.h"
-#include "HAL/CriticalSection.h"
+#include "HeTest/LogCapture.h"
 
 #include <string>
 #include <vector>
 
 namespace GraphTest
 {
-	std::string Utf8(const FString& Text);
+	using HeTest::FLogCapture;
+	using HeTest::Utf8;
 	FString FromUtf8(const std::string& Text);
 
 	/** Tests/Graph/Fixtures/t3d. */
@@ -41,20 +40,4 @@ namespace GraphTest
 
 	/** Node text of all nodes of a graph, with the graph's own path taken out of ExportPath values. */
 	FString ExportGraphText(const UEdGraph* Graph);
-
-	/** Collects the lines of one log category while it lives ("Warning: text" for warnings). */
-	class FLogCapture : public FOutputDevice
-	{
-	public:
-		explicit FLogCapture(const TCHAR* InCategory = TEXT("LogTrelvik"));
-		virtual ~FLogCapture() override;
-		virtual void Serialize(const TCHAR* Text, ELogVerbosity::Type Verbosity, const FName& Category) override;
-		using FOutputDevice::Serialize;
-		std::vector<std::string> Lines() const;
-
-	private:
-		FName Category;
-		mutable FCriticalSection Lock;
-		std::vector<std::string> Captured;
-	};
 }

@@ -340,6 +340,60 @@ namespace
 		return Path.IsEmpty() ? FString() : UE::GraphText::ObjectNameOfPath(Path);
 	}
 
+	/** The first exec pin of a direction, or null. */
+	UEdGraphPin* FindFirstExecPin(const TArray<UEdGraphPin*>& Pins, EEdGraphPinDirection Direction)
+	{
+		for (UEdGraphPin* Pin : Pins)
+		{
+			if (Pin && Pin->Direction == Direction && Pin->PinType.PinCategory == K2::PC_Exec)
+			{
+				return Pin;
+			}
+		}
+		return nullptr;
+	}
+
+	int32 CountExecPins(const TArray<UEdGraphPin*>& Pins, EEdGraphPinDirection Direction)
+	{
+		int32 Count = 0;
+		for (const UEdGraphPin* Pin : Pins)
+		{
+			Count += (Pin && Pin->Direction == Direction && Pin->PinType.PinCategory == K2::PC_Exec) ? 1 : 0;
+		}
+		return Count;
+	}
+
+	/** The numbered outputs of a sequence-like node: when rebuilt, as many as before (at least two). */
+	void CreateNumberedExecOutputs(UK2Node_ExecutionSequence* Node, const TArray<UEdGraphPin*>* PinsBeingReplaced)
+	{
+		const int32 Outputs = FMath::Max(2, PinsBeingReplaced ? CountExecPins(*PinsBeingReplaced, EGPD_Output) : 0);
+		for (int32 Index = 0; Index < Outputs; ++Index)
+		{
+			Node->CreatePin(EGPD_Output, K2::PC_Exec, Node->GetPinNameGivenIndex(Index));
+		}
+	}
+
+	/** A pin type of a plain category. */
+	FEdGraphPinType PinTypeOfCategory(FName Category)
+	{
+		FEdGraphPinType Type;
+		Type.PinCategory = Category;
+		return Type;
+	}
+
+	/** The name of a node's enum: the enum's own, or the one its text named when the enum is not loaded. */
+	FString EnumNameOf(const UObject* Node, const UEnum* Enum)
+	{
+		return Enum ? Enum->GetName() : KeptReferenceName(Node, TEXT("Enum"));
+	}
+
+	/** A key the node's text held ("SpaceBar"), shown as the editor does ("Space Bar"); Fallback when it held none. */
+	FString KeptKeyDisplayName(const UObject* Node, const TCHAR* Name, const TCHAR* Fallback)
+	{
+		const FString Key = UE::GraphText::Unquote(KeptPropertyText(Node, Name));
+		return Key.IsEmpty() ? FString(Fallback) : FName::NameToDisplayString(Key, false);
+	}
+
 	FText TargetText()
 	{
 		return FText::AsLocalizable_Advanced(TEXT("K2Node"), TEXT("Target"), TEXT("Target"));
@@ -417,14 +471,7 @@ UBlueprint* UK2Node::GetBlueprint() const
 
 UEdGraphPin* UK2Node::GetExecPin() const
 {
-	for (UEdGraphPin* Pin : Pins)
-	{
-		if (Pin && Pin->Direction == EGPD_Input && Pin->PinType.PinCategory == K2::PC_Exec)
-		{
-			return Pin;
-		}
-	}
-	return nullptr;
+	return FindFirstExecPin(Pins, EGPD_Input);
 }
 
 UEdGraphPin* UK2Node::GetThenPin() const
@@ -433,14 +480,7 @@ UEdGraphPin* UK2Node::GetThenPin() const
 	{
 		return Then;
 	}
-	for (UEdGraphPin* Pin : Pins)
-	{
-		if (Pin && Pin->Direction == EGPD_Output && Pin->PinType.PinCategory == K2::PC_Exec)
-		{
-			return Pin;
-		}
-	}
-	return nullptr;
+	return FindFirstExecPin(Pins, EGPD_Output);
 }
 
 UEdGraphPin* UK2Node::FindFirstDataOutput() const
@@ -961,21 +1001,7 @@ bool UK2Node_ExecutionSequence::HasKnownPinLayout() const
 void UK2Node_ExecutionSequence::AllocateDefaultPins()
 {
 	CreatePin(EGPD_Input, K2::PC_Exec, K2::PN_Execute);
-	// When rebuilt, as many outputs as before (at least two).
-	int32 Outputs = 2;
-	if (PinsBeingReplaced)
-	{
-		int32 Old = 0;
-		for (const UEdGraphPin* Pin : *PinsBeingReplaced)
-		{
-			Old += (Pin && Pin->Direction == EGPD_Output && Pin->PinType.PinCategory == K2::PC_Exec) ? 1 : 0;
-		}
-		Outputs = FMath::Max(Outputs, Old);
-	}
-	for (int32 Index = 0; Index < Outputs; ++Index)
-	{
-		CreatePin(EGPD_Output, K2::PC_Exec, GetPinNameGivenIndex(Index));
-	}
+	CreateNumberedExecOutputs(this, PinsBeingReplaced);
 }
 
 FText UK2Node_ExecutionSequence::GetNodeTitle(ENodeTitleType::Type TitleType) const
@@ -990,15 +1016,7 @@ FName UK2Node_ExecutionSequence::GetPinNameGivenIndex(int32 Index) const
 
 int32 UK2Node_ExecutionSequence::GetNumOutputs() const
 {
-	int32 Count = 0;
-	for (const UEdGraphPin* Pin : Pins)
-	{
-		if (Pin && Pin->Direction == EGPD_Output && Pin->PinType.PinCategory == K2::PC_Exec)
-		{
-			++Count;
-		}
-	}
-	return Count;
+	return CountExecPins(Pins, EGPD_Output);
 }
 
 void UK2Node_ExecutionSequence::AddInputPin()
@@ -1014,20 +1032,7 @@ void UK2Node_MultiGate::AllocateDefaultPins()
 	CreatePin(EGPD_Input, K2::PC_Boolean, FName(TEXT("IsRandom")))->DefaultValue = TEXT("false");
 	CreatePin(EGPD_Input, K2::PC_Boolean, FName(TEXT("Loop")))->DefaultValue = TEXT("false");
 	CreatePin(EGPD_Input, K2::PC_Int, FName(TEXT("StartIndex")))->DefaultValue = TEXT("-1");
-	int32 Outputs = 2;
-	if (PinsBeingReplaced)
-	{
-		int32 Old = 0;
-		for (const UEdGraphPin* Pin : *PinsBeingReplaced)
-		{
-			Old += (Pin && Pin->Direction == EGPD_Output && Pin->PinType.PinCategory == K2::PC_Exec) ? 1 : 0;
-		}
-		Outputs = FMath::Max(Outputs, Old);
-	}
-	for (int32 Index = 0; Index < Outputs; ++Index)
-	{
-		CreatePin(EGPD_Output, K2::PC_Exec, GetPinNameGivenIndex(Index));
-	}
+	CreateNumberedExecOutputs(this, PinsBeingReplaced);
 }
 
 FText UK2Node_MultiGate::GetNodeTitle(ENodeTitleType::Type TitleType) const
@@ -1367,9 +1372,7 @@ void UK2Node_Switch::CreateSelectionPin()
 
 FEdGraphPinType UK2Node_Switch::GetPinType() const
 {
-	FEdGraphPinType Type;
-	Type.PinCategory = K2::PC_Wildcard;
-	return Type;
+	return PinTypeOfCategory(K2::PC_Wildcard);
 }
 
 UEdGraphPin* UK2Node_Switch::GetSelectionPin() const
@@ -1389,9 +1392,7 @@ FText UK2Node_SwitchInteger::GetNodeTitle(ENodeTitleType::Type TitleType) const
 
 FEdGraphPinType UK2Node_SwitchInteger::GetPinType() const
 {
-	FEdGraphPinType Type;
-	Type.PinCategory = K2::PC_Int;
-	return Type;
+	return PinTypeOfCategory(K2::PC_Int);
 }
 
 void UK2Node_SwitchInteger::CreateCasePins()
@@ -1405,9 +1406,7 @@ FText UK2Node_SwitchString::GetNodeTitle(ENodeTitleType::Type TitleType) const
 
 FEdGraphPinType UK2Node_SwitchString::GetPinType() const
 {
-	FEdGraphPinType Type;
-	Type.PinCategory = K2::PC_String;
-	return Type;
+	return PinTypeOfCategory(K2::PC_String);
 }
 
 void UK2Node_SwitchString::CreateCasePins()
@@ -1425,9 +1424,7 @@ FText UK2Node_SwitchName::GetNodeTitle(ENodeTitleType::Type TitleType) const
 
 FEdGraphPinType UK2Node_SwitchName::GetPinType() const
 {
-	FEdGraphPinType Type;
-	Type.PinCategory = K2::PC_Name;
-	return Type;
+	return PinTypeOfCategory(K2::PC_Name);
 }
 
 void UK2Node_SwitchName::CreateCasePins()
@@ -1460,7 +1457,7 @@ void UK2Node_SwitchEnum::SetEnum(UEnum* InEnum)
 
 FText UK2Node_SwitchEnum::GetNodeTitle(ENodeTitleType::Type TitleType) const
 {
-	const FString Name = Enum ? Enum->GetName() : KeptReferenceName(this, TEXT("Enum"));
+	const FString Name = EnumNameOf(this, Enum);
 	return Title(TEXT("Switch on ") + (Name.IsEmpty() ? FString(TEXT("Enum")) : Name));
 }
 
@@ -1525,13 +1522,13 @@ FText UK2Node_CreateDelegate::GetNodeTitle(ENodeTitleType::Type TitleType) const
 
 FText UK2Node_EnumLiteral::GetNodeTitle(ENodeTitleType::Type TitleType) const
 {
-	const FString Name = Enum ? Enum->GetName() : KeptReferenceName(this, TEXT("Enum"));
+	const FString Name = EnumNameOf(this, Enum);
 	return Title(TEXT("Literal enum ") + Name);
 }
 
 FText UK2Node_ForEachElementInEnum::GetNodeTitle(ENodeTitleType::Type TitleType) const
 {
-	const FString Name = Enum ? Enum->GetName() : KeptReferenceName(this, TEXT("Enum"));
+	const FString Name = EnumNameOf(this, Enum);
 	return Title(TEXT("For Each ") + Name);
 }
 
@@ -1614,14 +1611,12 @@ FText UK2Node_DynamicCast::GetNodeTitle(ENodeTitleType::Type TitleType) const
 
 FText UK2Node_InputKey::GetNodeTitle(ENodeTitleType::Type TitleType) const
 {
-	const FString Key = UE::GraphText::Unquote(KeptPropertyText(this, TEXT("InputKey")));
-	return Title(Key.IsEmpty() ? FString(TEXT("Input Key")) : FName::NameToDisplayString(Key, false));
+	return Title(KeptKeyDisplayName(this, TEXT("InputKey"), TEXT("Input Key")));
 }
 
 FText UK2Node_InputAxisKeyEvent::GetNodeTitle(ENodeTitleType::Type TitleType) const
 {
-	const FString Key = UE::GraphText::Unquote(KeptPropertyText(this, TEXT("AxisKey")));
-	return Title(Key.IsEmpty() ? FString(TEXT("Input Axis")) : FName::NameToDisplayString(Key, false));
+	return Title(KeptKeyDisplayName(this, TEXT("AxisKey"), TEXT("Input Axis")));
 }
 
 FText UK2Node_InputAction::GetNodeTitle(ENodeTitleType::Type TitleType) const
@@ -1631,8 +1626,7 @@ FText UK2Node_InputAction::GetNodeTitle(ENodeTitleType::Type TitleType) const
 
 FText UK2Node_InputDebugKey::GetNodeTitle(ENodeTitleType::Type TitleType) const
 {
-	const FString Key = UE::GraphText::Unquote(KeptPropertyText(this, TEXT("InputKey")));
-	return Title(TEXT("Debug Key ") + (Key.IsEmpty() ? FString(TEXT("?")) : FName::NameToDisplayString(Key, false)));
+	return Title(TEXT("Debug Key ") + KeptKeyDisplayName(this, TEXT("InputKey"), TEXT("?")));
 }
 
 // ---------------------------------------------------------------------------------------------

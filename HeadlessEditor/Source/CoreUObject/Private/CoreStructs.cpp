@@ -8,17 +8,7 @@ namespace
 {
 	bool ExportTopLevelAssetPath(FString& ValueStr, const void* Value, const void* Default, UObject* Parent, int32 PortFlags, UObject* Scope)
 	{
-		const FString Path = ((const FTopLevelAssetPath*)Value)->ToString();
-		if (PortFlags & PPF_Delimited)
-		{
-			ValueStr += TEXT("\"");
-			ValueStr += EscapeString(Path);
-			ValueStr += TEXT("\"");
-		}
-		else
-		{
-			ValueStr += Path;
-		}
+		AppendStringValue(ValueStr, ((const FTopLevelAssetPath*)Value)->ToString(), (PortFlags & PPF_Delimited) != 0);
 		return true;
 	}
 

@@ -163,17 +163,7 @@ UObject* FSoftObjectPath::TryLoad() const
 
 bool FSoftObjectPath::ExportTextItem(FString& ValueStr, FSoftObjectPath const& DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
 {
-	const FString Path = IsNull() ? FString(TEXT("None")) : ToString();
-	if ((PortFlags & PPF_Delimited) && !IsNull())
-	{
-		ValueStr += TEXT("\"");
-		ValueStr += EscapeString(Path);
-		ValueStr += TEXT("\"");
-	}
-	else
-	{
-		ValueStr += Path;
-	}
+	AppendStringValue(ValueStr, IsNull() ? FString(TEXT("None")) : ToString(), (PortFlags & PPF_Delimited) && !IsNull());
 	return true;
 }
 

@@ -85,6 +85,8 @@ namespace UE::CoreUObject::Private
 	/** Reads a quoted string ("..." with backslash escapes) or an unquoted token ending at one of Stop (or whitespace). */
 	const TCHAR* ReadToken(const TCHAR* Buffer, FString& Out, bool bDottedNames = false);
 	FString EscapeString(const FString& In);
+	/** Appends a string value: quoted and escaped when delimited, as it is otherwise. */
+	void AppendStringValue(FString& ValueStr, const FString& Value, bool bDelimited);
 	FString FormatFloat(double Value);
 	/** The bytes after the native part of the nearest native class (run-time properties live there). */
 	UClass* GetNativeClass(const UClass* Class);

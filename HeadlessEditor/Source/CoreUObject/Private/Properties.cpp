@@ -253,6 +253,13 @@ namespace
 		return true;
 	}
 
+	/** Uninitialised memory for one value of a property (freed with FMemory::Free). */
+	void* MallocValue(const FProperty* Property)
+	{
+		const int32 Align = Property->GetMinAlignment();
+		return FMemory::Malloc((SIZE_T)FMath::Max(Property->ElementSize, 1), (uint32)(Align > 16 ? Align : 0));
+	}
+
 	/** Compares against a default-constructed value when B is null. */
 	template <typename TCompare>
 	bool IdenticalOrDefault(const FProperty* Property, const void* A, const void* B, TCompare&& Compare)
@@ -261,10 +268,8 @@ namespace
 		{
 			return Compare(A, B);
 		}
-		const int32 Size = FMath::Max(Property->ElementSize, 1);
-		const int32 Align = FMath::Max(Property->GetMinAlignment(), 8);
-		void* Temp = FMemory::Malloc((SIZE_T)Size, (uint32)(Align > 16 ? Align : 0));
-		FMemory::Memzero(Temp, (SIZE_T)Size);
+		void* Temp = MallocValue(Property);
+		FMemory::Memzero(Temp, (SIZE_T)FMath::Max(Property->ElementSize, 1));
 		const int32 SavedDim = Property->ArrayDim;
 		const_cast<FProperty*>(Property)->ArrayDim = 1;
 		Property->InitializeValue(Temp);
@@ -870,17 +875,7 @@ bool FStrProperty::Identical(const void* A, const void* B, uint32 PortFlags) con
 FString FStrProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const { return TEXT("FString"); }
 void FStrProperty::ExportText_Internal(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
 {
-	const FString& Value = *(const FString*)PropertyValue;
-	if (PortFlags & PPF_Delimited)
-	{
-		ValueStr += TEXT("\"");
-		ValueStr += EscapeString(Value);
-		ValueStr += TEXT("\"");
-	}
-	else
-	{
-		ValueStr += Value;
-	}
+	AppendStringValue(ValueStr, *(const FString*)PropertyValue, (PortFlags & PPF_Delimited) != 0);
 }
 const TCHAR* FStrProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
 {
@@ -910,17 +905,7 @@ bool FNameProperty::Identical(const void* A, const void* B, uint32 PortFlags) co
 FString FNameProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const { return TEXT("FName"); }
 void FNameProperty::ExportText_Internal(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
 {
-	const FString Value = ((const FName*)PropertyValue)->ToString();
-	if (PortFlags & PPF_Delimited)
-	{
-		ValueStr += TEXT("\"");
-		ValueStr += EscapeString(Value);
-		ValueStr += TEXT("\"");
-	}
-	else
-	{
-		ValueStr += Value;
-	}
+	AppendStringValue(ValueStr, ((const FName*)PropertyValue)->ToString(), (PortFlags & PPF_Delimited) != 0);
 }
 const TCHAR* FNameProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
 {
@@ -1652,7 +1637,7 @@ void FArrayProperty::ExportText_Internal(FString& ValueStr, const void* Property
 	const FStructProperty* StructInner = CastField<FStructProperty>(Inner);
 	if (StructInner)
 	{
-		StructDefaults = FMemory::Malloc((SIZE_T)FMath::Max(StructInner->ElementSize, 1), (uint32)(StructInner->GetMinAlignment() > 16 ? StructInner->GetMinAlignment() : 0));
+		StructDefaults = MallocValue(StructInner);
 		StructInner->Struct->InitializeStruct(StructDefaults);
 	}
 	ValueStr += TEXT("(");
@@ -2246,7 +2231,7 @@ const TCHAR* FSetProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 	++Buffer;
 	FScriptSetHelper Helper(this, Data);
 	Helper.EmptyElements();
-	void* Temp = FMemory::Malloc((SIZE_T)FMath::Max(ElementProp->ElementSize, 1), (uint32)(ElementProp->GetMinAlignment() > 16 ? ElementProp->GetMinAlignment() : 0));
+	void* Temp = MallocValue(ElementProp);
 	const TCHAR* Result = nullptr;
 	for (;;)
 	{
@@ -2428,8 +2413,8 @@ const TCHAR* FMapProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 	++Buffer;
 	FScriptMapHelper Helper(this, Data);
 	Helper.EmptyValues();
-	void* Key = FMemory::Malloc((SIZE_T)FMath::Max(KeyProp->ElementSize, 1), (uint32)(KeyProp->GetMinAlignment() > 16 ? KeyProp->GetMinAlignment() : 0));
-	void* Value = FMemory::Malloc((SIZE_T)FMath::Max(ValueProp->ElementSize, 1), (uint32)(ValueProp->GetMinAlignment() > 16 ? ValueProp->GetMinAlignment() : 0));
+	void* Key = MallocValue(KeyProp);
+	void* Value = MallocValue(ValueProp);
 	const TCHAR* Result = nullptr;
 	for (;;)
 	{

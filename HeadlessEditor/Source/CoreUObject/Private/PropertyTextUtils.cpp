@@ -73,6 +73,20 @@ FString UE::CoreUObject::Private::EscapeString(const FString& In)
 	return Out;
 }
 
+void UE::CoreUObject::Private::AppendStringValue(FString& ValueStr, const FString& Value, bool bDelimited)
+{
+	if (bDelimited)
+	{
+		ValueStr += TEXT("\"");
+		ValueStr += EscapeString(Value);
+		ValueStr += TEXT("\"");
+	}
+	else
+	{
+		ValueStr += Value;
+	}
+}
+
 FString UE::CoreUObject::Private::FormatFloat(double Value)
 {
 	char Buffer[512];
