@@ -43,7 +43,7 @@ namespace
 		"components": [
 			{"name": "Flame", "class": "PointLightComponent", "parent": "Body",
 			 "properties": {"intensity": 250.0, "light_color": {"r": 255, "g": 180, "b": 60, "a": 255}, "mobility": "MOVABLE", "no_such_property": 1}},
-			{"name": "Body", "class": "StaticMeshComponent", "parent": "root", "properties": {"relative_location": {"x": 0, "y": 0, "z": 40}, "cast_shadow": false}},
+			{"name": "Body", "class": "StaticMesh", "parent": "root", "properties": {"relative_location": {"x": 0, "y": 0, "z": 40}, "cast_shadow": false}},
 			{"name": "Orphan", "class": "BoxComponent", "parent": "Nowhere"},
 			{"name": "Ghost", "class": "NoSuchComponent"}
 		],
@@ -216,6 +216,27 @@ TEST_F(BlueprintJobTest, DeployMakesTheDesignAndReportsEveryStep)
 	const UStaticMeshComponent* Mesh = Cast<UStaticMeshComponent>(Body->ComponentTemplate);
 	EXPECT_EQ(Mesh->RelativeLocation, FVector(0, 0, 40));
 	EXPECT_FALSE(Mesh->CastShadow);
+}
+
+TEST_F(BlueprintJobTest, DeployScriptReadsFieldNamesWithoutCaseAsTheConnectorDoes)
+{
+	LoadPython();
+	InstallShippedScript("_tk_deploy.py");
+	const TSharedPtr<FJsonObject> Reply = HandleBlueprintDeploy(TEXT(R"({"NAME":"BP_Caps","Path":"/Game/Made","ParentClass":"Actor",
+		"Variables":[{"Name":"Speed","TYPE":"real","IsArray":true}],
+		"Components":[{"name":"Mesh","CLASS":"StaticMeshComponent","Parent":"root","Properties":{"cast_shadow":false}}],
+		"Functions":[{"NAME":"Go"}]})"));
+	ASSERT_TRUE(Reply->GetBoolField(TEXT("success"))) << ToJsonText(Reply);
+	EXPECT_EQ(Reply->GetStringField(TEXT("blueprintPath")), TEXT("/Game/Made/BP_Caps.BP_Caps"));
+	const TSharedPtr<FJsonObject> Steps = Reply->GetObjectField(TEXT("steps"));
+	EXPECT_EQ(Strings(Steps->GetObjectField(TEXT("variables")), TEXT("added")), TArray<FString>({TEXT("Speed")}));
+	EXPECT_EQ(Strings(Steps->GetObjectField(TEXT("components")), TEXT("added")), TArray<FString>({TEXT("Mesh")}));
+	EXPECT_EQ(ToJsonText(Steps->GetObjectField(TEXT("componentProperties"))->GetObjectField(TEXT("set"))), R"({"Mesh":["cast_shadow"]})");
+	EXPECT_EQ(Strings(Steps->GetObjectField(TEXT("functions")), TEXT("created")), TArray<FString>({TEXT("Go")}));
+	UBlueprint* Blueprint = LoadObject<UBlueprint>(nullptr, TEXT("/Game/Made/BP_Caps.BP_Caps"));
+	ASSERT_NE(Blueprint, nullptr);
+	ASSERT_NE(FindVariable(Blueprint, TEXT("Speed")), nullptr);
+	EXPECT_EQ(FindVariable(Blueprint, TEXT("Speed"))->VarType.ContainerType, EPinContainerType::Array);
 }
 
 TEST_F(BlueprintJobTest, DeployingAgainUpdatesWithoutDuplicates)

@@ -49,9 +49,11 @@ def _tk_deploy_run(payload_path, result_path):
         except Exception:
             return None
 
-    def resolve_class(spec):
+    def resolve_class(spec, base=None):
         """A class from a class path ("/Script/Engine.Actor", "/Game/BP.BP_C"), a Blueprint path
-        or a short name ("Actor", "StaticMeshComponent", "StaticMesh"); None when nothing fits."""
+        or a short name ("Actor", "StaticMeshComponent", "StaticMesh"); None when nothing fits.
+        With a base type (unreal.ActorComponent) only classes of that kind count, so the short
+        name "StaticMesh" gives StaticMeshComponent rather than the mesh asset class."""
         spec = text(spec).strip()
         if not spec:
             return None
@@ -65,7 +67,7 @@ def _tk_deploy_run(payload_path, result_path):
             return found if isinstance(found, unreal.Class) else None
         for candidate in (spec, spec + "Component"):
             python_type = find_type(candidate)
-            if isinstance(python_type, type) and issubclass(python_type, unreal.Object):
+            if isinstance(python_type, type) and issubclass(python_type, base or unreal.Object):
                 return python_type.static_class()
         return None
 
@@ -149,10 +151,31 @@ def _tk_deploy_run(payload_path, result_path):
             return found if found is not None else value
         return value
 
+    class NoCaseDict(dict):
+        """A JSON object of the request whose field names match without case, as the connector
+        itself reads the same request ("NAME" is the name there too)."""
+
+        def _key(self, key):
+            if isinstance(key, str) and not dict.__contains__(self, key):
+                lowered = key.lower()
+                for existing in self:
+                    if isinstance(existing, str) and existing.lower() == lowered:
+                        return existing
+            return key
+
+        def __getitem__(self, key):
+            return dict.__getitem__(self, self._key(key))
+
+        def __contains__(self, key):
+            return dict.__contains__(self, self._key(key))
+
+        def get(self, key, default=None):
+            return dict.get(self, self._key(key), default)
+
     # -- steps ----------------------------------------------------------------------------------
     payload = None
     with open(payload_path, encoding="utf-8") as stream:
-        payload = json.load(stream)
+        payload = json.load(stream, object_pairs_hook=NoCaseDict)
     if not isinstance(payload, dict):
         raise ValueError("the payload is not a JSON object")
 
@@ -369,7 +392,7 @@ def _tk_deploy_run(payload_path, result_path):
                 if existing is not None:
                     data = lib.get_data(existing)
                     template = lib.get_object(data)
-                    wanted = resolve_class(entry.get("class")) if entry.get("class") else None
+                    wanted = resolve_class(entry.get("class"), unreal.ActorComponent) if entry.get("class") else None
                     if wanted is not None and template is not None and template.get_class() != wanted:
                         report["notes"].append("%s: kept the existing class %s (asked: %s)" % (
                             comp_name, template.get_class().get_name(), class_name(wanted)))
@@ -378,7 +401,7 @@ def _tk_deploy_run(payload_path, result_path):
                     report["existing"].append(comp_name)
                     continue
 
-                cls = resolve_class(entry.get("class"))
+                cls = resolve_class(entry.get("class"), unreal.ActorComponent)
                 if cls is None or not isinstance(unreal.get_default_object(cls), unreal.ActorComponent):
                     report["failed"].append({"name": comp_name, "reason": "component class '%s' not found" % text(entry.get("class"))})
                     continue
