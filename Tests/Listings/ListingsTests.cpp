@@ -7,9 +7,11 @@
 
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "AssetRegistry/IAssetRegistry.h"
+#include "Animation/AnimBlueprint.h"
 #include "ControlRigBlueprint.h"
 #include "Dom/JsonObject.h"
 #include "Dom/JsonValue.h"
+#include "EditorUtilityBlueprint.h"
 #include "EditorUtilityWidgetBlueprint.h"
 #include "Engine/Blueprint.h"
 #include "GameFramework/Actor.h"
@@ -37,6 +39,8 @@ namespace
 	const char* const WidgetClass = "/Script/UMGEditor.WidgetBlueprint";
 	const char* const UtilityWidgetClass = "/Script/Blutility.EditorUtilityWidgetBlueprint";
 	const char* const ControlRigClass = "/Script/ControlRigDeveloper.ControlRigBlueprint";
+	const char* const AnimClass = "/Script/Engine.AnimBlueprint";
+	const char* const UtilityClass = "/Script/Blutility.EditorUtilityBlueprint";
 	const char* const ActorParent = "Tag ParentClass=/Script/CoreUObject.Class'/Script/Engine.Actor'\n";
 
 	struct FAssetFile
@@ -66,7 +70,8 @@ namespace
 		explicit FListingProject(const std::vector<FAssetFile>& Files, const std::vector<std::string>& EmptyFolders = {})
 		{
 			// The modules of the Blueprint kinds are loaded, as in the editor: their classes exist.
-			check(UWidgetBlueprint::StaticClass() && UEditorUtilityWidgetBlueprint::StaticClass() && UControlRigBlueprint::StaticClass());
+			check(UWidgetBlueprint::StaticClass() && UEditorUtilityWidgetBlueprint::StaticClass() && UControlRigBlueprint::StaticClass()
+				&& UAnimBlueprint::StaticClass() && UEditorUtilityBlueprint::StaticClass());
 			static int32 Counter = 0;
 			Root = fs::temp_directory_path() / ("listings-test-" + std::to_string(::getpid()) + "-" + std::to_string(Counter++));
 			fs::remove_all(Root);
@@ -176,6 +181,8 @@ TEST(BlueprintListing, EveryKindOfBlueprintWithItsOwnClassAndKeysInOrder)
 {
 	FListingProject Project({
 		{"BP_Root", BlueprintClass, ActorParent},
+		{"Characters/ABP_Walk", AnimClass, "Tag ParentClass=/Script/CoreUObject.Class'/Script/Engine.AnimInstance'\n"},
+		{"Tools/EUB_Batch", UtilityClass, "Tag ParentClass=/Script/CoreUObject.Class'/Script/Blutility.EditorUtilityObject'\n"},
 		{"Blueprints/BP_Door", BlueprintClass, std::string(ActorParent) + "Tag BlueprintType=BPTYPE_Normal\n"},
 		{"Blueprints/BP_Lamp", BlueprintClass, "Tag BlueprintType=BPTYPE_Normal\n"},
 		{"Blueprints/BP_Blank", BlueprintClass, "Tag ParentClass=\n"},
@@ -191,10 +198,12 @@ TEST(BlueprintListing, EveryKindOfBlueprintWithItsOwnClassAndKeysInOrder)
 		+ BlueprintEntry("BP_Blank", "/Game/Blueprints", BlueprintClass, "") + ","
 		+ BlueprintEntry("BP_Door", "/Game/Blueprints", BlueprintClass, "/Script/CoreUObject.Class'/Script/Engine.Actor'") + ","
 		+ BlueprintEntry("BP_Lamp", "/Game/Blueprints", BlueprintClass, nullptr) + ","
+		+ BlueprintEntry("ABP_Walk", "/Game/Characters", AnimClass, "/Script/CoreUObject.Class'/Script/Engine.AnimInstance'") + ","
 		+ BlueprintEntry("CR_Arm", "/Game/Rigs", ControlRigClass, "/Script/CoreUObject.Class'/Script/ControlRig.ControlRig'") + ","
+		+ BlueprintEntry("EUB_Batch", "/Game/Tools", UtilityClass, "/Script/CoreUObject.Class'/Script/Blutility.EditorUtilityObject'") + ","
 		+ BlueprintEntry("EUW_Tool", "/Game/UI/Tools", UtilityWidgetClass, "/Script/CoreUObject.Class'/Script/Blutility.EditorUtilityWidget'") + ","
 		+ BlueprintEntry("WBP_Menu", "/Game/UI", WidgetClass, "/Script/CoreUObject.Class'/Script/UMG.UserWidget'")
-		+ "],\"count\":7}";
+		+ "],\"count\":9}";
 	EXPECT_EQ(Text(HandleListBlueprints()), Expected);
 }
 

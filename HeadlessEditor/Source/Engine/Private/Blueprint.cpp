@@ -1,5 +1,6 @@
 // UBlueprint and its generated class.
 #include "Engine/Blueprint.h"
+#include "Animation/AnimBlueprint.h"
 #include "Engine/BlueprintGeneratedClass.h"
 #include "Engine/SimpleConstructionScript.h"
 #include "EdGraph/EdGraph.h"
@@ -43,6 +44,10 @@ BEGIN_CLASS(UBlueprint, "/Script/Engine")
 END_CLASS
 
 BEGIN_CLASS(UBlueprintGeneratedClass, "/Script/Engine")
+END_CLASS
+
+// Animation Blueprints are Blueprints too: listings by class hierarchy find them under UBlueprint.
+BEGIN_CLASS(UAnimBlueprint, "/Script/Engine")
 END_CLASS
 
 UBlueprint* UBlueprint::GetBlueprintFromClass(const UClass* InClass)

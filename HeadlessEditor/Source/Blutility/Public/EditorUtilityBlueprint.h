@@ -1,0 +1,15 @@
+// UEditorUtilityBlueprint: a Blueprint that runs as an editor tool (Editor Utility Blueprint).
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Engine/Blueprint.h"
+
+UCLASS()
+class BLUTILITY_API UEditorUtilityBlueprint : public UBlueprint
+{
+	DECLARE_CLASS(UEditorUtilityBlueprint, UBlueprint)
+
+public:
+	UEditorUtilityBlueprint() = default;
+	explicit UEditorUtilityBlueprint(const FObjectInitializer& ObjectInitializer) : UBlueprint(ObjectInitializer) {}
+};
