@@ -26,6 +26,7 @@
 #include "UObject/UnrealType.h"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace
@@ -428,4 +429,54 @@ TEST_F(BlueprintJobTest, EnrichReportsTheTemplatesChangedPropertiesAsJson)
 	EXPECT_EQ(Utf8(PropertiesByName.FindRef(TEXT("Plain"))), "{}") << "a component as its class has it has an empty object";
 	EXPECT_TRUE(HasLine(TrelvikLines(), "Log: Enrich complete: /Game/Made/BP_Shown.BP_Shown"));
 	EXPECT_TRUE(WorkFiles() == std::vector<std::string>({"_tk_enrich.py"}));
+}
+
+TEST_F(BlueprintJobTest, EnrichScriptWritesTheEditorsContainerTypesAsListsAndObjects)
+{
+	// In Unreal Editor unreal.Array, unreal.Set and unreal.Map are neither list nor dict (here they
+	// derive from them): the shipped script runs against a small stand-in module with such types.
+	LoadPython();
+	InstallShippedScript("_tk_enrich.py");
+	const std::string Payload = (Root / "payload.json").string();
+	const std::string Result = (Root / "result.json").string();
+	{
+		std::ofstream(Payload) << R"({"blueprintPath":"/Game/X.X","components":[{"name":"Box","templatePath":"/Game/X.X:Box"}]})";
+	}
+	ASSERT_TRUE(RunPython(R"(
+import sys, types
+class _Container:
+    def __init__(self, items): self._items = items
+    def __iter__(self): return iter(self._items)
+    def __eq__(self, other): return type(other) is type(self) and other._items == self._items
+    def items(self): return self._items.items()
+Array = type('Array', (_Container,), {}); Set = type('Set', (_Container,), {}); Map = type('Map', (_Container,), {})
+class Object: pass
+class Box(Object):
+    """Editor Properties:
+    - ``tags`` (Array(Name)): [Read-Write] tags
+    - ``ids`` (Set(int32)): [Read-Write] ids
+    - ``weights`` (Map(str, float)): [Read-Write] weights"""
+    def __init__(self, values): self._values = values
+    def get_editor_property(self, name): return self._values[name]
+    def get_class(self): return Box
+fake = types.ModuleType('unreal')
+fake.Object, fake.StructBase, fake.Name, fake.Text = Object, type('StructBase', (), {}), type('Name', (), {}), type('Text', (), {})
+fake.EnumBase = type('EnumBase', (), {})
+fake.find_object = lambda outer, path: Box({'tags': Array(['Lit']), 'ids': Set([3]), 'weights': Map({'a': 0.5})})
+fake.get_default_object = lambda cls: Box({'tags': Array([]), 'ids': Set([]), 'weights': Map({})})
+fake.log_warning = fake.log_error = fake.log = print
+real = sys.modules.get('unreal')
+sys.modules['unreal'] = fake
+try:
+    __tk_payload_path = r')" + Payload + R"('; __tk_result_path = r')" + Result + R"('
+    exec(open(r')" + (ResourcesDir() / "_tk_enrich.py").string() + R"(', encoding='utf-8').read())
+finally:
+    if real is None:
+        del sys.modules['unreal']
+    else:
+        sys.modules['unreal'] = real
+)"));
+	std::ifstream In(Result);
+	const std::string Text((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+	EXPECT_EQ(ToJsonText(ParseJson(Text)), R"({"success":true,"components":{"Box":{"tags":["Lit"],"ids":[3],"weights":{"a":0.5}}}})");
 }

@@ -98,9 +98,12 @@ def _tk_enrich_run(payload_path):
             if fields:
                 return {field: to_json(value.get_editor_property(field)) for field in fields}
             return value.export_text()
-        if isinstance(value, dict):
+        # The editor's container types (unreal.Array, unreal.Set, unreal.Map) are no list or
+        # dict: they are known by their type names.
+        container = type(value).__name__
+        if isinstance(value, dict) or container == "Map":
             return {text(to_json(key)): to_json(item) for key, item in value.items()}
-        if isinstance(value, (list, tuple, set, frozenset)):
+        if isinstance(value, (list, tuple, set, frozenset)) or container in ("Array", "Set"):
             return [to_json(item) for item in value]
         return text(value)
 
