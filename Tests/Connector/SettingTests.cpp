@@ -3,12 +3,17 @@
 #include "ConnectorTestSupport.h"
 #include "TrelvikConnectorModule.h"
 
+#include "Headless/HeadlessPlugins.h"
 #include "Misc/ConfigCacheIni.h"
+#include "Misc/Paths.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using ConnectorTest::FLogCapture;
 using ConnectorTest::ReadFileBytes;
+using ConnectorTest::Utf8;
 
 namespace
 {
@@ -80,5 +85,52 @@ TEST(McpSetting, SwitchWritesAndFlushesTheSettingsFileAtOnce)
 		"Fallback MCP server bound at POST /trelvik/mcp (port 30010).",
 		"MCP tools enabled.",
 		"Fallback MCP route unbound.",
+	}));
+}
+
+// The engine's own MCP server is present (both of its plug-ins enabled): switching on leaves the
+// fallback route alone, and switching off still removes a fallback route that was bound by hand
+// (as the console command does).
+TEST(McpSetting, SwitchWithTheEngineServerPresentDoesNotBindTheFallback)
+{
+	const FString UnitProject = FPaths::GetProjectFilePath();
+	const FString EngineMcpProject = FPaths::Combine(ConnectorTest::ProjectDir(), TEXT("EngineMcp.uproject"));
+	std::ofstream(Utf8(EngineMcpProject)) << "{\"FileVersion\": 3, \"Plugins\": ["
+		"{\"Name\": \"ModelContextProtocol\", \"Enabled\": true}, {\"Name\": \"ToolsetRegistry\", \"Enabled\": true}]}\n";
+	FString Error;
+	ASSERT_TRUE(InitHeadlessPlugins(EngineMcpProject, FString(), Error)) << Utf8(Error);
+	struct FRestorePlugins
+	{
+		FString ProjectFile;
+		~FRestorePlugins()
+		{
+			FString Ignored;
+			InitHeadlessPlugins(ProjectFile, FString(), Ignored);
+		}
+	} Restore{UnitProject};
+	ASSERT_TRUE(FTrelvikConnectorModule::IsBuiltInMcpAvailable());
+
+	FTrelvikConnectorModule Module;
+	FLogCapture Log;
+	const FString SettingsFile = GEditorPerProjectIni;
+
+	Module.SetMcpToolsEnabled(false);
+	Module.SetMcpToolsEnabled(true);
+	EXPECT_TRUE(FileHoldsSetting(ReadFileBytes(SettingsFile), "True")) << ReadFileBytes(SettingsFile);
+	EXPECT_FALSE(Module.IsFallbackMcpBound()) << "the engine's server serves the tools";
+
+	Module.BindFallbackMcpRoute();
+	ASSERT_TRUE(Module.IsFallbackMcpBound());
+	Module.SetMcpToolsEnabled(false);
+	EXPECT_FALSE(Module.IsFallbackMcpBound()) << "switching off removes the route whoever bound it";
+	Module.SetMcpToolsEnabled(true);
+
+	EXPECT_EQ(Log.Lines(), (std::vector<std::string>{
+		"MCP tools disabled.",
+		"MCP tools enabled.",
+		"Fallback MCP server bound at POST /trelvik/mcp (port 30010).",
+		"Fallback MCP route unbound.",
+		"MCP tools disabled.",
+		"MCP tools enabled.",
 	}));
 }

@@ -351,6 +351,9 @@ TEST_F(ConnectorE2E, ToolsetIsEnabledOnceWithoutTheEngineServersApi)
 TEST_F(ConnectorE2E, ToolsetWaitsForPythonToBeInitialised)
 {
 	Start({"--python-init-delay", "1"});
+	// Python is available before it is initialised: the status says so from the start.
+	const FExchange Status = Get(Editor, "/trelvik/status");
+	EXPECT_EQ(Status, (FExchange{200, IdleStatus(EngineVersionOf(Status.Body), true)}));
 	ASSERT_NE(Editor.WaitForStderr(ToolsetWarning, std::chrono::seconds(120)), std::string::npos) << Editor.Describe();
 	const std::vector<std::string> Log = StopAndLog();
 	EXPECT_TRUE(ContainsInOrder(Log, {Trelvik("Connector plugin loaded."), ToolsetWarning})) << LinesText(Log);
