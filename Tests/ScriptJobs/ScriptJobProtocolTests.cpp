@@ -299,6 +299,17 @@ TEST_F(ScriptJobProtocolTest, PayloadIsTheBodyForDeployAndTheComponentListForEnr
 		R"({"blueprintPath":"/Game/Jobs/BP_Job.BP_Job","components":[{"name":"Mesh","class":"StaticMeshComponent","templatePath":"/Game/Jobs/BP_Job.BP_Job:Mesh_GEN_VARIABLE"},{"name":"Lamp","class":"PointLightComponent"}]})");
 }
 
+TEST_F(ScriptJobProtocolTest, EnrichResultGivesPropertiesOnlyToTheComponentsItHasAnObjectFor)
+{
+	LoadPython();
+	// Mesh gets its object; Lamp's value is no object; a component the document lacks is ignored.
+	WriteResourceScript("_tk_enrich.py", ScriptWritingResult(R"({"success": true, "components": {"Mesh": {"cast_shadow": false}, "Lamp": 5, "Other": {"x": 1}}})"));
+	const TSharedPtr<FJsonObject> Document = Run(EJob::Enrich);
+	EXPECT_EQ(ToJsonText(Document), R"({"name":"BP_Job","components":[)"
+		R"({"name":"Mesh","class":"StaticMeshComponent","templatePath":"/Game/Jobs/BP_Job.BP_Job:Mesh_GEN_VARIABLE","parent":"root","properties":{"cast_shadow":false}},)"
+		R"({"name":"Lamp","class":"PointLightComponent","parent":"Mesh"}],"componentProperties":true})");
+}
+
 TEST_F(ScriptJobProtocolTest, StartLinesAreVerbose)
 {
 	LoadPython();
