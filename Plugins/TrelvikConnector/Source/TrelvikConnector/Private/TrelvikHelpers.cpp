@@ -98,7 +98,30 @@ FString MakePythonPathLiteral(const FString& Path)
 TSharedPtr<FJsonObject> MakeActionFailure(const FString& Message)
 {
 	TSharedPtr<FJsonObject> Reply = MakeShared<FJsonObject>();
-	Reply->SetBoolField(TEXT("success"), false);
-	Reply->SetStringField(TEXT("error"), Message);
+	SetActionFailure(*Reply, Message);
 	return Reply;
+}
+
+void SetActionFailure(FJsonObject& Reply, const FString& Message)
+{
+	Reply.SetBoolField(TEXT("success"), false);
+	Reply.SetStringField(TEXT("error"), Message);
+}
+
+TSharedPtr<FJsonObject> ReadAssetPathRequest(const FString& Body, const TCHAR* PathField, TSharedPtr<FJsonObject>& OutRequest, FString& OutPath)
+{
+	OutRequest = ParseJsonObject(Body);
+	if (!OutRequest.IsValid())
+	{
+		return MakeActionFailure(TEXT("Invalid JSON body"));
+	}
+	if (!OutRequest->TryGetStringField(PathField, OutPath))
+	{
+		return MakeActionFailure(FString::Printf(TEXT("Missing '%s' field"), PathField));
+	}
+	if (!IsValidAssetPath(OutPath))
+	{
+		return MakeActionFailure(TEXT("Invalid asset path"));
+	}
+	return nullptr;
 }

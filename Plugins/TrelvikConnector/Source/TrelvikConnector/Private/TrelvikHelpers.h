@@ -29,6 +29,16 @@ TSharedPtr<FJsonObject> ParseJsonObject(const FString& Text);
 /** The failure reply of an action endpoint: `success` false and the message in `error`. */
 TSharedPtr<FJsonObject> MakeActionFailure(const FString& Message);
 
+/** Ends a reply built so far as a failure: `success` false and the message in `error`. */
+void SetActionFailure(FJsonObject& Reply, const FString& Message);
+
+/**
+ * Reads a request body that must be a JSON object holding an asset path in PathField. Null when
+ * it does, with the object in OutRequest and the path in OutPath; otherwise the failure reply,
+ * checked in this order: "Invalid JSON body", "Missing '<PathField>' field", "Invalid asset path".
+ */
+TSharedPtr<FJsonObject> ReadAssetPathRequest(const FString& Body, const TCHAR* PathField, TSharedPtr<FJsonObject>& OutRequest, FString& OutPath);
+
 /**
  * A Python string literal holding a file-system path, for the commands the plug-in runs through
  * the Python plug-in: the raw form r'<path>' when the path allows it, otherwise an ordinary

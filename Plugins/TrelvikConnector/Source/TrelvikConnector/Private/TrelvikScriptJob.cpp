@@ -58,6 +58,16 @@ bool IsTrelvikPythonAvailable()
 	return PythonPlugin != nullptr && PythonPlugin->IsPythonAvailable();
 }
 
+bool SetTrelvikPythonAvailability(FJsonObject& Reply, bool bAvailable)
+{
+	Reply.SetBoolField(TEXT("pythonAvailable"), bAvailable);
+	if (!bAvailable)
+	{
+		SetActionFailure(Reply, TrelvikPythonUnavailableText);
+	}
+	return bAvailable;
+}
+
 FString GetTrelvikResourcesDir()
 {
 	const TSharedPtr<IPlugin> Plugin = IPluginManager::Get().FindPlugin(TEXT("TrelvikConnector"));

@@ -116,6 +116,13 @@ bool IsTrelvikPythonAvailable();
 extern const TCHAR* const TrelvikPythonUnavailableText;
 
 /**
+ * Starts or ends the reply of a Python job on whether Python is available: `pythonAvailable`
+ * true, or `pythonAvailable` false with the failure (`success` false, the text above in `error`).
+ * Returns whether Python is available.
+ */
+bool SetTrelvikPythonAvailability(FJsonObject& Reply, bool bAvailable);
+
+/**
  * The folder the job scripts are copied from: Resources under the base folder of the plug-in
  * TrelvikConnector, or Resources in the TrelvikConnector folder of the project's plug-ins
  * folder when the plug-in manager does not know the plug-in.

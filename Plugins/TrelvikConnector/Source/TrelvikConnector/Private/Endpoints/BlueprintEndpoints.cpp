@@ -526,20 +526,11 @@ TSharedPtr<FJsonObject> PasteNodesIntoGraph(UBlueprint* Blueprint, const FString
 
 TSharedPtr<FJsonObject> HandlePasteNodes(const FString& Body)
 {
-
-	const TSharedPtr<FJsonObject> Request = ParseJsonObject(Body);
-	if (!Request.IsValid())
-	{
-		return MakeActionFailure(TEXT("Invalid JSON body"));
-	}
+	TSharedPtr<FJsonObject> Request;
 	FString BlueprintPath;
-	if (!Request->TryGetStringField(TEXT("blueprintPath"), BlueprintPath))
+	if (TSharedPtr<FJsonObject> Failure = ReadAssetPathRequest(Body, TEXT("blueprintPath"), Request, BlueprintPath))
 	{
-		return MakeActionFailure(TEXT("Missing 'blueprintPath' field"));
-	}
-	if (!IsValidAssetPath(BlueprintPath))
-	{
-		return MakeActionFailure(TEXT("Invalid asset path"));
+		return Failure;
 	}
 	FString GraphName;
 	if (!Request->TryGetStringField(TEXT("graphName"), GraphName))

@@ -104,12 +104,8 @@ TSharedPtr<FJsonObject> HandleEnrichComponentLibrary(const FString& Body)
 
 	TSharedPtr<FJsonObject> Reply = MakeShared<FJsonObject>();
 
-	const bool bPythonAvailable = IsTrelvikPythonAvailable();
-	Reply->SetBoolField(TEXT("pythonAvailable"), bPythonAvailable);
-	if (!bPythonAvailable)
+	if (!SetTrelvikPythonAvailability(*Reply, IsTrelvikPythonAvailable()))
 	{
-		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), TrelvikPythonUnavailableText);
 		return Reply;
 	}
 
@@ -134,14 +130,11 @@ TSharedPtr<FJsonObject> HandleEnrichComponentLibrary(const FString& Body)
 	switch (Job.Outcome)
 	{
 	case ETrelvikScriptJobOutcome::PythonUnavailable:
-		Reply->SetBoolField(TEXT("pythonAvailable"), false);
-		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), TrelvikPythonUnavailableText);
+		SetTrelvikPythonAvailability(*Reply, false);
 		return Reply;
 
 	case ETrelvikScriptJobOutcome::ScriptMissing:
-		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), FString::Printf(TEXT("Component library enrichment script not found at %s or %s"),
+		SetActionFailure(*Reply, FString::Printf(TEXT("Component library enrichment script not found at %s or %s"),
 			*Job.ScriptWorkPath, *Job.ScriptSourcePath));
 		return Reply;
 
@@ -150,8 +143,7 @@ TSharedPtr<FJsonObject> HandleEnrichComponentLibrary(const FString& Body)
 		return Job.Result;
 
 	default:
-		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), TEXT("Python script did not produce a valid result file. Check UE Output Log for errors."));
+		SetActionFailure(*Reply, TEXT("Python script did not produce a valid result file. Check UE Output Log for errors."));
 		return Reply;
 	}
 }

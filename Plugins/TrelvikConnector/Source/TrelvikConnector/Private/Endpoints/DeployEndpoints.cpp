@@ -107,12 +107,8 @@ TSharedPtr<FJsonObject> HandleBlueprintDeploy(const FString& Body)
 	TSharedPtr<FJsonObject> Reply = MakeShared<FJsonObject>();
 
 	// 4. Python.
-	const bool bPythonAvailable = IsTrelvikPythonAvailable();
-	Reply->SetBoolField(TEXT("pythonAvailable"), bPythonAvailable);
-	if (!bPythonAvailable)
+	if (!SetTrelvikPythonAvailability(*Reply, IsTrelvikPythonAvailable()))
 	{
-		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), TrelvikPythonUnavailableText);
 		return Reply;
 	}
 
@@ -137,25 +133,20 @@ TSharedPtr<FJsonObject> HandleBlueprintDeploy(const FString& Body)
 		break;
 
 	case ETrelvikScriptJobOutcome::PythonUnavailable:
-		Reply->SetBoolField(TEXT("pythonAvailable"), false);
-		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), TrelvikPythonUnavailableText);
+		SetTrelvikPythonAvailability(*Reply, false);
 		return Reply;
 
 	case ETrelvikScriptJobOutcome::InputNotWritten:
-		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), FString::Printf(TEXT("Failed to write payload to %s"), *Job.InputPath));
+		SetActionFailure(*Reply, FString::Printf(TEXT("Failed to write payload to %s"), *Job.InputPath));
 		return Reply;
 
 	case ETrelvikScriptJobOutcome::ScriptMissing:
-		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), FString::Printf(TEXT("Deploy script not found at %s or %s"),
+		SetActionFailure(*Reply, FString::Printf(TEXT("Deploy script not found at %s or %s"),
 			*Job.ScriptWorkPath, *Job.ScriptSourcePath));
 		return Reply;
 
 	default:
-		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), TEXT("Python script did not produce a result file. Check UE Output Log for errors."));
+		SetActionFailure(*Reply, TEXT("Python script did not produce a result file. Check UE Output Log for errors."));
 		return Reply;
 	}
 
@@ -166,8 +157,7 @@ TSharedPtr<FJsonObject> HandleBlueprintDeploy(const FString& Body)
 	{
 		FString ScriptError;
 		Result->TryGetStringField(TEXT("error"), ScriptError);
-		Reply->SetBoolField(TEXT("success"), false);
-		Reply->SetStringField(TEXT("error"), FString::Printf(TEXT("Python deploy failed: %s"), *ScriptError));
+		SetActionFailure(*Reply, FString::Printf(TEXT("Python deploy failed: %s"), *ScriptError));
 		Reply->SetObjectField(TEXT("steps"), CopyStepReports(*Result));
 		return Reply;
 	}

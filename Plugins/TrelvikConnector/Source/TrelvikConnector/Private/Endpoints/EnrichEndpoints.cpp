@@ -155,20 +155,11 @@ TSharedPtr<FJsonObject> HandleBlueprintEnrich(const FString& Body)
 {
 	using namespace TrelvikEnrich;
 
-	const TSharedPtr<FJsonObject> Request = ParseJsonObject(Body);
-	if (!Request.IsValid())
-	{
-		return MakeActionFailure(TEXT("Invalid JSON body"));
-	}
-
+	TSharedPtr<FJsonObject> Request;
 	FString BlueprintPath;
-	if (!Request->TryGetStringField(TEXT("blueprintPath"), BlueprintPath))
+	if (TSharedPtr<FJsonObject> Failure = ReadAssetPathRequest(Body, TEXT("blueprintPath"), Request, BlueprintPath))
 	{
-		return MakeActionFailure(TEXT("Missing 'blueprintPath' field"));
-	}
-	if (!IsValidAssetPath(BlueprintPath))
-	{
-		return MakeActionFailure(TEXT("Invalid asset path"));
+		return Failure;
 	}
 
 	UBlueprint* Blueprint = Cast<UBlueprint>(StaticLoadObject(UBlueprint::StaticClass(), nullptr, *BlueprintPath));
