@@ -145,6 +145,50 @@ TEST(FStringHelpers, NumbersAndPrefixes)
 	EXPECT_FALSE(FString(TEXT("Texture.png")).MatchesWildcard(TEXT("*.jpg")));
 }
 
+TEST(FCStringIntegers, SignedAndUnsignedParsersAgreeOnPrefixesEndAndSaturation)
+{
+	struct FIntCase
+	{
+		const TCHAR* Text;
+		int32 Base;
+		int64 Signed;
+		uint64 Unsigned;
+		int32 Consumed; // characters up to the end pointer
+	};
+	const FIntCase Cases[] = {
+		{ TEXT("  42 rest"), 10, 42, 42, 4 },
+		{ TEXT("+7"), 10, 7, 7, 2 },
+		{ TEXT("-7"), 10, -7, (uint64)-7, 2 },
+		{ TEXT("0x1F"), 0, 31, 31, 4 },
+		{ TEXT("0X1f"), 16, 31, 31, 4 },
+		{ TEXT("0xg"), 16, 0, 0, 1 },          // no hex digit after 0x: only the 0 is read
+		{ TEXT("017"), 0, 15, 15, 3 },          // leading 0 is octal for base 0
+		{ TEXT("019"), 0, 1, 1, 2 },            // 9 is no octal digit
+		{ TEXT("zz"), 36, 1295, 1295, 2 },
+		{ TEXT("102"), 2, 2, 2, 2 },
+		{ TEXT("  xyz"), 10, 0, 0, 0 },         // nothing read: end stays at the start
+		{ TEXT("-"), 10, 0, 0, 0 },
+		{ TEXT("9223372036854775807"), 10, MAX_int64, 9223372036854775807ull, 19 },
+		{ TEXT("9223372036854775808"), 10, MAX_int64, 9223372036854775808ull, 19 },
+		{ TEXT("-9223372036854775808"), 10, MIN_int64, (uint64)MIN_int64, 20 },
+		{ TEXT("-9223372036854775809"), 10, MIN_int64, (uint64)MIN_int64, 20 },
+		{ TEXT("18446744073709551615"), 10, MAX_int64, MAX_uint64, 20 },
+		{ TEXT("18446744073709551616x"), 10, MAX_int64, MAX_uint64, 20 }, // saturates, digits still consumed
+	};
+	for (const FIntCase& Case : Cases)
+	{
+		SCOPED_TRACE(ToUtf8Std(FString(Case.Text)));
+		TCHAR* End = nullptr;
+		EXPECT_EQ(FCString::Strtoi64(Case.Text, &End, Case.Base), Case.Signed);
+		EXPECT_EQ(End - Case.Text, Case.Consumed);
+		End = nullptr;
+		EXPECT_EQ(FCString::Strtoui64(Case.Text, &End, Case.Base), Case.Unsigned);
+		EXPECT_EQ(End - Case.Text, Case.Consumed);
+	}
+	EXPECT_EQ(FCStringAnsi::Strtoi64("0x7fffffff", nullptr, 0), 0x7fffffff);
+	EXPECT_EQ(FCString::Strtoi(TEXT("-99999999999"), nullptr, 10), MIN_int32);
+}
+
 TEST(FStringStorage, AppendsGrowWithoutLosingText)
 {
 	FString Built;

@@ -263,61 +263,16 @@ struct TCString
 			bNegative = *S == (CharType)'-';
 			++S;
 		}
-		if ((Base == 0 || Base == 16) && *S == (CharType)'0' && (S[1] == (CharType)'x' || S[1] == (CharType)'X') && TChar<CharType>::IsHexDigit(S[2]))
-		{
-			S += 2;
-			Base = 16;
-		}
-		else if (Base == 0)
-		{
-			Base = (*S == (CharType)'0') ? 8 : 10;
-		}
-		uint64 Value = 0;
-		bool bAny = false;
-		bool bOverflow = false;
-		for (;; ++S)
-		{
-			const uint32 C = TChar<CharType>::ToUnsigned(*S);
-			int32 Digit;
-			if (C - '0' < 10u)
-			{
-				Digit = (int32)(C - '0');
-			}
-			else if ((C | 32) - 'a' < 26u)
-			{
-				Digit = (int32)((C | 32) - 'a') + 10;
-			}
-			else
-			{
-				break;
-			}
-			if (Digit >= Base)
-			{
-				break;
-			}
-			bAny = true;
-			if (Value > (MAX_uint64 - (uint64)Digit) / (uint64)Base)
-			{
-				bOverflow = true;
-			}
-			else
-			{
-				Value = Value * (uint64)Base + (uint64)Digit;
-			}
-		}
-		if (End)
-		{
-			*End = const_cast<CharType*>(bAny ? S : Start);
-		}
-		if (!bAny)
+		const FParsedDigits Digits = ParseDigits(Start, S, End, Base);
+		if (!Digits.bAny)
 		{
 			return 0;
 		}
 		if (bNegative)
 		{
-			return (bOverflow || Value > (uint64)MAX_int64 + 1) ? MIN_int64 : (int64)(0 - Value);
+			return (Digits.bOverflow || Digits.Value > (uint64)MAX_int64 + 1) ? MIN_int64 : (int64)(0 - Digits.Value);
 		}
-		return (bOverflow || Value > (uint64)MAX_int64) ? MAX_int64 : (int64)Value;
+		return (Digits.bOverflow || Digits.Value > (uint64)MAX_int64) ? MAX_int64 : (int64)Digits.Value;
 	}
 
 	static uint64 Strtoui64(const CharType* Start, CharType** End, int32 Base)
@@ -335,53 +290,8 @@ struct TCString
 		{
 			++S;
 		}
-		if ((Base == 0 || Base == 16) && *S == (CharType)'0' && (S[1] == (CharType)'x' || S[1] == (CharType)'X') && TChar<CharType>::IsHexDigit(S[2]))
-		{
-			S += 2;
-			Base = 16;
-		}
-		else if (Base == 0)
-		{
-			Base = (*S == (CharType)'0') ? 8 : 10;
-		}
-		uint64 Value = 0;
-		bool bAny = false;
-		bool bOverflow = false;
-		for (;; ++S)
-		{
-			const uint32 C = TChar<CharType>::ToUnsigned(*S);
-			int32 Digit;
-			if (C - '0' < 10u)
-			{
-				Digit = (int32)(C - '0');
-			}
-			else if ((C | 32) - 'a' < 26u)
-			{
-				Digit = (int32)((C | 32) - 'a') + 10;
-			}
-			else
-			{
-				break;
-			}
-			if (Digit >= Base)
-			{
-				break;
-			}
-			bAny = true;
-			if (Value > (MAX_uint64 - (uint64)Digit) / (uint64)Base)
-			{
-				bOverflow = true;
-			}
-			else
-			{
-				Value = Value * (uint64)Base + (uint64)Digit;
-			}
-		}
-		if (End)
-		{
-			*End = const_cast<CharType*>(bAny ? S : Start);
-		}
-		return bOverflow ? MAX_uint64 : Value;
+		const FParsedDigits Digits = ParseDigits(Start, S, End, Base);
+		return Digits.bOverflow ? MAX_uint64 : Digits.Value;
 	}
 
 	static int32 Strtoi(const CharType* Start, CharType** End, int32 Base)
@@ -454,6 +364,68 @@ struct TCString
 		return bHasDigit;
 	}
 
+private:
+	struct FParsedDigits
+	{
+		uint64 Value = 0;
+		bool bAny = false;
+		bool bOverflow = false;
+	};
+
+	/**
+	 * Reads the digits of a number from S (past any white space and sign; Start is where the text began).
+	 * Base 0 or 16 takes a 0x prefix, base 0 reads a leading 0 as octal. The value saturates: bOverflow
+	 * tells that it went past MAX_uint64. End, when given, is set past the last digit, or to Start when
+	 * there was none.
+	 */
+	static FParsedDigits ParseDigits(const CharType* Start, const CharType* S, CharType** End, int32 Base)
+	{
+		if ((Base == 0 || Base == 16) && *S == (CharType)'0' && (S[1] == (CharType)'x' || S[1] == (CharType)'X') && TChar<CharType>::IsHexDigit(S[2]))
+		{
+			S += 2;
+			Base = 16;
+		}
+		else if (Base == 0)
+		{
+			Base = (*S == (CharType)'0') ? 8 : 10;
+		}
+		FParsedDigits Out;
+		for (;; ++S)
+		{
+			const uint32 C = TChar<CharType>::ToUnsigned(*S);
+			int32 Digit;
+			if (C - '0' < 10u)
+			{
+				Digit = (int32)(C - '0');
+			}
+			else if ((C | 32) - 'a' < 26u)
+			{
+				Digit = (int32)((C | 32) - 'a') + 10;
+			}
+			else
+			{
+				break;
+			}
+			if (Digit >= Base)
+			{
+				break;
+			}
+			Out.bAny = true;
+			if (Out.Value > (MAX_uint64 - (uint64)Digit) / (uint64)Base)
+			{
+				Out.bOverflow = true;
+			}
+			else
+			{
+				Out.Value = Out.Value * (uint64)Base + (uint64)Digit;
+			}
+		}
+		if (End)
+		{
+			*End = const_cast<CharType*>(Out.bAny ? S : Start);
+		}
+		return Out;
+	}
 };
 
 typedef TCString<TCHAR> FCString;
