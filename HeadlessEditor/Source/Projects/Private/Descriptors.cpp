@@ -47,6 +47,37 @@ namespace
 		{TEXT("ClientOnlyNoCommandlet"), EHostType::ClientOnlyNoCommandlet},
 	};
 
+	/**
+	 * Reads the array field Name of Object, an object a descriptor, into Out (emptied first). A missing
+	 * field is an empty list; an entry that is no object, or that its descriptor's Read refuses, fails.
+	 */
+	template <typename TDescriptor>
+	bool ReadDescriptorArray(const FJsonObject& Object, const TCHAR* Name, TArray<TDescriptor>& Out, FText& OutFailReason)
+	{
+		Out.Empty();
+		const TArray<TSharedPtr<FJsonValue>>* Entries = nullptr;
+		if (!Object.TryGetArrayField(Name, Entries))
+		{
+			return true;
+		}
+		for (const TSharedPtr<FJsonValue>& Entry : *Entries)
+		{
+			const TSharedPtr<FJsonObject>* EntryObject = nullptr;
+			if (!Entry.IsValid() || !Entry->TryGetObject(EntryObject) || !EntryObject || !EntryObject->IsValid())
+			{
+				OutFailReason = FText::FromString(FString::Printf(TEXT("'%s' holds an entry that is not an object"), Name));
+				return false;
+			}
+			TDescriptor Descriptor;
+			if (!Descriptor.Read(**EntryObject, OutFailReason))
+			{
+				return false;
+			}
+			Out.Add(Descriptor);
+		}
+		return true;
+	}
+
 	template <int32 Count>
 	int32 FindByName(const FNamedValue (&Table)[Count], const TCHAR* Text, int32 Missing)
 	{
@@ -163,28 +194,7 @@ bool FModuleDescriptor::Read(const FJsonObject& Object, FText& OutFailReason)
 
 bool FModuleDescriptor::ReadArray(const FJsonObject& Object, const TCHAR* Name, TArray<FModuleDescriptor>& OutModules, FText& OutFailReason)
 {
-	OutModules.Empty();
-	const TArray<TSharedPtr<FJsonValue>>* Entries = nullptr;
-	if (!Object.TryGetArrayField(Name, Entries))
-	{
-		return true;
-	}
-	for (const TSharedPtr<FJsonValue>& Entry : *Entries)
-	{
-		const TSharedPtr<FJsonObject>* EntryObject = nullptr;
-		if (!Entry.IsValid() || !Entry->TryGetObject(EntryObject) || !EntryObject || !EntryObject->IsValid())
-		{
-			OutFailReason = FText::FromString(FString::Printf(TEXT("'%s' holds an entry that is not an object"), Name));
-			return false;
-		}
-		FModuleDescriptor Module;
-		if (!Module.Read(**EntryObject, OutFailReason))
-		{
-			return false;
-		}
-		OutModules.Add(Module);
-	}
-	return true;
+	return ReadDescriptorArray(Object, Name, OutModules, OutFailReason);
 }
 
 bool FModuleDescriptor::IsLoadedInCurrentConfiguration() const
@@ -238,28 +248,7 @@ bool FPluginReferenceDescriptor::Read(const FJsonObject& Object, FText& OutFailR
 bool FPluginReferenceDescriptor::ReadArray(const FJsonObject& Object, const TCHAR* Name, TArray<FPluginReferenceDescriptor>& OutPlugins,
 	FText& OutFailReason)
 {
-	OutPlugins.Empty();
-	const TArray<TSharedPtr<FJsonValue>>* Entries = nullptr;
-	if (!Object.TryGetArrayField(Name, Entries))
-	{
-		return true;
-	}
-	for (const TSharedPtr<FJsonValue>& Entry : *Entries)
-	{
-		const TSharedPtr<FJsonObject>* EntryObject = nullptr;
-		if (!Entry.IsValid() || !Entry->TryGetObject(EntryObject) || !EntryObject || !EntryObject->IsValid())
-		{
-			OutFailReason = FText::FromString(FString::Printf(TEXT("'%s' holds an entry that is not an object"), Name));
-			return false;
-		}
-		FPluginReferenceDescriptor Reference;
-		if (!Reference.Read(**EntryObject, OutFailReason))
-		{
-			return false;
-		}
-		OutPlugins.Add(Reference);
-	}
-	return true;
+	return ReadDescriptorArray(Object, Name, OutPlugins, OutFailReason);
 }
 
 // Plug-ins -------------------------------------------------------------------------------------
