@@ -21,18 +21,20 @@ import math as _math
 import weakref as _weakref
 
 
+def _ne_from_eq(self, other):
+    """``!=`` as the negation of the class's ``__eq__`` (NotImplemented passes through)."""
+    result = self.__eq__(other)
+    return result if result is NotImplemented else not result
+
+
 # -------------------------------------------------------------------------------------------------
 # Names and texts
 # -------------------------------------------------------------------------------------------------
 
-class Name:
-    """An engine name: compared without case, like the engine's FName."""
+class _StringValue:
+    """What names and texts share: a string value, quoted in its repr."""
 
     __slots__ = ("_value",)
-    _ue_is_name = True
-
-    def __init__(self, value="None"):
-        self._value = "None" if value is None else str(value)
 
     def __str__(self):
         return self._value
@@ -40,14 +42,25 @@ class Name:
     def __repr__(self):
         return '"' + self._value + '"'
 
+    def to_string(self):
+        return self._value
+
+
+class Name(_StringValue):
+    """An engine name: compared without case, like the engine's FName."""
+
+    __slots__ = ()
+    _ue_is_name = True
+
+    def __init__(self, value="None"):
+        self._value = "None" if value is None else str(value)
+
     def __eq__(self, other):
         if isinstance(other, (Name, str)):
             return self._value.lower() == str(other).lower()
         return NotImplemented
 
-    def __ne__(self, other):
-        result = self.__eq__(other)
-        return result if result is NotImplemented else not result
+    __ne__ = _ne_from_eq
 
     def __hash__(self):
         return hash(self._value.lower())
@@ -61,33 +74,22 @@ class Name:
     def is_valid(self):
         return True
 
-    def to_string(self):
-        return self._value
 
-
-class Text:
+class Text(_StringValue):
     """A display text."""
 
-    __slots__ = ("_value",)
+    __slots__ = ()
     _ue_is_text = True
 
     def __init__(self, value=""):
         self._value = "" if value is None else str(value)
-
-    def __str__(self):
-        return self._value
-
-    def __repr__(self):
-        return '"' + self._value + '"'
 
     def __eq__(self, other):
         if isinstance(other, (Text, str)):
             return self._value == str(other)
         return NotImplemented
 
-    def __ne__(self, other):
-        result = self.__eq__(other)
-        return result if result is NotImplemented else not result
+    __ne__ = _ne_from_eq
 
     def __hash__(self):
         return hash(self._value)
@@ -97,9 +99,6 @@ class Text:
 
     def is_empty(self):
         return not self._value
-
-    def to_string(self):
-        return self._value
 
 
 # -------------------------------------------------------------------------------------------------
@@ -254,9 +253,7 @@ class Object:
             return self._ue_ref == other._ue_ref
         return NotImplemented
 
-    def __ne__(self, other):
-        result = self.__eq__(other)
-        return result if result is NotImplemented else not result
+    __ne__ = _ne_from_eq
 
     def __hash__(self):
         return hash(self._ue_ref)
@@ -447,9 +444,7 @@ class StructBase:
             return _ue_struct_equal(self._ue_value, other._ue_value)
         return NotImplemented
 
-    def __ne__(self, other):
-        result = self.__eq__(other)
-        return result if result is NotImplemented else not result
+    __ne__ = _ne_from_eq
 
     def __hash__(self):
         return hash(self.export_text())
@@ -647,9 +642,7 @@ class EnumBase(metaclass=_EnumType):
             return self._ue_enum_value == other
         return NotImplemented
 
-    def __ne__(self, other):
-        result = self.__eq__(other)
-        return result if result is NotImplemented else not result
+    __ne__ = _ne_from_eq
 
     def __hash__(self):
         return hash((type(self).__name__, self._ue_enum_value))
