@@ -24,6 +24,23 @@ namespace UE::Json::Private
 		constexpr int32 MaxTreeDepth = 4096;
 
 		const char HexDigits[] = "0123456789abcdef";
+
+		/** Pushes Frame onto the stack of open containers, making room (32 frames, then doubling) when it is full. */
+		inline void PushFrame(uint8*& Stack, int32& Depth, int32& Capacity, uint8 Frame)
+		{
+			if (Depth == Capacity)
+			{
+				const int32 NewCapacity = Capacity < 32 ? 32 : Capacity * 2;
+				uint8* NewStack = static_cast<uint8*>(std::realloc(Stack, static_cast<size_t>(NewCapacity)));
+				if (!NewStack)
+				{
+					throw std::bad_alloc();
+				}
+				Stack = NewStack;
+				Capacity = NewCapacity;
+			}
+			Stack[Depth++] = Frame;
+		}
 	}
 
 	FWriterCore::FWriterCore(bool bInPretty, int32 InInitialIndent)
@@ -261,18 +278,7 @@ namespace UE::Json::Private
 		{
 			return;
 		}
-		if (Depth == StackCapacity)
-		{
-			const int32 NewCapacity = StackCapacity < 32 ? 32 : StackCapacity * 2;
-			uint8* NewStack = static_cast<uint8*>(std::realloc(Stack, static_cast<size_t>(NewCapacity)));
-			if (!NewStack)
-			{
-				throw std::bad_alloc();
-			}
-			Stack = NewStack;
-			StackCapacity = NewCapacity;
-		}
-		Stack[Depth++] = FrameIsObject;
+		PushFrame(Stack, Depth, StackCapacity, FrameIsObject);
 		Put('{');
 	}
 
@@ -282,18 +288,7 @@ namespace UE::Json::Private
 		{
 			return;
 		}
-		if (Depth == StackCapacity)
-		{
-			const int32 NewCapacity = StackCapacity < 32 ? 32 : StackCapacity * 2;
-			uint8* NewStack = static_cast<uint8*>(std::realloc(Stack, static_cast<size_t>(NewCapacity)));
-			if (!NewStack)
-			{
-				throw std::bad_alloc();
-			}
-			Stack = NewStack;
-			StackCapacity = NewCapacity;
-		}
-		Stack[Depth++] = 0;
+		PushFrame(Stack, Depth, StackCapacity, 0);
 		Put('[');
 	}
 
