@@ -11,6 +11,7 @@
 #include <cctype>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -35,6 +36,33 @@ namespace HeTest
 				}
 			}
 			return true;
+		}
+
+		/** Resolves Host, connects Stream to it, then calls OnConnected; a failed step is left in Failure
+		 *  and OnConnected is not called. The work runs when the stream's io_context runs. */
+		template <typename FOnConnected>
+		void AsyncConnectThen(tcp::resolver& Resolver, beast::tcp_stream& Stream, const std::string& Host, int Port,
+			beast::error_code& Failure, FOnConnected OnConnected)
+		{
+			Resolver.async_resolve(Host, std::to_string(Port),
+				[&Stream, &Failure, OnConnected = std::move(OnConnected)](beast::error_code Ec, tcp::resolver::results_type Results) mutable
+				{
+					if (Ec)
+					{
+						Failure = Ec;
+						return;
+					}
+					Stream.async_connect(Results,
+						[&Failure, OnConnected = std::move(OnConnected)](beast::error_code ConnectEc, const tcp::endpoint&) mutable
+						{
+							if (ConnectEc)
+							{
+								Failure = ConnectEc;
+								return;
+							}
+							OnConnected();
+						});
+				});
 		}
 	}
 
@@ -153,35 +181,21 @@ namespace HeTest
 		beast::error_code Failure;
 
 		Stream.expires_after(Timeout);
-		Resolver.async_resolve(Host, std::to_string(Port),
-			[&](beast::error_code Ec, tcp::resolver::results_type Results)
+		AsyncConnectThen(Resolver, Stream, Host, Port, Failure,
+			[&]
 			{
-				if (Ec)
-				{
-					Failure = Ec;
-					return;
-				}
-				Stream.async_connect(Results,
-					[&](beast::error_code ConnectEc, const tcp::endpoint&)
+				http::async_write(Stream, Request,
+					[&](beast::error_code WriteEc, size_t)
 					{
-						if (ConnectEc)
+						if (WriteEc)
 						{
-							Failure = ConnectEc;
+							Failure = WriteEc;
 							return;
 						}
-						http::async_write(Stream, Request,
-							[&](beast::error_code WriteEc, size_t)
+						http::async_read(Stream, Buffer, Parser,
+							[&](beast::error_code ReadEc, size_t)
 							{
-								if (WriteEc)
-								{
-									Failure = WriteEc;
-									return;
-								}
-								http::async_read(Stream, Buffer, Parser,
-									[&](beast::error_code ReadEc, size_t)
-									{
-										Failure = ReadEc;
-									});
+								Failure = ReadEc;
 							});
 					});
 			});
@@ -228,28 +242,14 @@ namespace HeTest
 		};
 
 		Stream.expires_after(Timeout);
-		Resolver.async_resolve(std::string(Host), std::to_string(Port),
-			[&](beast::error_code Ec, tcp::resolver::results_type Results)
+		AsyncConnectThen(Resolver, Stream, std::string(Host), Port, Failure,
+			[&]
 			{
-				if (Ec)
-				{
-					Failure = Ec;
-					return;
-				}
-				Stream.async_connect(Results,
-					[&](beast::error_code ConnectEc, const tcp::endpoint&)
+				asio::async_write(Stream, asio::buffer(Bytes.data(), Bytes.size()),
+					[&](beast::error_code, size_t)
 					{
-						if (ConnectEc)
-						{
-							Failure = ConnectEc;
-							return;
-						}
-						asio::async_write(Stream, asio::buffer(Bytes.data(), Bytes.size()),
-							[&](beast::error_code, size_t)
-							{
-								// Read even when the write failed: the server may have answered and closed.
-								ReadMore();
-							});
+						// Read even when the write failed: the server may have answered and closed.
+						ReadMore();
 					});
 			});
 		Context.run();
