@@ -1,5 +1,6 @@
 // End-to-end tests of the connector plug-in: each test serves its own copy of the demo project
 // with the real headless-editor and talks to it over HTTP, then reads the editor's log.
+#include "HeTest/Exchange.h"
 #include "HeTest/HeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -63,32 +64,6 @@ namespace
 			Text += Line + "\n";
 		}
 		return Text;
-	}
-
-	/** The editor's reply to a request, as "STATUS BODY" for compact failure messages. */
-	struct FExchange
-	{
-		int Status;
-		std::string Body;
-		bool operator==(const FExchange&) const = default;
-	};
-
-	std::ostream& operator<<(std::ostream& Stream, const FExchange& Exchange)
-	{
-		return Stream << Exchange.Status << " " << Exchange.Body;
-	}
-
-	FExchange Get(const FHeadlessProcess& Editor, const std::string& Path)
-	{
-		const FHttpResponse Reply = HttpGet(Editor.Url(Path));
-		return {Reply.Status, Reply.Status ? Reply.Body : Reply.Error};
-	}
-
-	FExchange Post(const FHeadlessProcess& Editor, const std::string& Path, const std::string& Body,
-		const FHeaderList& Headers = {})
-	{
-		const FHttpResponse Reply = HttpPost(Editor.Url(Path), Body, Headers);
-		return {Reply.Status, Reply.Status ? Reply.Body : Reply.Error};
 	}
 
 	std::string IdleStatus(const std::string& EngineVersion, bool bPython)

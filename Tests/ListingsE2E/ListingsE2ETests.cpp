@@ -1,5 +1,6 @@
 // End-to-end tests of the Blueprint listing and the content-folder listing: a copy of the demo
 // project served by the real headless-editor, read over HTTP byte for byte.
+#include "HeTest/Exchange.h"
 #include "HeTest/HeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,24 +11,6 @@ using namespace HeTest;
 
 namespace
 {
-	struct FExchange
-	{
-		int Status;
-		std::string Body;
-		bool operator==(const FExchange&) const = default;
-	};
-
-	std::ostream& operator<<(std::ostream& Stream, const FExchange& Exchange)
-	{
-		return Stream << Exchange.Status << " " << Exchange.Body;
-	}
-
-	FExchange Get(const FHeadlessProcess& Editor, const std::string& Path)
-	{
-		const FHttpResponse Reply = HttpGet(Editor.Url(Path));
-		return {Reply.Status, Reply.Status ? Reply.Body : Reply.Error};
-	}
-
 	std::string Entry(const std::string& Name, const std::string& PackagePath, const std::string& Class, const std::string& Parent)
 	{
 		std::string Text = "{\"name\":\"" + Name + "\",\"path\":\"" + PackagePath + "/" + Name + "." + Name + "\",\"class\":\"" + Class + "\"";
