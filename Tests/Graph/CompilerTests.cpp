@@ -30,24 +30,6 @@ using K2 = UEdGraphSchema_K2;
 
 namespace
 {
-	template <typename T>
-	T* AddNode(UEdGraph* Graph)
-	{
-		FGraphNodeCreator<T> Creator(*Graph);
-		T* Node = Creator.CreateNode();
-		Creator.Finalize();
-		return Node;
-	}
-
-	FEdGraphPinType PinType(FName Category, UObject* SubObject = nullptr, EPinContainerType Container = EPinContainerType::None)
-	{
-		FEdGraphPinType Type;
-		Type.PinCategory = Category;
-		Type.PinSubCategoryObject = SubObject;
-		Type.ContainerType = Container;
-		return Type;
-	}
-
 	UK2Node_CallFunction* AddCall(UEdGraph* Graph, const TCHAR* ClassPath, const TCHAR* Function)
 	{
 		UK2Node_CallFunction* Call = NewObject<UK2Node_CallFunction>(Graph);

@@ -39,15 +39,6 @@ using K2 = UEdGraphSchema_K2;
 
 namespace
 {
-	FEdGraphPinType PinType(FName Category, UObject* SubObject = nullptr, EPinContainerType Container = EPinContainerType::None)
-	{
-		FEdGraphPinType Type;
-		Type.PinCategory = Category;
-		Type.PinSubCategoryObject = SubObject;
-		Type.ContainerType = Container;
-		return Type;
-	}
-
 	FBPVariableDescription& Variable(UBlueprint* Blueprint, const TCHAR* Name)
 	{
 		return Blueprint->NewVariables[FBlueprintEditorUtils::FindNewVariableIndex(Blueprint, FName(Name))];
@@ -64,17 +55,6 @@ namespace
 		{
 			Blueprint->SimpleConstructionScript->AddNode(Node);
 		}
-		return Node;
-	}
-
-	template <typename T>
-	T* AddNode(UEdGraph* Graph, int32 X = 0, int32 Y = 0)
-	{
-		FGraphNodeCreator<T> Creator(*Graph);
-		T* Node = Creator.CreateNode();
-		Node->NodePosX = X;
-		Node->NodePosY = Y;
-		Creator.Finalize();
 		return Node;
 	}
 

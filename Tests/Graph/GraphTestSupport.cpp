@@ -220,4 +220,13 @@ namespace GraphTest
 		FEdGraphUtilities::ExportNodesToText(Nodes, Text);
 		return Text.Replace(*Graph->GetPathName(), TEXT("<graph>"), ESearchCase::CaseSensitive);
 	}
+
+	FEdGraphPinType PinType(FName Category, UObject* SubObject, EPinContainerType Container)
+	{
+		FEdGraphPinType Type;
+		Type.PinCategory = Category;
+		Type.PinSubCategoryObject = SubObject;
+		Type.ContainerType = Container;
+		return Type;
+	}
 }

@@ -3,6 +3,7 @@
 
 #include "CoreMinimal.h"
 #include "EdGraph/EdGraph.h"
+#include "EdGraph/EdGraphPin.h"
 #include "Engine/Blueprint.h"
 #include "HeTest/LogCapture.h"
 
@@ -30,6 +31,21 @@ namespace GraphTest
 	/** A graph with the K2 schema in a transient outer, for node-text tests. */
 	UEdGraph* MakeK2Graph(const TCHAR* Name = TEXT("EventGraph"));
 	UEdGraph* FindGraph(UBlueprint* Blueprint, const TCHAR* Name);
+
+	/** A pin type of that category, sub-category object and container. */
+	FEdGraphPinType PinType(FName Category, UObject* SubObject = nullptr, EPinContainerType Container = EPinContainerType::None);
+
+	/** A new node of type T in Graph at (X, Y), made as the editor places one (GUID, default pins). */
+	template <typename T>
+	T* AddNode(UEdGraph* Graph, int32 X = 0, int32 Y = 0)
+	{
+		FGraphNodeCreator<T> Creator(*Graph);
+		T* Node = Creator.CreateNode();
+		Node->NodePosX = X;
+		Node->NodePosY = Y;
+		Creator.Finalize();
+		return Node;
+	}
 
 	/** A readable, order-stable description of a graph: nodes, properties, pins, links. */
 	std::string Snapshot(const UEdGraph* Graph);

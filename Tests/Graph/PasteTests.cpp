@@ -24,17 +24,6 @@ using K2 = UEdGraphSchema_K2;
 
 namespace
 {
-	template <typename T>
-	T* AddNode(UEdGraph* Graph, int32 X = 0, int32 Y = 0)
-	{
-		FGraphNodeCreator<T> Creator(*Graph);
-		T* Node = Creator.CreateNode();
-		Node->NodePosX = X;
-		Node->NodePosY = Y;
-		Creator.Finalize();
-		return Node;
-	}
-
 	FString TextOf(const TArray<UEdGraphNode*>& Nodes)
 	{
 		TSet<UObject*> Set;
