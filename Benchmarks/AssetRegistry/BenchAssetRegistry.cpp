@@ -10,6 +10,8 @@
 #include "Engine/Blueprint.h"
 #include "WidgetBlueprint.h"
 
+#include "HeBench/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,7 +19,6 @@
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -40,8 +41,7 @@ namespace
 			return Found->second;
 		}
 		FGeneratedProject& Out = Projects[Count];
-		Out.Root = fs::temp_directory_path() / ("bench-assetregistry-" + std::to_string(::getpid()) + "-" + std::to_string(Count));
-		fs::remove_all(Out.Root);
+		Out.Root = HeBench::FreshTempDir("assetregistry", Count);
 		const int32 FilesPerFolder = 100;
 		for (int32 Index = 0; Index < Count; ++Index)
 		{
@@ -92,21 +92,7 @@ namespace
 		return Out;
 	}
 
-	struct FCleanup
-	{
-		~FCleanup()
-		{
-			std::error_code Error;
-			for (const auto& Entry : fs::directory_iterator(fs::temp_directory_path(), Error))
-			{
-				const std::string Name = Entry.path().filename().string();
-				if (Name.rfind("bench-assetregistry-" + std::to_string(::getpid()) + "-", 0) == 0)
-				{
-					fs::remove_all(Entry.path(), Error);
-				}
-			}
-		}
-	} GCleanup;
+	HeBench::FTempDirCleanup GCleanup("assetregistry");
 
 	FString ContentDir(int32 Count)
 	{
@@ -196,29 +182,6 @@ namespace
 		}
 		State.SetItemsProcessed(State.iterations() * Project(Count).Blueprints);
 	}
-
-	class FRatioReporter : public benchmark::ConsoleReporter
-	{
-	public:
-		std::map<std::string, double> Seconds;
-		void ReportRuns(const std::vector<Run>& Runs) override
-		{
-			for (const Run& Result : Runs)
-			{
-				if (!Result.error_occurred && Result.iterations > 0)
-				{
-					std::string Name = Result.benchmark_name();
-					const size_t Options = Name.find("/min_time");
-					if (Options != std::string::npos)
-					{
-						Name.resize(Options);
-					}
-					Seconds[Name] = Result.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Result.time_unit);
-				}
-			}
-			ConsoleReporter::ReportRuns(Runs);
-		}
-	};
 }
 
 BENCHMARK(BM_OursScan)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -235,14 +198,10 @@ int main(int argc, char** argv)
 	// Projects are written before timing starts.
 	Project(10000);
 	Project(100000);
-	FRatioReporter Reporter;
+	HeBench::FRatioReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 
-	auto Get = [&Reporter](const std::string& Name) -> double
-	{
-		auto It = Reporter.Seconds.find(Name);
-		return It == Reporter.Seconds.end() ? -1.0 : It->second;
-	};
+	auto Get = [&Reporter](const std::string& Name) { return Reporter.Get(Name); };
 	std::printf("\nBenchAssetRegistry (times per run, seconds)\n");
 	for (const char* Kind : {"BM_OursScan", "BM_YardstickScan", "BM_OursBlueprintListing"})
 	{

@@ -31,6 +31,8 @@
 
 #include "Endpoints/BlueprintEndpoints.h"
 
+#include "HeBench/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -251,30 +253,6 @@ namespace
 		State.SetBytesProcessed(State.iterations() * (int64_t)Text.size());
 		State.SetItemsProcessed(State.iterations() * State.range(0));
 	}
-
-	class FRatioReporter : public benchmark::ConsoleReporter
-	{
-	public:
-		std::map<std::string, double> Seconds;
-		void ReportRuns(const std::vector<Run>& Runs) override
-		{
-			for (const Run& Result : Runs)
-			{
-				if (!Result.error_occurred && Result.iterations > 0 && Result.run_type == Run::RT_Iteration)
-				{
-					std::string Name = Result.benchmark_name();
-					const size_t Options = Name.find("/");
-					const size_t Size = Name.find('/', Options + 1);
-					if (Size != std::string::npos)
-					{
-						Name.resize(Size);
-					}
-					Seconds[Name] = Result.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Result.time_unit);
-				}
-			}
-			ConsoleReporter::ReportRuns(Runs);
-		}
-	};
 }
 
 // Pastes make objects that live on (the object system keeps every object), so the import runs a
@@ -295,14 +273,10 @@ int main(int argc, char** argv)
 	const FBenchGraph& Small = Graph(10000);
 	const FBenchGraph& Large = Graph(40000);
 
-	FRatioReporter Reporter;
+	HeBench::FRatioReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 
-	auto Get = [&Reporter](const std::string& Name) -> double
-	{
-		auto It = Reporter.Seconds.find(Name);
-		return It == Reporter.Seconds.end() ? -1.0 : It->second;
-	};
+	auto Get = [&Reporter](const std::string& Name) { return Reporter.Get(Name); };
 	std::printf("\nBenchGraph: node text of 10,000 nodes is %.2f MB, of 40,000 nodes %.2f MB (ratio %.2f)\n",
 		Small.Utf8.size() / 1e6, Large.Utf8.size() / 1e6, (double)Large.Utf8.size() / (double)Small.Utf8.size());
 	for (const char* Kind : {"BM_Export", "BM_Import", "BM_GatherBlueprintData", "BM_YardstickLines"})

@@ -11,6 +11,8 @@
 #include "Serialization/JsonSerializer.h"
 #include "Serialization/JsonWriter.h"
 
+#include "HeBench/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <rapidjson/document.h>
@@ -260,25 +262,6 @@ namespace
 		}
 		State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(Doc.Utf8.size()));
 	}
-
-	/** Console output plus a record of each run's time, for the ratio lines. */
-	class FRatioReporter : public benchmark::ConsoleReporter
-	{
-	public:
-		std::map<std::string, double> SecondsPerIteration;
-
-		void ReportRuns(const std::vector<Run>& Runs) override
-		{
-			for (const Run& Result : Runs)
-			{
-				if (!Result.error_occurred && Result.iterations > 0)
-				{
-					SecondsPerIteration[Result.benchmark_name()] = Result.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Result.time_unit);
-				}
-			}
-			ConsoleReporter::ReportRuns(Runs);
-		}
-	};
 }
 
 BENCHMARK(OursWrite)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
@@ -293,7 +276,7 @@ int main(int argc, char** argv)
 	{
 		return 1;
 	}
-	FRatioReporter Reporter;
+	HeBench::FRatioReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 
 	std::printf("\nBenchJson: MB/s over the document's UTF-8 size; ratio = our speed / RapidJSON's speed (goal >= 0.5)\n");
@@ -305,14 +288,14 @@ int main(int argc, char** argv)
 		for (const char* Kind : {"Write", "Read"})
 		{
 			const std::string Suffix = std::string(Kind) + "/" + std::to_string(Nodes);
-			const auto Ours = Reporter.SecondsPerIteration.find("Ours" + Suffix);
-			const auto Rapid = Reporter.SecondsPerIteration.find("Rapid" + Suffix);
-			if (Ours == Reporter.SecondsPerIteration.end() || Rapid == Reporter.SecondsPerIteration.end())
+			const double Ours = Reporter.Get("Ours" + Suffix);
+			const double Rapid = Reporter.Get("Rapid" + Suffix);
+			if (Ours < 0 || Rapid < 0)
 			{
 				continue;
 			}
 			std::printf("BenchJson %-6s %5d nodes (%.1f MB): ours %7.1f MB/s, RapidJSON %7.1f MB/s, ratio %.2f\n",
-				Kind, Nodes, Megabytes, Megabytes / Ours->second, Megabytes / Rapid->second, Rapid->second / Ours->second);
+				Kind, Nodes, Megabytes, Megabytes / Ours, Megabytes / Rapid, Rapid / Ours);
 		}
 	}
 	benchmark::Shutdown();

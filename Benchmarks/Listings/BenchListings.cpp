@@ -25,6 +25,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "HeBench/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,7 +36,6 @@
 #include <map>
 #include <string>
 #include <strings.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -60,8 +61,7 @@ namespace
 			return Found->second;
 		}
 		FGeneratedProject& Out = Projects[Count];
-		Out.Root = fs::temp_directory_path() / ("bench-listings-" + std::to_string(::getpid()) + "-" + std::to_string(Count));
-		fs::remove_all(Out.Root);
+		Out.Root = HeBench::FreshTempDir("listings", Count);
 		const int32 PerFolder = 45;
 		std::map<std::string, bool> SeenFolders;
 		for (int32 Index = 0; Index < Count; ++Index)
@@ -136,20 +136,7 @@ namespace
 		return Out;
 	}
 
-	struct FCleanup
-	{
-		~FCleanup()
-		{
-			std::error_code Error;
-			for (const auto& Entry : fs::directory_iterator(fs::temp_directory_path(), Error))
-			{
-				if (Entry.path().filename().string().rfind("bench-listings-" + std::to_string(::getpid()) + "-", 0) == 0)
-				{
-					fs::remove_all(Entry.path(), Error);
-				}
-			}
-		}
-	} GCleanup;
+	HeBench::FTempDirCleanup GCleanup("listings");
 
 	FString ContentDir(int32 Count)
 	{
@@ -345,29 +332,6 @@ namespace
 		State.SetItemsProcessed(State.iterations() * Project(Count).Folders);
 	}
 
-	class FRatioReporter : public benchmark::ConsoleReporter
-	{
-	public:
-		std::map<std::string, double> Seconds;
-		void ReportRuns(const std::vector<Run>& Runs) override
-		{
-			for (const Run& Result : Runs)
-			{
-				if (!Result.error_occurred && Result.iterations > 0 && Result.run_type == Run::RT_Iteration)
-				{
-					std::string Name = Result.benchmark_name();
-					const size_t Options = Name.find("/min_time");
-					if (Options != std::string::npos)
-					{
-						Name.resize(Options);
-					}
-					Seconds[Name] = Result.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Result.time_unit);
-				}
-			}
-			ConsoleReporter::ReportRuns(Runs);
-		}
-	};
-
 	/** Checks once, outside the timing, that ours and the yardstick write the very same replies. */
 	bool SameReplies(int32 Count)
 	{
@@ -416,16 +380,12 @@ int main(int argc, char** argv)
 		return 1;
 	}
 
-	FRatioReporter Reporter;
+	HeBench::FRatioReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 	// The big project's replies are compared after the timing, so they do not shape its heap.
 	const bool bSameAtLargeSize = SameReplies(100000);
 
-	auto Get = [&Reporter](const std::string& Name) -> double
-	{
-		auto It = Reporter.Seconds.find(Name);
-		return It == Reporter.Seconds.end() ? -1.0 : It->second;
-	};
+	auto Get = [&Reporter](const std::string& Name) { return Reporter.Get(Name); };
 	std::printf("\nBenchListings: %d Blueprints in %d folders at 10k assets, %d in %d at 100k (times per run)\n",
 		Project(10000).Blueprints, Project(10000).Folders, Project(100000).Blueprints, Project(100000).Folders);
 	for (const char* Kind : {"BM_Scan", "BM_RegistryQuery", "BM_BlueprintListingReply", "BM_YardstickBlueprintListing", "BM_ContentFoldersReply", "BM_YardstickContentFolders"})
