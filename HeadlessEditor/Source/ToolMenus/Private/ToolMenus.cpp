@@ -78,17 +78,28 @@ FToolMenuEntry::FToolMenuEntry(const FToolMenuOwner InOwner, const FName InName,
 {
 }
 
+namespace
+{
+	/** An entry of Type carrying what every clickable entry has: label, tooltip, icon, action and tutorial anchor. */
+	FToolMenuEntry MakeActionEntry(const FName InName, EMultiBlockType InType, const TAttribute<FText>& InLabel, const TAttribute<FText>& InToolTip,
+		const TAttribute<FSlateIcon>& InIcon, const FToolUIActionChoice& InAction, const FName InTutorialHighlightName)
+	{
+		FToolMenuEntry Entry(FToolMenuOwner(), InName, InType);
+		Entry.Label = InLabel;
+		Entry.ToolTip = InToolTip;
+		Entry.Icon = InIcon;
+		Entry.Action = InAction;
+		Entry.TutorialHighlightName = InTutorialHighlightName;
+		return Entry;
+	}
+}
+
 FToolMenuEntry FToolMenuEntry::InitMenuEntry(const FName InName, const TAttribute<FText>& InLabel, const TAttribute<FText>& InToolTip,
 	const TAttribute<FSlateIcon>& InIcon, const FToolUIActionChoice& InAction, const EUserInterfaceActionType InUserInterfaceActionType,
 	const FName InTutorialHighlightName)
 {
-	FToolMenuEntry Entry(FToolMenuOwner(), InName, EMultiBlockType::MenuEntry);
-	Entry.Label = InLabel;
-	Entry.ToolTip = InToolTip;
-	Entry.Icon = InIcon;
-	Entry.Action = InAction;
+	FToolMenuEntry Entry = MakeActionEntry(InName, EMultiBlockType::MenuEntry, InLabel, InToolTip, InIcon, InAction, InTutorialHighlightName);
 	Entry.UserInterfaceActionType = InUserInterfaceActionType;
-	Entry.TutorialHighlightName = InTutorialHighlightName;
 	return Entry;
 }
 
@@ -96,13 +107,8 @@ FToolMenuEntry FToolMenuEntry::InitToolBarButton(const FName InName, const FTool
 	const TAttribute<FText>& InToolTip, const TAttribute<FSlateIcon>& InIcon, const EUserInterfaceActionType InUserInterfaceActionType,
 	FName InTutorialHighlightName)
 {
-	FToolMenuEntry Entry(FToolMenuOwner(), InName, EMultiBlockType::ToolBarButton);
-	Entry.Label = InLabel;
-	Entry.ToolTip = InToolTip;
-	Entry.Icon = InIcon;
-	Entry.Action = InAction;
+	FToolMenuEntry Entry = MakeActionEntry(InName, EMultiBlockType::ToolBarButton, InLabel, InToolTip, InIcon, InAction, InTutorialHighlightName);
 	Entry.UserInterfaceActionType = InUserInterfaceActionType;
-	Entry.TutorialHighlightName = InTutorialHighlightName;
 	return Entry;
 }
 
@@ -110,14 +116,9 @@ FToolMenuEntry FToolMenuEntry::InitComboButton(const FName InName, const FToolUI
 	const TAttribute<FText>& InLabel, const TAttribute<FText>& InToolTip, const TAttribute<FSlateIcon>& InIcon, bool bInSimpleComboBox,
 	FName InTutorialHighlightName)
 {
-	FToolMenuEntry Entry(FToolMenuOwner(), InName, EMultiBlockType::ToolBarComboButton);
-	Entry.Label = InLabel;
-	Entry.ToolTip = InToolTip;
-	Entry.Icon = InIcon;
-	Entry.Action = InAction;
+	FToolMenuEntry Entry = MakeActionEntry(InName, EMultiBlockType::ToolBarComboButton, InLabel, InToolTip, InIcon, InAction, InTutorialHighlightName);
 	Entry.ToolBarData.ComboButtonContextMenuGenerator = InMenuContentGenerator;
 	Entry.ToolBarData.bSimpleComboBox = bInSimpleComboBox;
-	Entry.TutorialHighlightName = InTutorialHighlightName;
 	return Entry;
 }
 
