@@ -2117,6 +2117,45 @@ namespace
 	}
 }
 
+namespace
+{
+	// A set or map member holds ArrayDim values ElementSize apart; the property's Ops handle one of them.
+	template <typename TContainerProperty>
+	void ConstructContainerValues(const TContainerProperty* Property, void* Dest)
+	{
+		for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+		{
+			Property->Ops->Construct(Property, (uint8*)Dest + (SIZE_T)Index * Property->ElementSize);
+		}
+	}
+
+	template <typename TContainerProperty>
+	void DestroyContainerValues(const TContainerProperty* Property, void* Dest)
+	{
+		for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+		{
+			Property->Ops->Destruct(Property, (uint8*)Dest + (SIZE_T)Index * Property->ElementSize);
+		}
+	}
+
+	template <typename TContainerProperty>
+	void CopyContainerValues(const TContainerProperty* Property, void* Dest, const void* Src, int32 Count)
+	{
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			const SIZE_T Offset = (SIZE_T)Index * Property->ElementSize;
+			Property->Ops->Copy(Property, (uint8*)Dest + Offset, (const uint8*)Src + Offset);
+		}
+	}
+}
+
+#define HE_IMPLEMENT_CONTAINER_VALUE_OPS(TClass) \
+	void TClass::InitializeValueInternal(void* Dest) const { ConstructContainerValues(this, Dest); } \
+	void TClass::DestroyValueInternal(void* Dest) const { DestroyContainerValues(this, Dest); } \
+	void TClass::CopyValuesInternal(void* Dest, const void* Src, int32 Count) const { CopyContainerValues(this, Dest, Src, Count); } \
+	uint32 TClass::GetValueTypeHashInternal(const void* Src) const { return (uint32)Ops->Num(this, Src); } \
+	int32 TClass::GetMinAlignment() const { return Ops ? Ops->Alignment : (int32)alignof(FScriptArray); }
+
 const FSetPropertyOps& FSetPropertyOps::GetScriptOps()
 {
 	static const FSetPropertyOps Ops = MakeScriptSetOps();
@@ -2169,8 +2208,6 @@ void FSetProperty::LinkInternal()
 	}
 	ElementSize = Ops->Size;
 }
-
-int32 FSetProperty::GetMinAlignment() const { return Ops ? Ops->Alignment : (int32)alignof(FScriptArray); }
 
 bool FSetProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
 {
@@ -2266,31 +2303,7 @@ const TCHAR* FSetProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 	return Result;
 }
 
-void FSetProperty::InitializeValueInternal(void* Dest) const
-{
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		Ops->Construct(this, (uint8*)Dest + (SIZE_T)Index * ElementSize);
-	}
-}
-
-void FSetProperty::DestroyValueInternal(void* Dest) const
-{
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		Ops->Destruct(this, (uint8*)Dest + (SIZE_T)Index * ElementSize);
-	}
-}
-
-void FSetProperty::CopyValuesInternal(void* Dest, const void* Src, int32 Count) const
-{
-	for (int32 Index = 0; Index < Count; ++Index)
-	{
-		Ops->Copy(this, (uint8*)Dest + (SIZE_T)Index * ElementSize, (const uint8*)Src + (SIZE_T)Index * ElementSize);
-	}
-}
-
-uint32 FSetProperty::GetValueTypeHashInternal(const void* Src) const { return (uint32)Ops->Num(this, Src); }
+HE_IMPLEMENT_CONTAINER_VALUE_OPS(FSetProperty)
 
 FMapProperty::FMapProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
 	: FProperty(InOwner, InName, InObjectFlags)
@@ -2345,8 +2358,6 @@ void FMapProperty::LinkInternal()
 	}
 	ElementSize = Ops->Size;
 }
-
-int32 FMapProperty::GetMinAlignment() const { return Ops ? Ops->Alignment : (int32)alignof(FScriptArray); }
 
 bool FMapProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
 {
@@ -2471,31 +2482,7 @@ const TCHAR* FMapProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 	return Result;
 }
 
-void FMapProperty::InitializeValueInternal(void* Dest) const
-{
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		Ops->Construct(this, (uint8*)Dest + (SIZE_T)Index * ElementSize);
-	}
-}
-
-void FMapProperty::DestroyValueInternal(void* Dest) const
-{
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		Ops->Destruct(this, (uint8*)Dest + (SIZE_T)Index * ElementSize);
-	}
-}
-
-void FMapProperty::CopyValuesInternal(void* Dest, const void* Src, int32 Count) const
-{
-	for (int32 Index = 0; Index < Count; ++Index)
-	{
-		Ops->Copy(this, (uint8*)Dest + (SIZE_T)Index * ElementSize, (const uint8*)Src + (SIZE_T)Index * ElementSize);
-	}
-}
-
-uint32 FMapProperty::GetValueTypeHashInternal(const void* Src) const { return (uint32)Ops->Num(this, Src); }
+HE_IMPLEMENT_CONTAINER_VALUE_OPS(FMapProperty)
 
 FScriptSetHelper::FScriptSetHelper(const FSetProperty* InProperty, const void* InSet)
 	: SetProperty(InProperty), ElementProp(InProperty->ElementProp), Set(const_cast<void*>(InSet))
