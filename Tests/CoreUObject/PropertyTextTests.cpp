@@ -230,3 +230,49 @@ TEST(PropertyText, IdenticalAgainstDefaults)
 	EXPECT_TRUE(Point->ExportText_Direct(Text, Point->ContainerPtrToValuePtr<void>(Object), Point->ContainerPtrToValuePtr<void>(Default), Object, PPF_None));
 	EXPECT_EQ(Text, FString(TEXT("(Inner=(Count=10))")));
 }
+
+TEST(PropertyText, ContainerListImport)
+{
+	// Each case starts from Numbers (9), NameSet ("Old") and Scores (("old", 9)). Expected is the
+	// export after the import; null where only the outcome matters.
+	struct FCase
+	{
+		const TCHAR* Name;
+		const TCHAR* Text;
+		bool bOk;
+		const TCHAR* Expected;
+	};
+	const FCase Cases[] = {
+		{TEXT("Numbers"), TEXT("(1,2)"), true, TEXT("(1,2)")},
+		{TEXT("Numbers"), TEXT("()"), true, TEXT("()")},
+		{TEXT("Numbers"), TEXT("(1,x,3)"), true, TEXT("(1,3)")},
+		{TEXT("Numbers"), TEXT("(1,2"), false, nullptr},
+		{TEXT("Numbers"), TEXT("(1 2)"), false, nullptr},
+		{TEXT("Numbers"), TEXT("1,2"), false, TEXT("(9)")},
+		{TEXT("NameSet"), TEXT("(A, B ,A)"), true, TEXT("(\"A\",\"B\")")},
+		{TEXT("NameSet"), TEXT("()"), true, TEXT("()")},
+		{TEXT("NameSet"), TEXT("( \"A\" ,B )"), true, TEXT("(\"A\",\"B\")")},
+		{TEXT("NameSet"), TEXT("(A,B"), false, nullptr},
+		{TEXT("NameSet"), TEXT("(A B)"), false, nullptr},
+		{TEXT("NameSet"), TEXT("A"), false, TEXT("(\"Old\")")},
+		{TEXT("Scores"), TEXT("((a, 1),(b, 2))"), true, TEXT("((\"a\", 1),(\"b\", 2))")},
+		{TEXT("Scores"), TEXT("((a, 1),(a, 3))"), true, TEXT("((\"a\", 3))")},
+		{TEXT("Scores"), TEXT("((a, x),(b, 2))"), true, TEXT("((\"b\", 2))")},
+		{TEXT("Scores"), TEXT("((a, 1)"), false, nullptr},
+		{TEXT("Scores"), TEXT("(a, 1)"), false, nullptr},
+		{TEXT("Scores"), TEXT("a"), false, TEXT("((\"old\", 9))")},
+	};
+	int32 Serial = 0;
+	for (const FCase& Case : Cases)
+	{
+		UTestDerived* Object = MakeObject(*FString::Printf(TEXT("ListImport%d"), Serial++));
+		SetArray(Object->Numbers, {9});
+		Object->NameSet.Add(FName(TEXT("Old")));
+		Object->Scores.Add(TEXT("old"), 9);
+		EXPECT_EQ(Import(Object, Case.Name, Case.Text), Case.bOk) << U8(Case.Name) << " " << U8(Case.Text);
+		if (Case.Expected)
+		{
+			EXPECT_EQ(Export(Object, Case.Name), FString(Case.Expected)) << U8(Case.Name) << " " << U8(Case.Text);
+		}
+	}
+}

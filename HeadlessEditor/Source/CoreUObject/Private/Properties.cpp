@@ -156,6 +156,50 @@ namespace
 		}
 	}
 
+	/** The text after the '(' that opens a container's list, or null (reported) when there is none. */
+	const TCHAR* OpenListText(const TCHAR* Buffer, const FProperty* Property, FOutputDevice* ErrorText)
+	{
+		Buffer = SkipWhitespace(Buffer);
+		if (*Buffer != TEXT('('))
+		{
+			ReportImportError(ErrorText, Property, Buffer);
+			return nullptr;
+		}
+		return Buffer + 1;
+	}
+
+	/**
+	 * Reads the items of "A, B, ...)" (the list already opened). ImportItem(Buffer) reads one item and
+	 * returns the text after it, or null when it cannot; such an item is skipped. Returns the text after
+	 * the ')', or null when the list is cut short or two items lack a ',' between them.
+	 */
+	template <typename TImportItem>
+	const TCHAR* ImportListItems(const TCHAR* Buffer, TImportItem&& ImportItem)
+	{
+		for (;;)
+		{
+			Buffer = SkipWhitespace(Buffer);
+			if (*Buffer == TEXT(')'))
+			{
+				return Buffer + 1;
+			}
+			if (!*Buffer)
+			{
+				return nullptr;
+			}
+			const TCHAR* After = ImportItem(Buffer);
+			Buffer = SkipWhitespace(After ? After : SkipValue(Buffer));
+			if (*Buffer == TEXT(','))
+			{
+				++Buffer;
+			}
+			else if (*Buffer != TEXT(')'))
+			{
+				return nullptr;
+			}
+		}
+	}
+
 	bool ParseSigned(const TCHAR* Text, int64& Out)
 	{
 		FString Utf(Text);
@@ -1664,43 +1708,23 @@ void FArrayProperty::ExportText_Internal(FString& ValueStr, const void* Property
 
 const TCHAR* FArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
 {
-	Buffer = SkipWhitespace(Buffer);
-	if (*Buffer != TEXT('('))
+	Buffer = OpenListText(Buffer, this, ErrorText);
+	if (!Buffer)
 	{
-		ReportImportError(ErrorText, this, Buffer);
 		return nullptr;
 	}
-	++Buffer;
 	FScriptArrayHelper Helper(this, Data);
 	Helper.EmptyValues();
-	for (;;)
+	return ImportListItems(Buffer, [&](const TCHAR* Item)
 	{
-		Buffer = SkipWhitespace(Buffer);
-		if (*Buffer == TEXT(')'))
-		{
-			return Buffer + 1;
-		}
-		if (!*Buffer)
-		{
-			return nullptr;
-		}
 		const int32 Index = Helper.AddValue();
-		const TCHAR* After = Inner->ImportText_Direct(Buffer, Helper.GetRawPtr(Index), OwnerObject, PortFlags | PPF_Delimited, ErrorText);
+		const TCHAR* After = Inner->ImportText_Direct(Item, Helper.GetRawPtr(Index), OwnerObject, PortFlags | PPF_Delimited, ErrorText);
 		if (!After)
 		{
 			Helper.RemoveValues(Index, 1);
-			After = SkipValue(Buffer);
 		}
-		Buffer = SkipWhitespace(After);
-		if (*Buffer == TEXT(','))
-		{
-			++Buffer;
-		}
-		else if (*Buffer != TEXT(')'))
-		{
-			return nullptr;
-		}
-	}
+		return After;
+	});
 }
 
 void FArrayProperty::InitializeValueInternal(void* Dest) const
@@ -2259,46 +2283,25 @@ void FSetProperty::ExportText_Internal(FString& ValueStr, const void* PropertyVa
 
 const TCHAR* FSetProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
 {
-	Buffer = SkipWhitespace(Buffer);
-	if (*Buffer != TEXT('('))
+	Buffer = OpenListText(Buffer, this, ErrorText);
+	if (!Buffer)
 	{
-		ReportImportError(ErrorText, this, Buffer);
 		return nullptr;
 	}
-	++Buffer;
 	FScriptSetHelper Helper(this, Data);
 	Helper.EmptyElements();
 	void* Temp = MallocValue(ElementProp);
-	const TCHAR* Result = nullptr;
-	for (;;)
+	const TCHAR* Result = ImportListItems(Buffer, [&](const TCHAR* Item)
 	{
-		Buffer = SkipWhitespace(Buffer);
-		if (*Buffer == TEXT(')'))
-		{
-			Result = Buffer + 1;
-			break;
-		}
-		if (!*Buffer)
-		{
-			break;
-		}
 		InitOne(ElementProp, Temp);
-		const TCHAR* After = ElementProp->ImportText_Direct(Buffer, Temp, OwnerObject, PortFlags | PPF_Delimited, ErrorText);
+		const TCHAR* After = ElementProp->ImportText_Direct(Item, Temp, OwnerObject, PortFlags | PPF_Delimited, ErrorText);
 		if (After)
 		{
 			Helper.AddElement(Temp);
 		}
 		DestroyOne(ElementProp, Temp);
-		Buffer = SkipWhitespace(After ? After : SkipValue(Buffer));
-		if (*Buffer == TEXT(','))
-		{
-			++Buffer;
-		}
-		else if (*Buffer != TEXT(')'))
-		{
-			break;
-		}
-	}
+		return After;
+	});
 	FMemory::Free(Temp);
 	return Result;
 }
@@ -2415,13 +2418,11 @@ void FMapProperty::ExportText_Internal(FString& ValueStr, const void* PropertyVa
 
 const TCHAR* FMapProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
 {
-	Buffer = SkipWhitespace(Buffer);
-	if (*Buffer != TEXT('('))
+	Buffer = OpenListText(Buffer, this, ErrorText);
+	if (!Buffer)
 	{
-		ReportImportError(ErrorText, this, Buffer);
 		return nullptr;
 	}
-	++Buffer;
 	FScriptMapHelper Helper(this, Data);
 	Helper.EmptyValues();
 	void* Key = MallocValue(KeyProp);
