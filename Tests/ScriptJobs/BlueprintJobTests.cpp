@@ -433,8 +433,9 @@ TEST_F(BlueprintJobTest, EnrichReportsTheTemplatesChangedPropertiesAsJson)
 
 TEST_F(BlueprintJobTest, EnrichScriptWritesTheEditorsContainerTypesAsListsAndObjects)
 {
-	// In Unreal Editor unreal.Array, unreal.Set and unreal.Map are neither list nor dict (here they
-	// derive from them): the shipped script runs against a small stand-in module with such types.
+	// In Unreal Editor unreal.Array, unreal.Set and unreal.Map are neither list nor dict (nor are
+	// they here): the shipped script runs against a small stand-in module with such types, so that it
+	// relies on nothing but iteration and items().
 	LoadPython();
 	InstallShippedScript("_tk_enrich.py");
 	const std::string Payload = (Root / "payload.json").string();

@@ -7,8 +7,27 @@
 
 #include "Components/PointLightComponent.h"
 #include "Components/StaticMeshComponent.h"
+#include "Headless/ClassRegistration.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+
+/** Set and map properties (the engine classes here have none) and an array of objects. */
+UCLASS()
+class UScriptContainerHolder : public UObject
+{
+	DECLARE_CLASS(UScriptContainerHolder, UObject)
+
+public:
+	TSet<FName> NameSet;
+	TMap<FString, float> Weights;
+	TArray<TObjectPtr<UStaticMeshComponent>> Meshes;
+};
+
+BEGIN_CLASS(UScriptContainerHolder, "/Script/ScriptJobsTests")
+	PROP(NameSet, CPF_Edit, "")
+	PROP(Weights, CPF_Edit, "")
+	PROP(Meshes, CPF_Edit, "")
+END_CLASS
 
 namespace
 {
@@ -225,6 +244,102 @@ import unreal
 subsystem = unreal.get_engine_subsystem(unreal.SubobjectDataSubsystem)
 assert isinstance(subsystem, unreal.SubobjectDataSubsystem)
 assert unreal.get_engine_subsystem('SubobjectDataSubsystem') is subsystem
+)"},
+		{"arrays, sets and maps are the editor's container types, not list, set or dict", R"(
+import collections.abc, unreal
+mesh = unreal.StaticMeshComponent()
+mesh.set_editor_property('component_tags', ('A', unreal.Name('b')))
+tags = mesh.get_editor_property('component_tags')
+assert type(tags) is unreal.Array and not isinstance(tags, list)
+assert isinstance(tags, collections.abc.MutableSequence) and tags.type is unreal.Name
+assert len(tags) == 2 and tags and 'a' in tags and 'c' not in tags and tags.index('B') == 1 and tags.count('A') == 1
+assert tags == ['A', 'b'] and tags == unreal.Array.cast(unreal.Name, ['a', 'B']) and tags != ['A']
+assert type(tags[0:1]) is unreal.Array and tags[0:1] == ['A'] and tags[-1] == 'b'
+tags.append('c')
+assert type(tags[2]) is unreal.Name, 'values put in take the element type'
+tags.extend(['d']); tags.insert(0, 'z'); tags += ['e']
+assert [str(t) for t in tags] == ['z', 'A', 'b', 'c', 'd', 'e'] and tags.pop() == 'e'
+tags.remove('z'); tags.reverse(); tags.sort(key=str)
+assert repr(tags) == '["A", "b", "c", "d"]', repr(tags)
+assert [str(t) for t in mesh.get_editor_property('component_tags')] == ['A', 'b'], 'a value read is a copy'
+mesh.set_editor_property('component_tags', tags)
+assert mesh.get_editor_property('component_tags') == ['A', 'b', 'c', 'd']
+copy = tags.copy()
+copy.append('x')
+assert len(tags) == 4 and type(copy) is unreal.Array and copy.type is unreal.Name
+for bad in (lambda: tags.append(5), lambda: tags.extend('abc'), lambda: unreal.Array.cast(unreal.Name, {'a': 1}),
+            lambda: unreal.Array(list), lambda: hash(tags), lambda: mesh.set_editor_property('component_tags', {'a': 1})):
+    try:
+        bad()
+        raise AssertionError('must be refused')
+    except TypeError:
+        pass
+numbers = unreal.Array(int)
+numbers.extend([3, 1, 2]); numbers.sort()
+assert numbers == [1, 2, 3] and numbers + [4] == [1, 2, 3, 4] and type(numbers * 2) is unreal.Array
+vectors = unreal.Array.cast(unreal.Vector, [unreal.Vector(1, 2, 3)])
+assert vectors[0] == unreal.Vector(1, 2, 3)
+
+names = unreal.Set.cast(unreal.Name, ['A', 'b'])
+assert type(names) is unreal.Set and not isinstance(names, (set, frozenset)) and names.type is unreal.Name
+assert isinstance(names, collections.abc.MutableSet) and 'a' in names and 'B' in names and len(names) == 2
+names.add('a')
+assert len(names) == 2, 'the element type decides what is equal'
+assert names == {'A', 'b'} and names == unreal.Set.cast(unreal.Name, ['b', 'a']) and names != {'A'}
+assert type(names | {'c'}) is unreal.Set and type(names.union(['c'])) is unreal.Set
+assert names.union(['c']) == {'a', 'b', 'c'} and names.intersection(['B', 'q']) == {'b'} and names.difference(['a']) == {'b'}
+assert names.issubset(['a', 'b', 'c']) and names.issuperset(['a']) and names.isdisjoint(['x'])
+names.discard('q'); names.remove('A')
+assert names == {'b'} and repr(names) == '{"b"}'
+
+weights = unreal.Map.cast(unreal.Name, float, {'a': 1})
+assert type(weights) is unreal.Map and not isinstance(weights, dict) and isinstance(weights, collections.abc.MutableMapping)
+assert weights.key_type is unreal.Name and weights.value_type is float
+assert weights['A'] == 1.0 and type(weights['a']) is float and 'A' in weights and weights.get('x', 7) == 7
+weights['b'] = 2
+assert list(weights.keys()) == ['a', 'b'] and list(weights.values()) == [1.0, 2.0] and dict(weights) == {unreal.Name('a'): 1.0, unreal.Name('b'): 2.0}
+assert weights == {'a': 1.0, 'b': 2.0} and weights == weights.copy() and weights != {'a': 1.0}
+assert repr(weights) == '{"a": 1.0, "b": 2.0}', repr(weights)
+for bad in (lambda: weights.__setitem__('c', 'heavy'), lambda: weights.__setitem__(3, 1.0)):
+    try:
+        bad()
+        raise AssertionError('must be refused')
+    except TypeError:
+        pass
+del weights['A']
+assert len(weights) == 1 and weights.pop('b') == 2.0 and not weights
+)"},
+		{"set and map properties read as unreal.Set and unreal.Map and take them, or plain sets and dicts", R"(
+import unreal
+holder = unreal.ScriptContainerHolder()
+holder.set_editor_property('name_set', {'A', 'b'})
+names = holder.get_editor_property('name_set')
+assert type(names) is unreal.Set and names.type is unreal.Name and names == {'a', 'B'}
+names.add('c')
+holder.set_editor_property('name_set', names)
+assert holder.get_editor_property('name_set') == {'a', 'b', 'c'}
+holder.set_editor_property('weights', {'x': 1})
+weights = holder.get_editor_property('weights')
+assert type(weights) is unreal.Map and weights.key_type is str and weights.value_type is float and weights == {'x': 1.0}
+weights['y'] = 2.5
+holder.set_editor_property('weights', weights)
+assert holder.get_editor_property('weights') == {'x': 1.0, 'y': 2.5}
+for name, bad in (('weights', ['x']), ('weights', unreal.Array.cast(str, ['x'])), ('name_set', weights), ('name_set', 'abc')):
+    try:
+        holder.set_editor_property(name, bad)
+        raise AssertionError('%r must not convert' % (bad,))
+    except TypeError:
+        pass
+assert holder.get_editor_property('weights') == {'x': 1.0, 'y': 2.5}, 'a refused value changes nothing'
+mesh = unreal.StaticMeshComponent()
+holder.set_editor_property('meshes', unreal.Array.cast(unreal.StaticMeshComponent, [mesh, None]))
+meshes = holder.get_editor_property('meshes')
+assert meshes.type is unreal.StaticMeshComponent and meshes[0] is mesh and meshes[1] is None
+try:
+    meshes.append(unreal.PointLightComponent())
+    raise AssertionError('an object of another class is no element')
+except TypeError:
+    pass
 )"},
 	};
 }

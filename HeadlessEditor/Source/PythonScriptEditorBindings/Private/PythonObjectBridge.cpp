@@ -491,6 +491,66 @@ namespace UnrealPyBridge
 	// Values: engine -> Python
 	// ---------------------------------------------------------------------------------------------
 
+	/**
+	 * The Python type of a container element of this property kind (an array's `type`, a map's
+	 * `key_type`): bool, int, float, str, unreal.Name, unreal.Text, the enum, struct or class
+	 * wrapper type, unreal.Class for class references; None for kinds without one (soft
+	 * references, which also take path strings), where the container takes any value.
+	 */
+	static py::object ElementTypeToPy(const FProperty* Property)
+	{
+		const py::module_ Builtins = py::module_::import("builtins");
+		if (Property->IsA<FBoolProperty>())
+		{
+			return Builtins.attr("bool");
+		}
+		if (const FEnumProperty* EnumProp = CastField<FEnumProperty>(Property))
+		{
+			return EnumProp->GetEnum() ? CoreAttr("_type_for_ref")(FObjectRef(EnumProp->GetEnum())) : Builtins.attr("int");
+		}
+		if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property))
+		{
+			if (UEnum* Enum = Numeric->GetIntPropertyEnum())
+			{
+				return CoreAttr("_type_for_ref")(FObjectRef(Enum));
+			}
+			return Builtins.attr(Numeric->IsFloatingPoint() ? "float" : "int");
+		}
+		if (Property->IsA<FStrProperty>())
+		{
+			return Builtins.attr("str");
+		}
+		if (Property->IsA<FNameProperty>())
+		{
+			return CoreAttr("Name");
+		}
+		if (Property->IsA<FTextProperty>())
+		{
+			return CoreAttr("Text");
+		}
+		if (Property->IsA<FSoftObjectProperty>() || Property->IsA<FSoftClassProperty>())
+		{
+			return py::none();
+		}
+		if (Property->IsA<FClassProperty>())
+		{
+			return CoreAttr("_type_for_ref")(FObjectRef(UClass::StaticClass()));
+		}
+		if (const FObjectPropertyBase* ObjectProp = CastField<FObjectPropertyBase>(Property))
+		{
+			return CoreAttr("_type_for_ref")(FObjectRef(ObjectProp->PropertyClass ? ObjectProp->PropertyClass : UObject::StaticClass()));
+		}
+		if (Property->IsA<FInterfaceProperty>())
+		{
+			return CoreAttr("Object");
+		}
+		if (const FStructProperty* StructProp = CastField<FStructProperty>(Property))
+		{
+			return CoreAttr("_type_for_ref")(FObjectRef(StructProp->Struct));
+		}
+		return py::none();
+	}
+
 	static py::object ValueToPy(const FProperty* Property, const void* Value)
 	{
 		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property))
@@ -550,7 +610,7 @@ namespace UnrealPyBridge
 			{
 				Items.append(ValueToPy(ArrayProp->Inner, Helper.GetRawPtr(Index)));
 			}
-			return CoreAttr("Array").attr("_ue_make")(Items);
+			return CoreAttr("Array").attr("_ue_make")(ElementTypeToPy(ArrayProp->Inner), Items);
 		}
 		if (const FSetProperty* SetProp = CastField<FSetProperty>(Property))
 		{
@@ -560,7 +620,7 @@ namespace UnrealPyBridge
 			{
 				Items.append(ValueToPy(SetProp->ElementProp, Helper.GetElementPtr(Index)));
 			}
-			return CoreAttr("Set").attr("_ue_make")(Items);
+			return CoreAttr("Set").attr("_ue_make")(ElementTypeToPy(SetProp->ElementProp), Items);
 		}
 		if (const FMapProperty* MapProp = CastField<FMapProperty>(Property))
 		{
@@ -570,7 +630,7 @@ namespace UnrealPyBridge
 			{
 				Pairs.append(py::make_tuple(ValueToPy(MapProp->KeyProp, Helper.GetKeyPtr(Index)), ValueToPy(MapProp->ValueProp, Helper.GetValuePtr(Index))));
 			}
-			return CoreAttr("Map").attr("_ue_make")(Pairs);
+			return CoreAttr("Map").attr("_ue_make")(ElementTypeToPy(MapProp->KeyProp), ElementTypeToPy(MapProp->ValueProp), Pairs);
 		}
 		// Delegates have no Python form here.
 		return py::none();
@@ -648,6 +708,12 @@ namespace UnrealPyBridge
 			}
 		}
 		return false;
+	}
+
+	/** A dict, an unreal.Map or another mapping (keys and items), which is no sequence of values. */
+	static bool IsMapping(py::handle Value)
+	{
+		return py::isinstance<py::dict>(Value) || (py::hasattr(Value, "keys") && py::hasattr(Value, "items"));
 	}
 
 	static bool IsTextLike(py::handle Value)
@@ -799,7 +865,8 @@ namespace UnrealPyBridge
 		}
 		if (const FArrayProperty* ArrayProp = CastField<FArrayProperty>(Property))
 		{
-			if (py::isinstance<py::str>(Value) || !py::hasattr(Value, "__iter__") || py::isinstance<py::dict>(Value))
+			// Any iterable but a text or a mapping: lists, tuples, unreal.Array, unreal.Set, sets.
+			if (py::isinstance<py::str>(Value) || !py::hasattr(Value, "__iter__") || IsMapping(Value))
 			{
 				ThrowConversion(Property, Value, "a sequence");
 			}
@@ -814,7 +881,7 @@ namespace UnrealPyBridge
 		}
 		if (const FSetProperty* SetProp = CastField<FSetProperty>(Property))
 		{
-			if (py::isinstance<py::str>(Value) || !py::hasattr(Value, "__iter__"))
+			if (py::isinstance<py::str>(Value) || !py::hasattr(Value, "__iter__") || IsMapping(Value))
 			{
 				ThrowConversion(Property, Value, "a set or sequence");
 			}
@@ -830,15 +897,20 @@ namespace UnrealPyBridge
 		}
 		if (const FMapProperty* MapProp = CastField<FMapProperty>(Property))
 		{
-			if (!py::hasattr(Value, "items"))
+			if (!IsMapping(Value))
 			{
-				ThrowConversion(Property, Value, "a dict");
+				ThrowConversion(Property, Value, "a dict or unreal.Map");
 			}
 			FScriptMapHelper Helper(MapProp, Dest);
 			Helper.EmptyValues();
 			for (py::handle Pair : Value.attr("items")())
 			{
-				py::tuple KeyValue = py::reinterpret_borrow<py::tuple>(Pair);
+				// A mapping of our own making may hand out its pairs as any two-item sequence.
+				const py::tuple KeyValue(py::reinterpret_borrow<py::object>(Pair));
+				if (KeyValue.size() != 2)
+				{
+					ThrowConversion(Property, Value, "a mapping whose items are key-value pairs");
+				}
 				FTempValue Key(MapProp->KeyProp);
 				FTempValue Mapped(MapProp->ValueProp);
 				PyToValue(MapProp->KeyProp, KeyValue[0], Key.Memory, Owner);

@@ -17,6 +17,7 @@ as ``unreal.<name>``). It builds on the native ``_ue_*`` functions of the same m
   ``find_object``, ``find_asset``, ``new_object``, ``get_default_object``.
 """
 
+import collections.abc as _abc
 import math as _math
 import weakref as _weakref
 
@@ -105,55 +106,387 @@ class Text(_StringValue):
 # Containers
 # -------------------------------------------------------------------------------------------------
 
-class Array(list):
-    """An engine array: a list that remembers its element type when one is given."""
+def _element_type_name(element_type):
+    return getattr(element_type, "__name__", repr(element_type))
 
-    def __init__(self, type=None, items=()):
-        super().__init__(items)
-        self.type = type
+
+def _check_element_type(element_type):
+    """The element type of a new container: a Python or unreal type a property can hold."""
+    if element_type in (bool, int, float, str):
+        return element_type
+    if isinstance(element_type, type) and issubclass(element_type, (Name, Text, Object, StructBase, EnumBase)):
+        return element_type
+    raise TypeError(f"cannot make a container of {element_type!r}: expected bool, int, float, str or an unreal type")
+
+
+def _coerce_element(element_type, value):
+    """A value for a container of element_type, converted as the editor converts it on the way in
+    (a str becomes a Name in an Array of Name); TypeError when it does not convert."""
+    if element_type is None:
+        return value
+    if element_type is bool:
+        if isinstance(value, int):
+            return bool(value)
+    elif element_type is int:
+        if isinstance(value, int) and not isinstance(value, bool):
+            return int(value)
+    elif element_type is float:
+        if isinstance(value, (int, float)) and not isinstance(value, bool):
+            return float(value)
+    elif element_type is str:
+        if isinstance(value, (str, _StringValue)):
+            return str(value)
+    elif issubclass(element_type, (Name, Text)):
+        if isinstance(value, (str, _StringValue)):
+            return value if type(value) is element_type else element_type(str(value))
+    elif issubclass(element_type, EnumBase):
+        if isinstance(value, element_type):
+            return value
+        if isinstance(value, int) and not isinstance(value, (bool, EnumBase)):
+            return element_type.cast(value)
+        if isinstance(value, str):
+            for entry in element_type:
+                if entry.name == value.upper():
+                    return entry
+    elif issubclass(element_type, StructBase):
+        if isinstance(value, element_type):
+            return value.copy()
+    elif issubclass(element_type, _ClassMethods):
+        if value is None or isinstance(value, element_type):
+            return value
+        if isinstance(value, type) and getattr(value, "_ue_type", None) is not None:
+            return value.static_class()
+    elif issubclass(element_type, Object):
+        if value is None or isinstance(value, element_type):
+            return value
+    raise TypeError(f"cannot convert '{type(value).__name__}' to {_element_type_name(element_type)}")
+
+
+def _try_coerce(element_type, value):
+    """(True, converted) or (False, None) when the value cannot be an element at all."""
+    try:
+        return True, _coerce_element(element_type, value)
+    except (TypeError, ValueError):
+        return False, None
+
+
+def _is_mapping(value):
+    return isinstance(value, (dict, _abc.Mapping))
+
+
+class Array(_abc.MutableSequence):
+    """An engine array: a sequence of one element type (not a Python list, as in the editor).
+
+    ``unreal.Array(unreal.Name)`` is an empty array of names; ``unreal.Array.cast(type, items)``
+    makes one from any iterable. Values put in are converted to the element type."""
+
+    __slots__ = ("_type", "_items")
+
+    def __init__(self, type):
+        self._type = _check_element_type(type)
+        self._items = []
 
     @classmethod
-    def _ue_make(cls, items):
-        result = cls()
-        result.extend(items)
+    def _ue_make(cls, element_type, items):
+        """An array made by the engine: its items have the element type already."""
+        result = object.__new__(cls)
+        result._type = element_type
+        result._items = list(items)
         return result
 
     @classmethod
     def cast(cls, type, obj):
-        return cls(type, obj)
+        """An array of the given element type holding the items of obj (any iterable but a str or mapping)."""
+        if isinstance(obj, str) or _is_mapping(obj):
+            raise TypeError(f"cannot cast '{obj.__class__.__name__}' to Array")
+        result = cls(type)
+        result.extend(obj)
+        return result
+
+    @property
+    def type(self):
+        """The element type."""
+        return self._type
 
     def copy(self):
-        return Array(self.type, self)
+        return Array._ue_make(self._type, self._items)
 
+    __copy__ = copy
 
-class Set(set):
-    """An engine set."""
+    # Sequence protocol ----------------------------------------------------------------------------
+    def __len__(self):
+        return len(self._items)
 
-    def __init__(self, type=None, items=()):
-        super().__init__(items)
-        self.type = type
+    def __getitem__(self, index):
+        if isinstance(index, slice):
+            return Array._ue_make(self._type, self._items[index])
+        return self._items[index]
 
-    @classmethod
-    def _ue_make(cls, items):
-        result = cls()
-        result.update(items)
+    def __setitem__(self, index, value):
+        if isinstance(index, slice):
+            self._items[index] = [_coerce_element(self._type, item) for item in value]
+        else:
+            self._items[index] = _coerce_element(self._type, value)
+
+    def __delitem__(self, index):
+        del self._items[index]
+
+    def __iter__(self):
+        return iter(self._items)
+
+    def __contains__(self, value):
+        ok, converted = _try_coerce(self._type, value)
+        return ok and converted in self._items
+
+    def insert(self, index, value):
+        self._items.insert(index, _coerce_element(self._type, value))
+
+    def append(self, value):
+        self._items.append(_coerce_element(self._type, value))
+
+    def extend(self, values):
+        if isinstance(values, str) or _is_mapping(values):
+            raise TypeError(f"cannot extend an Array with '{values.__class__.__name__}'")
+        self._items.extend([_coerce_element(self._type, item) for item in values])
+
+    def clear(self):
+        self._items.clear()
+
+    def sort(self, key=None, reverse=False):
+        self._items.sort(key=key, reverse=reverse)
+
+    def __add__(self, other):
+        result = self.copy()
+        result.extend(other)
         return result
 
+    def __iadd__(self, other):
+        self.extend(other)
+        return self
 
-class Map(dict):
-    """An engine map."""
+    def __mul__(self, count):
+        return Array._ue_make(self._type, self._items * count)
 
-    def __init__(self, key_type=None, value_type=None, items=()):
-        super().__init__(items)
-        self.key_type = key_type
-        self.value_type = value_type
+    __rmul__ = __mul__
+
+    def __imul__(self, count):
+        self._items *= count
+        return self
+
+    def __eq__(self, other):
+        if isinstance(other, (Array, list, tuple)):
+            return len(self) == len(other) and all(a == b for a, b in zip(self._items, other))
+        return NotImplemented
+
+    __ne__ = _ne_from_eq
+    __hash__ = None
+
+    def __repr__(self):
+        return "[" + ", ".join(repr(item) for item in self._items) + "]"
+
+
+class Set(_abc.MutableSet):
+    """An engine set of one element type (not a Python set, as in the editor)."""
+
+    __slots__ = ("_type", "_items")
+
+    def __init__(self, type):
+        self._type = _check_element_type(type)
+        self._items = set()
 
     @classmethod
-    def _ue_make(cls, pairs):
-        result = cls()
-        for key, value in pairs:
-            result[key] = value
+    def _ue_make(cls, element_type, items):
+        result = object.__new__(cls)
+        result._type = element_type
+        result._items = set(items)
         return result
+
+    @classmethod
+    def cast(cls, type, obj):
+        if isinstance(obj, str) or _is_mapping(obj):
+            raise TypeError(f"cannot cast '{obj.__class__.__name__}' to Set")
+        result = cls(type)
+        result.update(obj)
+        return result
+
+    @property
+    def type(self):
+        """The element type."""
+        return self._type
+
+    def copy(self):
+        return Set._ue_make(self._type, self._items)
+
+    __copy__ = copy
+
+    def _from_iterable(self, items):
+        return Set._ue_make(self._type, [_coerce_element(self._type, item) for item in items])
+
+    # Set protocol ---------------------------------------------------------------------------------
+    def __len__(self):
+        return len(self._items)
+
+    def __iter__(self):
+        return iter(self._items)
+
+    def __contains__(self, value):
+        ok, converted = _try_coerce(self._type, value)
+        return ok and converted in self._items
+
+    def add(self, value):
+        self._items.add(_coerce_element(self._type, value))
+
+    def discard(self, value):
+        ok, converted = _try_coerce(self._type, value)
+        if ok:
+            self._items.discard(converted)
+
+    def remove(self, value):
+        if value not in self:
+            raise KeyError(value)
+        self.discard(value)
+
+    def clear(self):
+        self._items.clear()
+
+    def update(self, *others):
+        for other in others:
+            for item in other:
+                self.add(item)
+
+    def union(self, *others):
+        result = self.copy()
+        result.update(*others)
+        return result
+
+    def intersection(self, *others):
+        result = self.copy()
+        result.intersection_update(*others)
+        return result
+
+    def intersection_update(self, *others):
+        for other in others:
+            keep = self._from_iterable(item for item in other if _try_coerce(self._type, item)[0])
+            self._items &= keep._items
+
+    def difference(self, *others):
+        result = self.copy()
+        result.difference_update(*others)
+        return result
+
+    def difference_update(self, *others):
+        for other in others:
+            for item in other:
+                self.discard(item)
+
+    def symmetric_difference(self, other):
+        result = self.copy()
+        result.symmetric_difference_update(other)
+        return result
+
+    def symmetric_difference_update(self, other):
+        self._items ^= self._from_iterable(other)._items
+
+    def issubset(self, other):
+        return all(item in other for item in self._items)
+
+    def issuperset(self, other):
+        return all(item in self for item in other)
+
+    def __eq__(self, other):
+        if isinstance(other, (Set, set, frozenset)):
+            return len(self) == len(other) and all(item in self for item in other)
+        return NotImplemented
+
+    __ne__ = _ne_from_eq
+    __hash__ = None
+
+    def __repr__(self):
+        return "{" + ", ".join(repr(item) for item in self._items) + "}"
+
+
+class Map(_abc.MutableMapping):
+    """An engine map of one key type and one value type (not a Python dict, as in the editor)."""
+
+    __slots__ = ("_key_type", "_value_type", "_items")
+
+    def __init__(self, key_type, value_type):
+        self._key_type = _check_element_type(key_type)
+        self._value_type = _check_element_type(value_type)
+        self._items = {}
+
+    @classmethod
+    def _ue_make(cls, key_type, value_type, pairs):
+        result = object.__new__(cls)
+        result._key_type = key_type
+        result._value_type = value_type
+        result._items = dict(pairs)
+        return result
+
+    @classmethod
+    def cast(cls, key_type, value_type, obj):
+        """A map of the given types holding the pairs of a mapping (or of an iterable of pairs)."""
+        result = cls(key_type, value_type)
+        result.update(obj)
+        return result
+
+    @property
+    def key_type(self):
+        return self._key_type
+
+    @property
+    def value_type(self):
+        return self._value_type
+
+    def copy(self):
+        return Map._ue_make(self._key_type, self._value_type, self._items.items())
+
+    __copy__ = copy
+
+    # Mapping protocol -----------------------------------------------------------------------------
+    def __len__(self):
+        return len(self._items)
+
+    def __iter__(self):
+        return iter(self._items)
+
+    def __getitem__(self, key):
+        ok, converted = _try_coerce(self._key_type, key)
+        if not ok:
+            raise KeyError(key)
+        return self._items[converted]
+
+    def __setitem__(self, key, value):
+        self._items[_coerce_element(self._key_type, key)] = _coerce_element(self._value_type, value)
+
+    def __delitem__(self, key):
+        ok, converted = _try_coerce(self._key_type, key)
+        if not ok:
+            raise KeyError(key)
+        del self._items[converted]
+
+    def __contains__(self, key):
+        ok, converted = _try_coerce(self._key_type, key)
+        return ok and converted in self._items
+
+    def clear(self):
+        self._items.clear()
+
+    def __eq__(self, other):
+        if isinstance(other, (Map, dict)):
+            if len(self) != len(other):
+                return False
+            for key, value in other.items():
+                if key not in self or not self[key] == value:
+                    return False
+            return True
+        return NotImplemented
+
+    __ne__ = _ne_from_eq
+    __hash__ = None
+
+    def __repr__(self):
+        return "{" + ", ".join(f"{key!r}: {value!r}" for key, value in self._items.items()) + "}"
 
 
 # -------------------------------------------------------------------------------------------------
