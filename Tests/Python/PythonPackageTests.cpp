@@ -135,13 +135,14 @@ TEST_F(PythonTest, UnknownSubsystemsAndNamesFailWithAClearMessage)
 		const char16_t* Command;
 		const char16_t* LastLine;
 	};
+	// As in the editor, the subsystem accessors take a class, never its name or a Python class.
 	const FErrorCase Cases[] = {
 		{u"unreal.get_editor_subsystem('EditorActorSubsystem')",
-			u"LookupError: get_editor_subsystem(): the editor subsystem 'EditorActorSubsystem' is not available in the headless editor"},
+			u"TypeError: get_editor_subsystem() expects a subsystem class, got str"},
 		{u"class LevelEditorSubsystem: pass\nunreal.get_editor_subsystem(LevelEditorSubsystem)",
-			u"LookupError: get_editor_subsystem(): the editor subsystem 'LevelEditorSubsystem' is not available in the headless editor"},
+			u"TypeError: get_editor_subsystem() expects a subsystem class, got type"},
 		{u"unreal.get_engine_subsystem('AssetEditorSubsystem')",
-			u"LookupError: get_engine_subsystem(): the engine subsystem 'AssetEditorSubsystem' is not available in the headless editor"},
+			u"TypeError: get_engine_subsystem() expects a subsystem class, got str"},
 		{u"unreal.get_editor_subsystem(3)", u"TypeError: get_editor_subsystem() expects a subsystem class, got int"},
 		{u"unreal.EditorAssetLibrary",
 			u"AttributeError: module 'unreal' has no attribute 'EditorAssetLibrary' (not provided by the headless editor)"},

@@ -71,25 +71,27 @@ assert unreal.PointLightComponent.static_class().get_default_object() == cdo
 )"},
 		{"read-only and hidden properties are refused, and a refused value changes nothing", R"(
 import unreal
+def plain_exception(call, *args):
+    # The editor raises Exception itself (no AttributeError or ValueError) for these.
+    try:
+        call(*args)
+    except Exception as error:
+        assert type(error) is Exception, '%s: %r' % (type(error).__name__, error)
+        return str(error)
+    raise AssertionError('%r must fail' % (args,))
 mesh = unreal.StaticMeshComponent()
 for name in ('attach_parent', 'no_such_property'):
-    try:
-        mesh.get_editor_property(name)
-        raise AssertionError(name + ' must not be reachable')
-    except AttributeError:
-        pass
+    message = plain_exception(mesh.get_editor_property, name)
+    assert message == "Failed to find property '%s' for attribute '%s' on 'StaticMeshComponent'" % (name, name), message
+    plain_exception(mesh.set_editor_property, name, None)
+    assert not hasattr(mesh, name), 'as an attribute an unknown name is an AttributeError'
+plain_exception(unreal.Vector().get_editor_property, 'w')
+assert not hasattr(unreal.Vector(), 'w')
 sound = unreal.get_default_object(unreal.SoundBase)
-try:
-    sound.set_editor_property('duration', 3.0)                                 # VisibleAnywhere: EditConst
-    raise AssertionError('edit-const must be read-only')
-except ValueError:
-    pass
+message = plain_exception(sound.set_editor_property, 'duration', 3.0)             # VisibleAnywhere: EditConst
+assert message == "Property 'Duration' for attribute 'duration' on 'Default__SoundBase' is read-only and cannot be set", message
 comp = unreal.ActorComponent.cast(unreal.PointLightComponent())
-try:
-    comp.set_editor_property('replicates', True)                                # edit-defaults-only on an instance
-    raise AssertionError('defaults-only must be read-only on instances')
-except ValueError:
-    pass
+plain_exception(comp.set_editor_property, 'replicates', True)                    # edit-defaults-only on an instance
 unreal.get_default_object(unreal.PointLightComponent).set_editor_property('replicates', False)
 before = mesh.get_editor_property('relative_location')
 for bad in ('text', [1, 2, 3], None, 5):
@@ -239,11 +241,24 @@ assert '- ``relative_location`` (Vector): [Read-Write]' in doc                  
 assert 'attach_parent' not in doc                                                # not an editor property
 assert '- ``duration`` (float): [Read-Only]' in unreal.SoundBase.__doc__
 )"},
-		{"engine subsystems by class and by name", R"(
+		{"engine subsystems by wrapper type or unreal.Class, not by name or of the wrong kind", R"(
 import unreal
 subsystem = unreal.get_engine_subsystem(unreal.SubobjectDataSubsystem)
 assert isinstance(subsystem, unreal.SubobjectDataSubsystem)
-assert unreal.get_engine_subsystem('SubobjectDataSubsystem') is subsystem
+assert unreal.get_engine_subsystem(unreal.SubobjectDataSubsystem.static_class()) is subsystem
+cases = [
+    (unreal.get_engine_subsystem, 'SubobjectDataSubsystem', 'get_engine_subsystem() expects a subsystem class, got str'),
+    (unreal.get_engine_subsystem, unreal.Actor, 'get_engine_subsystem() expects a subsystem class, got Actor'),
+    (unreal.get_engine_subsystem, unreal.Actor.static_class(), 'get_engine_subsystem() expects a subsystem class, got Actor'),
+    (unreal.get_editor_subsystem, unreal.SubobjectDataSubsystem,
+     'get_editor_subsystem() expects an editor subsystem class, got SubobjectDataSubsystem'),
+]
+for getter, argument, expected in cases:
+    try:
+        getter(argument)
+        raise AssertionError('%r must be refused' % (argument,))
+    except TypeError as error:
+        assert str(error) == expected, str(error)
 )"},
 		{"arrays, sets and maps are the editor's container types, not list, set or dict", R"(
 import collections.abc, unreal

@@ -12,17 +12,45 @@ import _unreal_core
 from _unreal_core import log, log_warning, log_error  # noqa: F401
 
 
-def _subsystem_name(subsystem_class, caller):
-    if isinstance(subsystem_class, str):
-        return subsystem_class
-    if isinstance(subsystem_class, type):
-        return subsystem_class.__name__
-    raise TypeError(
-        f"{caller}() expects a subsystem class, got {type(subsystem_class).__name__}")
+_SUBSYSTEM_BASES = {"editor": "EditorSubsystem", "engine": "EngineSubsystem"}
+
+
+def _core_type(name):
+    """The wrapper type unreal.<name>, or None when the headless editor has no such type."""
+    try:
+        return getattr(_unreal_core, name)
+    except AttributeError:
+        return None
+
+
+def _subsystem_name(kind, subsystem_class, caller):
+    """The class name of a subsystem class given as an unreal type (unreal.SubobjectDataSubsystem)
+    or an unreal.Class object, as the editor takes it; anything else (a name, a Python class) is a
+    TypeError, and so is a class of the other kind of subsystem."""
+    is_type = isinstance(subsystem_class, type) and getattr(subsystem_class, "_ue_type", None) is not None
+    class_type = _core_type("Class") if not is_type else None
+    is_class_object = class_type is not None and isinstance(subsystem_class, class_type)
+    subsystem_type = _core_type("Subsystem")
+    if not (is_type or is_class_object) or subsystem_type is None:
+        raise TypeError(
+            f"{caller}() expects a subsystem class, got {type(subsystem_class).__name__}")
+
+    def derives_from(base):
+        if is_type:
+            return issubclass(subsystem_class, base)
+        return _unreal_core._ue_is_child_of(subsystem_class._ue_ref, base._ue_type)
+
+    name = subsystem_class.__name__ if is_type else subsystem_class.get_name()
+    if not derives_from(subsystem_type):
+        raise TypeError(f"{caller}() expects a subsystem class, got {name}")
+    base = _core_type(_SUBSYSTEM_BASES[kind])
+    if base is None or not derives_from(base):
+        raise TypeError(f"{caller}() expects an {kind} subsystem class, got {name}")
+    return name
 
 
 def _get_subsystem(kind, subsystem_class, caller):
-    name = _subsystem_name(subsystem_class, caller)
+    name = _subsystem_name(kind, subsystem_class, caller)
     getter = _unreal_core._subsystem_getters.get(kind, {}).get(name)
     if getter is None:
         raise LookupError(
@@ -31,12 +59,12 @@ def _get_subsystem(kind, subsystem_class, caller):
 
 
 def get_editor_subsystem(subsystem_class):
-    """Returns the editor subsystem of the given class (or class name)."""
+    """Returns the editor subsystem of the given class (an unreal type or unreal.Class)."""
     return _get_subsystem("editor", subsystem_class, "get_editor_subsystem")
 
 
 def get_engine_subsystem(subsystem_class):
-    """Returns the engine subsystem of the given class (or class name)."""
+    """Returns the engine subsystem of the given class (an unreal type or unreal.Class)."""
     return _get_subsystem("engine", subsystem_class, "get_engine_subsystem")
 
 

@@ -948,20 +948,41 @@ namespace UnrealPyBridge
 		throw py::type_error("expected an object or struct handle");
 	}
 
-	static FProperty* RequireProperty(const FContainer& Container, const std::string& Name)
+	/**
+	 * Raises Python's plain Exception, as the editor does for editor-property access that fails
+	 * for other reasons than the value (unknown or read-only property): not an AttributeError or
+	 * ValueError, so that a script catching those here would not catch it in the editor either.
+	 */
+	[[noreturn]] static void ThrowPlainException(const std::string& Message)
+	{
+		PyErr_SetString(PyExc_Exception, Message.c_str());
+		throw py::error_already_set();
+	}
+
+	/**
+	 * The exposed property of that Python (or engine) name. Unknown: AttributeError when reached
+	 * as an attribute (so hasattr and getattr with a default work), Exception when asked for by
+	 * name through get_editor_property/set_editor_property.
+	 */
+	static FProperty* RequireProperty(const FContainer& Container, const std::string& Name, bool bAsAttribute)
 	{
 		FProperty* Property = FindPythonProperty(Container.Struct, FromUtf8Std(Name));
 		if (Property == nullptr || !IsScriptExposed(Property, Container.Object == nullptr))
 		{
-			throw py::attribute_error("'" + ToUtf8Std(Container.Struct->GetName()) + "' has no property '" + Name + "'");
+			const std::string TypeName = ToUtf8Std(Container.Struct->GetName());
+			if (bAsAttribute)
+			{
+				throw py::attribute_error("'" + TypeName + "' has no property '" + Name + "'");
+			}
+			ThrowPlainException("Failed to find property '" + Name + "' for attribute '" + Name + "' on '" + TypeName + "'");
 		}
 		return Property;
 	}
 
-	static py::object GetProperty(py::handle Owner, const std::string& Name)
+	static py::object GetProperty(py::handle Owner, const std::string& Name, bool bAsAttribute)
 	{
 		const FContainer Container = ResolveContainer(Owner);
-		const FProperty* Property = RequireProperty(Container, Name);
+		const FProperty* Property = RequireProperty(Container, Name, bAsAttribute);
 		if (Property->ArrayDim > 1)
 		{
 			py::list Items;
@@ -978,7 +999,7 @@ namespace UnrealPyBridge
 	static void SetProperty(py::handle Owner, const std::string& Name, py::handle Value, bool bNotify, bool bAsAttribute)
 	{
 		const FContainer Container = ResolveContainer(Owner);
-		FProperty* Property = RequireProperty(Container, Name);
+		FProperty* Property = RequireProperty(Container, Name, bAsAttribute);
 		const bool bInStruct = Container.Object == nullptr;
 		if (!bInStruct)
 		{
@@ -990,7 +1011,8 @@ namespace UnrealPyBridge
 			const bool bDefaultsOnly = Property->HasAnyPropertyFlags(CPF_DisableEditOnInstance) && !bIsTemplate;
 			if (!bWritable || (!bAsAttribute && (bInstanceOnly || bDefaultsOnly)))
 			{
-				throw py::value_error("property '" + Name + "' on '" + ToUtf8Std(Container.Object->GetName()) + "' is read-only");
+				ThrowPlainException("Property '" + ToUtf8Std(Property->GetName()) + "' for attribute '" + Name + "' on '" +
+					ToUtf8Std(Container.Object->GetName()) + "' is read-only and cannot be set");
 			}
 		}
 
@@ -1226,7 +1248,7 @@ namespace UnrealPyBridge
 		Module.def("_ue_pythonize", [](const std::string& Name, bool bIsBool) { return ToUtf8Std(PythonizeName(FromUtf8Std(Name), bIsBool)); },
 			py::arg("name"), py::arg("is_bool") = false);
 
-		Module.def("_ue_get", &GetProperty);
+		Module.def("_ue_get", &GetProperty, py::arg("owner"), py::arg("name"), py::arg("as_attribute") = false);
 		Module.def("_ue_set", &SetProperty, py::arg("owner"), py::arg("name"), py::arg("value"), py::arg("notify") = true, py::arg("as_attribute") = false);
 		Module.def("_ue_call", &CallFunction);
 		Module.def("_ue_object", &ObjectInfo);

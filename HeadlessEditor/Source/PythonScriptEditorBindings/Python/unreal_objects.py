@@ -737,12 +737,12 @@ class StructBase:
     def __getattr__(self, name):
         if name.startswith("_"):
             raise AttributeError(name)
-        return _ue_get(self._ue_value, name)
+        return _ue_get(self._ue_value, name, True)
 
     def __setattr__(self, name, value):
         if name.startswith("_"):
             raise AttributeError(f"cannot set '{name}' on {type(self).__name__}")
-        _ue_set(self._ue_value, name, value, False, False)
+        _ue_set(self._ue_value, name, value, False, True)
 
     def get_editor_property(self, name):
         return _ue_get(self._ue_value, str(name))
