@@ -138,6 +138,72 @@ TEST(Reflection, MetaData)
 	EXPECT_EQ((uint64)CPF_Net, 0x20ull);
 }
 
+TEST(Reflection, ToolTipAndFlagMetaDataOfBothFieldKinds)
+{
+	UPackage* Package = CreatePackage(TEXT("/Game/Tests/ToolTips"));
+	UClass* Class = NewObject<UClass>(Package, TEXT("ToolTipThing_C"), RF_Public);
+	TUniquePtr<FIntProperty> Property(new FIntProperty(Class, TEXT("HitCount"), RF_Public));
+
+	struct FToolTipCase
+	{
+		const TCHAR* ShortTooltip;
+		const TCHAR* ToolTip;
+		bool bShort;
+		const TCHAR* Expected;
+	};
+	const FToolTipCase ToolTipCases[] = {
+		{nullptr, nullptr, false, TEXT("Shown")},
+		{nullptr, nullptr, true, TEXT("Shown")},
+		{nullptr, TEXT("Long"), false, TEXT("Long")},
+		{nullptr, TEXT("Long"), true, TEXT("Long")},
+		{TEXT("Brief"), TEXT("Long"), false, TEXT("Long")},
+		{TEXT("Brief"), TEXT("Long"), true, TEXT("Brief")},
+		{TEXT("Brief"), nullptr, false, TEXT("Shown")},
+	};
+	struct FFlagCase
+	{
+		const TCHAR* Value;
+		bool bExpected;
+	};
+	const FFlagCase FlagCases[] = {
+		{nullptr, false},
+		{TEXT(""), true},
+		{TEXT("true"), true},
+		{TEXT("TRUE"), true},
+		{TEXT("false"), false},
+		{TEXT("1"), false},
+	};
+	auto SetOrRemove = [](auto& Field, const TCHAR* Key, const TCHAR* Value)
+	{
+		if (Value)
+		{
+			Field.SetMetaData(Key, Value);
+		}
+		else
+		{
+			Field.RemoveMetaData(Key);
+		}
+	};
+	auto Check = [&](auto& Field, const char* Kind)
+	{
+		Field.SetMetaData(TEXT("DisplayName"), TEXT("Shown"));
+		for (const FToolTipCase& Case : ToolTipCases)
+		{
+			SetOrRemove(Field, TEXT("ShortTooltip"), Case.ShortTooltip);
+			SetOrRemove(Field, TEXT("ToolTip"), Case.ToolTip);
+			EXPECT_EQ(Field.GetToolTipText(Case.bShort).ToString(), FString(Case.Expected))
+				<< Kind << " short=" << (Case.ShortTooltip ? U8(Case.ShortTooltip) : "-") << " tip=" << (Case.ToolTip ? U8(Case.ToolTip) : "-") << " bShort=" << Case.bShort;
+		}
+		for (const FFlagCase& Case : FlagCases)
+		{
+			SetOrRemove(Field, TEXT("Flag"), Case.Value);
+			EXPECT_EQ(Field.GetBoolMetaData(TEXT("Flag")), Case.bExpected) << Kind << " " << (Case.Value ? U8(Case.Value) : "absent");
+		}
+	};
+	Check(*Class, "UField");
+	Check(*Property, "FField");
+}
+
 TEST(Reflection, Enums)
 {
 	UEnum* Color = StaticEnum<ETestColor>();

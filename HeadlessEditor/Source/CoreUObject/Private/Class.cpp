@@ -1,5 +1,6 @@
 // Reflected types and their registration.
 #include "ObjectSystemPrivate.h"
+#include "FieldMetaData.h"
 #include "Headless/ClassRegistration.h"
 #include "UObject/UObjectHash.h"
 
@@ -177,8 +178,7 @@ void UField::RemoveMetaData(const TCHAR* Key)
 }
 bool UField::GetBoolMetaData(const TCHAR* Key) const
 {
-	const FString* Found = FindMetaData(Key);
-	return Found && (Found->Equals(TEXT("true"), ESearchCase::IgnoreCase) || Found->IsEmpty());
+	return IsMetaDataFlagSet(FindMetaData(Key));
 }
 
 FText UField::GetDisplayNameText() const
@@ -192,18 +192,7 @@ FText UField::GetDisplayNameText() const
 
 FText UField::GetToolTipText(bool bShortTooltip) const
 {
-	if (bShortTooltip)
-	{
-		if (const FString* Short = FindMetaData(TEXT("ShortTooltip")))
-		{
-			return FText::FromString(*Short);
-		}
-	}
-	if (const FString* Found = FindMetaData(TEXT("ToolTip")))
-	{
-		return FText::FromString(*Found);
-	}
-	return GetDisplayNameText();
+	return GetToolTipTextFromMetaData(*this, bShortTooltip);
 }
 
 // ---------------------------------------------------------------------------------------------

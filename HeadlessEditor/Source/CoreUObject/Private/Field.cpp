@@ -1,5 +1,6 @@
 // FField, its classes and owners.
 #include "ObjectSystemPrivate.h"
+#include "FieldMetaData.h"
 
 // ---------------------------------------------------------------------------------------------
 // FFieldClass
@@ -254,14 +255,12 @@ void FField::RemoveMetaData(const FName& Key)
 
 bool FField::GetBoolMetaData(const TCHAR* Key) const
 {
-	const FString* Found = FindMetaData(Key);
-	return Found && (Found->IsEmpty() || Found->Equals(TEXT("true"), ESearchCase::IgnoreCase));
+	return UE::CoreUObject::Private::IsMetaDataFlagSet(FindMetaData(Key));
 }
 
 bool FField::GetBoolMetaData(const FName& Key) const
 {
-	const FString* Found = FindMetaData(Key);
-	return Found && (Found->IsEmpty() || Found->Equals(TEXT("true"), ESearchCase::IgnoreCase));
+	return UE::CoreUObject::Private::IsMetaDataFlagSet(FindMetaData(Key));
 }
 
 int32 FField::GetIntMetaData(const TCHAR* Key) const
@@ -304,16 +303,5 @@ FText FField::GetDisplayNameText() const
 
 FText FField::GetToolTipText(bool bShortTooltip) const
 {
-	if (bShortTooltip)
-	{
-		if (const FString* Short = FindMetaData(TEXT("ShortTooltip")))
-		{
-			return FText::FromString(*Short);
-		}
-	}
-	if (const FString* Found = FindMetaData(TEXT("ToolTip")))
-	{
-		return FText::FromString(*Found);
-	}
-	return GetDisplayNameText();
+	return UE::CoreUObject::Private::GetToolTipTextFromMetaData(*this, bShortTooltip);
 }
