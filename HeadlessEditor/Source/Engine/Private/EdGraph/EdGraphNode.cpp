@@ -408,9 +408,10 @@ namespace UE::EdGraph
 		return (*Node)->FindPinById(PinId);
 	}
 
-	int32 ResolvePendingPinReferences(const TMap<FString, UEdGraphNode*>& NodesByTextName, const TArray<UEdGraphNode*>& Nodes)
+	/** Calls Visit for every pin of the nodes, passing over null nodes and pins. */
+	template <typename TVisit>
+	static void ForEachPinOf(const TArray<UEdGraphNode*>& Nodes, TVisit&& Visit)
 	{
-		int32 Dropped = 0;
 		for (UEdGraphNode* Node : Nodes)
 		{
 			if (!Node)
@@ -419,80 +420,78 @@ namespace UE::EdGraph
 			}
 			for (UEdGraphPin* Pin : Node->Pins)
 			{
-				if (!Pin)
+				if (Pin)
 				{
-					continue;
-				}
-				for (const auto& Ref : FPinTextAccess::Links(Pin))
-				{
-					UEdGraphPin* Other = FindReferencedPin(NodesByTextName, Ref.NodeName, Ref.PinId, Ref.PinObjectName);
-					if (Other && Other != Pin)
-					{
-						Pin->LinkedTo.AddUnique(Other);
-						Other->LinkedTo.AddUnique(Pin);
-					}
-					else
-					{
-						++Dropped;
-					}
-				}
-				for (const auto& Ref : FPinTextAccess::SubPins(Pin))
-				{
-					if (UEdGraphPin* Sub = FindReferencedPin(NodesByTextName, Ref.NodeName, Ref.PinId, Ref.PinObjectName))
-					{
-						Pin->SubPins.AddUnique(Sub);
-						Sub->ParentPin = Pin;
-					}
-				}
-				for (const auto& Ref : FPinTextAccess::Parent(Pin))
-				{
-					if (UEdGraphPin* Parent = FindReferencedPin(NodesByTextName, Ref.NodeName, Ref.PinId, Ref.PinObjectName))
-					{
-						Pin->ParentPin = Parent;
-						Parent->SubPins.AddUnique(Pin);
-					}
-				}
-				for (const auto& Ref : FPinTextAccess::PassThrough(Pin))
-				{
-					if (UEdGraphPin* Through = FindReferencedPin(NodesByTextName, Ref.NodeName, Ref.PinId, Ref.PinObjectName))
-					{
-						Pin->ReferencePassThroughConnection = Through;
-					}
+					Visit(Pin);
 				}
 			}
 		}
-		// Keep the sub-pin order of each parent as its text listed it, then clear what was pending.
-		for (UEdGraphNode* Node : Nodes)
+	}
+
+	int32 ResolvePendingPinReferences(const TMap<FString, UEdGraphNode*>& NodesByTextName, const TArray<UEdGraphNode*>& Nodes)
+	{
+		auto Find = [&NodesByTextName](const auto& Ref) { return FindReferencedPin(NodesByTextName, Ref.NodeName, Ref.PinId, Ref.PinObjectName); };
+		int32 Dropped = 0;
+		ForEachPinOf(Nodes, [&](UEdGraphPin* Pin)
 		{
-			if (!Node)
+			for (const auto& Ref : FPinTextAccess::Links(Pin))
 			{
-				continue;
-			}
-			for (UEdGraphPin* Pin : Node->Pins)
-			{
-				if (!Pin)
+				UEdGraphPin* Other = Find(Ref);
+				if (Other && Other != Pin)
 				{
-					continue;
+					Pin->LinkedTo.AddUnique(Other);
+					Other->LinkedTo.AddUnique(Pin);
 				}
-				const auto& SubRefs = FPinTextAccess::SubPins(Pin);
-				if (SubRefs.Num() > 0)
+				else
 				{
-					TArray<UEdGraphPin*> Ordered;
-					for (const auto& Ref : SubRefs)
-					{
-						if (UEdGraphPin* Sub = FindReferencedPin(NodesByTextName, Ref.NodeName, Ref.PinId, Ref.PinObjectName))
-						{
-							Ordered.AddUnique(Sub);
-						}
-					}
-					for (UEdGraphPin* Sub : Pin->SubPins)
+					++Dropped;
+				}
+			}
+			for (const auto& Ref : FPinTextAccess::SubPins(Pin))
+			{
+				if (UEdGraphPin* Sub = Find(Ref))
+				{
+					Pin->SubPins.AddUnique(Sub);
+					Sub->ParentPin = Pin;
+				}
+			}
+			for (const auto& Ref : FPinTextAccess::Parent(Pin))
+			{
+				if (UEdGraphPin* Parent = Find(Ref))
+				{
+					Pin->ParentPin = Parent;
+					Parent->SubPins.AddUnique(Pin);
+				}
+			}
+			for (const auto& Ref : FPinTextAccess::PassThrough(Pin))
+			{
+				if (UEdGraphPin* Through = Find(Ref))
+				{
+					Pin->ReferencePassThroughConnection = Through;
+				}
+			}
+		});
+		// Keep the sub-pin order of each parent as its text listed it, then clear what was pending.
+		ForEachPinOf(Nodes, [&](UEdGraphPin* Pin)
+		{
+			const auto& SubRefs = FPinTextAccess::SubPins(Pin);
+			if (SubRefs.Num() > 0)
+			{
+				TArray<UEdGraphPin*> Ordered;
+				for (const auto& Ref : SubRefs)
+				{
+					if (UEdGraphPin* Sub = Find(Ref))
 					{
 						Ordered.AddUnique(Sub);
 					}
-					Pin->SubPins = MoveTemp(Ordered);
 				}
+				for (UEdGraphPin* Sub : Pin->SubPins)
+				{
+					Ordered.AddUnique(Sub);
+				}
+				Pin->SubPins = MoveTemp(Ordered);
 			}
-		}
+		});
 		for (UEdGraphNode* Node : Nodes)
 		{
 			DiscardPendingPinReferences(Node);
