@@ -156,6 +156,18 @@ namespace
 		}
 	}
 
+	/** Makes Property (may be null) the inner property in Slot of Container, deleting the one it replaces. */
+	void AdoptInnerProperty(FProperty* Container, FProperty*& Slot, FProperty* Property)
+	{
+		delete Slot;
+		Slot = Property;
+		if (Property)
+		{
+			Property->Owner = Container;
+			Property->Link();
+		}
+	}
+
 	/** The text after the '(' that opens a container's list, or null (reported) when there is none. */
 	const TCHAR* OpenListText(const TCHAR* Buffer, const FProperty* Property, FOutputDevice* ErrorText)
 	{
@@ -1613,13 +1625,7 @@ FArrayProperty::~FArrayProperty()
 
 void FArrayProperty::AddCppProperty(FProperty* Property)
 {
-	delete Inner;
-	Inner = Property;
-	if (Inner)
-	{
-		Inner->Owner = this;
-		Inner->Link();
-	}
+	AdoptInnerProperty(this, Inner, Property);
 }
 
 bool FArrayProperty::SameType(const FProperty* Other) const
@@ -2206,13 +2212,7 @@ FSetProperty::~FSetProperty()
 
 void FSetProperty::AddCppProperty(FProperty* Property)
 {
-	delete ElementProp;
-	ElementProp = Property;
-	if (ElementProp)
-	{
-		ElementProp->Owner = this;
-		ElementProp->Link();
-	}
+	AdoptInnerProperty(this, ElementProp, Property);
 }
 
 bool FSetProperty::SameType(const FProperty* Other) const
@@ -2323,20 +2323,7 @@ FMapProperty::~FMapProperty()
 
 void FMapProperty::AddCppProperty(FProperty* Property)
 {
-	if (!KeyProp)
-	{
-		KeyProp = Property;
-	}
-	else
-	{
-		delete ValueProp;
-		ValueProp = Property;
-	}
-	if (Property)
-	{
-		Property->Owner = this;
-		Property->Link();
-	}
+	AdoptInnerProperty(this, KeyProp ? ValueProp : KeyProp, Property);
 }
 
 bool FMapProperty::SameType(const FProperty* Other) const
