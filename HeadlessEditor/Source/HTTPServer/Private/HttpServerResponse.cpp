@@ -22,11 +22,25 @@ namespace
 		Bytes.Append(reinterpret_cast<const uint8*>(Text.data()), static_cast<int32>(Text.size()));
 		return Bytes;
 	}
+
+	/** The text as UTF-8, converted straight into a body of exactly its size (no intermediate copy). */
+	TArray<uint8> Utf8BytesOf(const FString& Text)
+	{
+		TArray<uint8> Bytes;
+		const int32 Size = UE::Core::Private::TCharToUtf8Length(*Text, Text.Len());
+		if (Size > 0)
+		{
+			Bytes.Reserve(Size);
+			Bytes.SetNumUninitialized(Size);
+			UE::Core::Private::TCharToUtf8(*Text, Text.Len(), reinterpret_cast<UTF8CHAR*>(Bytes.GetData()));
+		}
+		return Bytes;
+	}
 }
 
 TUniquePtr<FHttpServerResponse> FHttpServerResponse::Create(const FString& Text, const FString& ContentType)
 {
-	return MakeResponse(EHttpServerResponseCodes::Ok, BytesOf(UE::HttpServer::ToUtf8(Text)), ContentType);
+	return MakeResponse(EHttpServerResponseCodes::Ok, Utf8BytesOf(Text), ContentType);
 }
 
 TUniquePtr<FHttpServerResponse> FHttpServerResponse::Create(TArray<uint8>&& RawBytes, FString ContentType)

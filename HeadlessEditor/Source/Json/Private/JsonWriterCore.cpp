@@ -52,33 +52,44 @@ namespace UE::Json::Private
 	FWriterCore::~FWriterCore()
 	{
 		std::free(Stack);
+		FreeChunks();
 		FMemory::Free(Overflow);
+	}
+
+	void FWriterCore::FreeChunks()
+	{
+		// The first block is Buffer's characters; the others came from FMemory.
+		const TCHAR* const First = Buffer.GetCharArray().GetData();
+		for (const FChunk& Chunk : Chunks)
+		{
+			if (Chunk.Data != First)
+			{
+				FMemory::Free(Chunk.Data);
+			}
+		}
+		if (!Chunks.IsEmpty() && Data != First)
+		{
+			FMemory::Free(Data);
+		}
+		Chunks.Empty();
+		ChunksLength = 0;
 	}
 
 	void FWriterCore::Grow(int64 Extra)
 	{
-		// The characters live in Buffer's array; its count follows the text only when it is resized
-		// here (and at Close), so that resizing keeps every character written so far.
-		constexpr int64 MaxCapacity = INT32_MAX;
-		int64 NewCapacity = Capacity < 256 ? 256 : Capacity * 2;
-		while (NewCapacity < Length + Extra)
-		{
-			NewCapacity *= 2;
-		}
-		if (NewCapacity > MaxCapacity)
-		{
-			NewCapacity = MaxCapacity;
-		}
-		if (bTooLong || Length + Extra > NewCapacity)
+		// What an FString can hold, with its terminator.
+		constexpr int64 MaxUnits = INT32_MAX - 1;
+		if (!bTooLong && ChunksLength + Length + Extra > MaxUnits)
 		{
 			// More than a string can hold: Close will refuse the text, so drop it and write what
 			// follows into a scratch block that only needs to hold the current piece.
-			if (!bTooLong)
-			{
-				bTooLong = true;
-				Buffer.Empty();
-				Capacity = 0;
-			}
+			bTooLong = true;
+			FreeChunks();
+			Buffer.Empty();
+			Capacity = 0;
+		}
+		if (bTooLong)
+		{
 			Length = 0;
 			if (Extra > Capacity)
 			{
@@ -88,11 +99,33 @@ namespace UE::Json::Private
 			Data = Overflow;
 			return;
 		}
-		TArray<TCHAR>& Chars = Buffer.GetCharArray();
-		Chars.SetNumUninitialized(static_cast<int32>(Length));
-		Chars.Reserve(static_cast<int32>(NewCapacity));
-		Data = Chars.GetData();
-		Capacity = Chars.Max();
+		if (Chunks.IsEmpty() && (Length + Extra <= ChunkUnits || Length == 0))
+		{
+			// The first block: Buffer's characters, doubled from 256 units up to ChunkUnits (or to
+			// the size of a first piece that is bigger). Its count follows the text only when it is
+			// resized here (and at Close), so that resizing keeps every character written so far.
+			int64 NewCapacity = Capacity < 256 ? 256 : Capacity * 2;
+			while (NewCapacity < Length + Extra)
+			{
+				NewCapacity *= 2;
+			}
+			if (NewCapacity > ChunkUnits)
+			{
+				NewCapacity = Length + Extra > ChunkUnits ? Length + Extra : ChunkUnits;
+			}
+			TArray<TCHAR>& Chars = Buffer.GetCharArray();
+			Chars.SetNumUninitialized(static_cast<int32>(Length));
+			Chars.Reserve(static_cast<int32>(NewCapacity));
+			Data = Chars.GetData();
+			Capacity = Chars.Max();
+			return;
+		}
+		// A new block; what is written stays where it is.
+		Chunks.Add(FChunk{Data, Length});
+		ChunksLength += Length;
+		Capacity = Extra > ChunkUnits ? Extra : ChunkUnits;
+		Data = static_cast<TCHAR*>(FMemory::Malloc(static_cast<SIZE_T>(Capacity) * sizeof(TCHAR)));
+		Length = 0;
 	}
 
 	void FWriterCore::PutAscii(const char* Text, int32 Count)
@@ -122,25 +155,30 @@ namespace UE::Json::Private
 	void FWriterCore::PutEscaped(const TCHAR* Text, int32 Count)
 	{
 		// One pass: blocks of characters are copied as they are checked. Room for the text and the
-		// quotes is made first; each escape makes room for itself and the rest.
-		Reserve(Count + 2);
-		TCHAR* Out = Data + Length;
-		*Out++ = '"';
+		// quotes is asked for first; a long text that does not fit goes on in the next block.
+		constexpr int64 MaxEscape = 6;
+		Reserve(static_cast<int64>(Count) + 2 <= ChunkUnits ? Count + 2 : MaxEscape + 2);
+		Data[Length++] = '"';
 		const TCHAR* const End = Text + Count;
-		for (;;)
+		while (Text != End)
 		{
-			const int32 Clean = CopyUntilEscape(Out, Text, static_cast<int32>(End - Text));
-			Out += Clean;
-			Text += Clean;
-			if (Text == End)
+			// Copy clean characters into the room there is (keeping room for one escape).
+			int64 Room = Capacity - Length - MaxEscape;
+			if (Room <= 0)
 			{
-				break;
+				Grow(MaxEscape + 1 + (End - Text < ChunkUnits ? End - Text : 0));
+				Room = Capacity - Length - MaxEscape;
 			}
-			// A character to escape; room for its escape and everything after it.
-			Length = Out - Data;
-			Reserve(6 + (End - Text) + 1);
-			Out = Data + Length;
+			const int32 Window = static_cast<int32>(End - Text < Room ? End - Text : Room);
+			const int32 Clean = CopyUntilEscape(Data + Length, Text, Window);
+			Length += Clean;
+			Text += Clean;
+			if (Clean == Window)
+			{
+				continue;
+			}
 			const TCHAR C = *Text++;
+			TCHAR* Out = Data + Length;
 			*Out++ = '\\';
 			switch (C)
 			{
@@ -159,9 +197,9 @@ namespace UE::Json::Private
 				*Out++ = static_cast<TCHAR>(HexDigits[C & 0xF]);
 				break;
 			}
+			Length = Out - Data;
 		}
-		*Out++ = '"';
-		Length = Out - Data;
+		Put('"');
 	}
 
 	void FWriterCore::PutDouble(double Value)
@@ -422,32 +460,52 @@ namespace UE::Json::Private
 		if (!bClosed)
 		{
 			bClosed = true;
-			if (!bTooLong && Target && Length > 0)
+			const int64 Total = ChunksLength + Length;
+			if (!bTooLong && Target && Total > 0)
 			{
-				if (Target->IsEmpty())
+				if (!Target->IsEmpty())
+				{
+					for (const FChunk& Chunk : Chunks)
+					{
+						Target->Append(Chunk.Data, static_cast<int32>(Chunk.Length));
+					}
+					Target->Append(Data, static_cast<int32>(Length));
+				}
+				else if (Chunks.IsEmpty())
 				{
 					// Hand the characters over instead of copying them: end the text, trim the
 					// spare room, and move the string into the target.
-					Reserve(1);
-					if (!bTooLong)
+					TArray<TCHAR>& Chars = Buffer.GetCharArray();
+					Chars.SetNumUninitialized(static_cast<int32>(Length));
+					Chars.Reserve(static_cast<int32>(Length + 1));
+					Chars.Add(0);
+					if (Chars.Max() - Chars.Num() > 64)
 					{
-						TArray<TCHAR>& Chars = Buffer.GetCharArray();
-						Chars.SetNumUninitialized(static_cast<int32>(Length + 1));
-						Chars[static_cast<int32>(Length)] = 0;
-						if (Chars.Max() - Chars.Num() > 64)
-						{
-							Chars.Shrink();
-						}
-						*Target = MoveTemp(Buffer);
-						Data = nullptr;
-						Length = 0;
-						Capacity = 0;
+						Chars.Shrink();
 					}
+					*Target = MoveTemp(Buffer);
 				}
 				else
 				{
-					Target->Append(Data, static_cast<int32>(Length));
+					// The blocks put together in one step, in a string of exactly the text's size.
+					TArray<TCHAR>& Out = Target->GetCharArray();
+					Out.SetNumUninitialized(0, EAllowShrinking::No);
+					Out.Reserve(static_cast<int32>(Total + 1));
+					Out.SetNumUninitialized(static_cast<int32>(Total + 1));
+					TCHAR* Write = Out.GetData();
+					for (const FChunk& Chunk : Chunks)
+					{
+						std::memcpy(Write, Chunk.Data, static_cast<size_t>(Chunk.Length) * sizeof(TCHAR));
+						Write += Chunk.Length;
+					}
+					std::memcpy(Write, Data, static_cast<size_t>(Length) * sizeof(TCHAR));
+					Write[Length] = 0;
 				}
+				FreeChunks();
+				Buffer.Empty();
+				Data = nullptr;
+				Length = 0;
+				Capacity = 0;
 			}
 			if (bTooLong)
 			{

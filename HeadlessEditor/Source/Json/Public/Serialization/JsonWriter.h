@@ -55,10 +55,6 @@ namespace UE::Json::Private
 		/** Ends writing: appends the text to *Target (when given). False when the text is incomplete or was misused. */
 		bool Close(FString* Target);
 
-		/** The text written so far (until Close hands it over to an empty target string). */
-		const TCHAR* GetData() const { return Data; }
-		int64 GetLength() const { return Length; }
-
 	private:
 		struct FFrame;
 
@@ -78,6 +74,7 @@ namespace UE::Json::Private
 			}
 		}
 		void Grow(int64 Extra);
+		void FreeChunks();
 		void Put(TCHAR C)
 		{
 			if (Length == Capacity)
@@ -91,11 +88,28 @@ namespace UE::Json::Private
 		void PutEscaped(const TCHAR* Text, int32 Count);
 		void PutDouble(double Value);
 
-		/** The text, written into the characters of a string so that Close can hand it over whole. */
+		/** A full block of text, waiting for Close. */
+		struct FChunk
+		{
+			TCHAR* Data;
+			int64 Length;
+		};
+
+		/**
+		 * The text is written into blocks that are never moved: the first one is the characters of
+		 * Buffer (so that Close can hand a short text over whole); when it has grown to ChunkUnits,
+		 * each further block (ChunkUnits, or one piece if bigger) comes from FMemory. Close puts
+		 * them together in a string of exactly the text's size.
+		 */
+		static constexpr int64 ChunkUnits = 16384;
 		FString Buffer;
+		/** The block being written: Length units of Capacity written. */
 		TCHAR* Data = nullptr;
 		int64 Length = 0;
 		int64 Capacity = 0;
+		/** The full blocks before the current one (the first of them is Buffer's), and their units. */
+		TArray<FChunk> Chunks;
+		int64 ChunksLength = 0;
 
 		// Open containers: bit 0 = object, bit 1 = has at least one element.
 		uint8* Stack = nullptr;
