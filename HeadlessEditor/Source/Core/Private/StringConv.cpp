@@ -178,37 +178,6 @@ namespace UE::Core::Private
 
 	namespace
 	{
-		/** Sixteen code units below 0x80 at Src, packed into sixteen bytes at Dest; false (nothing written) otherwise. */
-		FORCEINLINE bool PackAscii16(const TCHAR* Src, uint8* Dest)
-		{
-#if defined(__SSE2__)
-			const __m128i Low = _mm_loadu_si128((const __m128i*)Src);
-			const __m128i High = _mm_loadu_si128((const __m128i*)(Src + 8));
-			const __m128i NonAscii = _mm_and_si128(_mm_or_si128(Low, High), _mm_set1_epi16((short)0xFF80));
-			if (_mm_movemask_epi8(_mm_cmpeq_epi16(NonAscii, _mm_setzero_si128())) != 0xFFFF)
-			{
-				return false;
-			}
-			_mm_storeu_si128((__m128i*)Dest, _mm_packus_epi16(Low, High));
-			return true;
-#else
-			uint32 Any = 0;
-			for (int32 K = 0; K < 16; ++K)
-			{
-				Any |= Src[K];
-			}
-			if (Any >= 0x80)
-			{
-				return false;
-			}
-			for (int32 K = 0; K < 16; ++K)
-			{
-				Dest[K] = (uint8)Src[K];
-			}
-			return true;
-#endif
-		}
-
 		/** Sixteen code units below 0x80 at Src. */
 		FORCEINLINE bool IsAscii16(const TCHAR* Src)
 		{
@@ -225,6 +194,24 @@ namespace UE::Core::Private
 			}
 			return Any < 0x80;
 #endif
+		}
+
+		/** Sixteen code units below 0x80 at Src, packed into sixteen bytes at Dest; false (nothing written) otherwise. */
+		FORCEINLINE bool PackAscii16(const TCHAR* Src, uint8* Dest)
+		{
+			if (!IsAscii16(Src))
+			{
+				return false;
+			}
+#if defined(__SSE2__)
+			_mm_storeu_si128((__m128i*)Dest, _mm_packus_epi16(_mm_loadu_si128((const __m128i*)Src), _mm_loadu_si128((const __m128i*)(Src + 8))));
+#else
+			for (int32 K = 0; K < 16; ++K)
+			{
+				Dest[K] = (uint8)Src[K];
+			}
+#endif
+			return true;
 		}
 	}
 
