@@ -730,15 +730,14 @@ namespace
 			return nullptr;
 		}
 		const SIZE_T Mapped = RoundToHugePages(Count);
-		uintptr_t TrimFrom = 0;
-		SIZE_T TrimBytes = 0;
 		Large.Lock.Lock();
 		if (Large.LiveCount >= LargeTableSize * 3 / 4)
 		{
 			Large.Lock.Unlock();
 			return nullptr;
 		}
-		// The smallest kept block that is big enough; what it has beyond the request is given back.
+		// The smallest kept block that is big enough, whole: a block that grows (a string being
+		// written) then grows within pages that are already there.
 		int32 Best = -1;
 		for (int32 Index = 0; Index < Large.CacheCount; ++Index)
 		{
@@ -756,18 +755,8 @@ namespace
 			}
 			--Large.CacheCount;
 			Large.CacheBytes -= Block.Mapped;
-			if (Block.Mapped > Mapped)
-			{
-				TrimFrom = Block.Base + Mapped;
-				TrimBytes = Block.Mapped - Mapped;
-				Block.Mapped = Mapped;
-			}
 			AddLargeLocked(Block);
 			Large.Lock.Unlock();
-			if (TrimBytes)
-			{
-				munmap(reinterpret_cast<void*>(TrimFrom), TrimBytes);
-			}
 			return reinterpret_cast<void*>(Block.Base);
 		}
 		Large.Lock.Unlock();

@@ -49,83 +49,88 @@ namespace UE::Json::Private
 	{
 	}
 
+	namespace
+	{
+		/**
+		 * Each thread keeps the block its last writer wrote into, so that the next writer starts
+		 * with room that is already there (a large reply is written into memory that needs no
+		 * fresh pages, and only its exact-size copy is allocated). Blocks above ScratchKeepMax
+		 * units are not kept. A writer takes the block while it writes; a second writer on the
+		 * same thread meanwhile makes its own.
+		 */
+		struct FScratch
+		{
+			TCHAR* Data = nullptr;
+			int64 Capacity = 0;
+
+			~FScratch()
+			{
+				FMemory::Free(Data);
+			}
+		};
+		thread_local FScratch Scratch;
+		constexpr int64 ScratchKeepMax = int64(32) << 20;
+	}
+
 	FWriterCore::~FWriterCore()
 	{
 		std::free(Stack);
-		FreeChunks();
-		FMemory::Free(Overflow);
+		ReleaseBuffer();
 	}
 
-	void FWriterCore::FreeChunks()
+	void FWriterCore::ReleaseBuffer()
 	{
-		// The first block is Buffer's characters; the others came from FMemory.
-		const TCHAR* const First = Buffer.GetCharArray().GetData();
-		for (const FChunk& Chunk : Chunks)
+		if (Data && Capacity <= ScratchKeepMax && Capacity > Scratch.Capacity)
 		{
-			if (Chunk.Data != First)
-			{
-				FMemory::Free(Chunk.Data);
-			}
+			FMemory::Free(Scratch.Data);
+			Scratch.Data = Data;
+			Scratch.Capacity = Capacity;
 		}
-		if (!Chunks.IsEmpty() && Data != First)
+		else
 		{
 			FMemory::Free(Data);
 		}
-		Chunks.Empty();
-		ChunksLength = 0;
+		Data = nullptr;
+		Length = 0;
+		Capacity = 0;
 	}
 
 	void FWriterCore::Grow(int64 Extra)
 	{
 		// What an FString can hold, with its terminator.
 		constexpr int64 MaxUnits = INT32_MAX - 1;
-		if (!bTooLong && ChunksLength + Length + Extra > MaxUnits)
+		if (!Data && Scratch.Data)
 		{
-			// More than a string can hold: Close will refuse the text, so drop it and write what
-			// follows into a scratch block that only needs to hold the current piece.
+			Data = Scratch.Data;
+			Capacity = Scratch.Capacity;
+			Scratch.Data = nullptr;
+			Scratch.Capacity = 0;
+			if (Length + Extra <= Capacity)
+			{
+				return;
+			}
+		}
+		if (!bTooLong && Length + Extra > MaxUnits)
+		{
+			// More than a string can hold: Close will refuse the text, so it is dropped, and what
+			// follows only needs room for the current piece.
 			bTooLong = true;
-			FreeChunks();
-			Buffer.Empty();
-			Capacity = 0;
 		}
 		if (bTooLong)
 		{
 			Length = 0;
-			if (Extra > Capacity)
+			if (Extra <= Capacity)
 			{
-				Overflow = static_cast<TCHAR*>(FMemory::Realloc(Overflow, static_cast<SIZE_T>(Extra) * sizeof(TCHAR)));
-				Capacity = Extra;
+				return;
 			}
-			Data = Overflow;
-			return;
 		}
-		if (Chunks.IsEmpty() && (Length + Extra <= ChunkUnits || Length == 0))
+		int64 NewCapacity = Capacity < 256 ? 256 : Capacity * 2;
+		while (NewCapacity < Length + Extra)
 		{
-			// The first block: Buffer's characters, doubled from 256 units up to ChunkUnits (or to
-			// the size of a first piece that is bigger). Its count follows the text only when it is
-			// resized here (and at Close), so that resizing keeps every character written so far.
-			int64 NewCapacity = Capacity < 256 ? 256 : Capacity * 2;
-			while (NewCapacity < Length + Extra)
-			{
-				NewCapacity *= 2;
-			}
-			if (NewCapacity > ChunkUnits)
-			{
-				NewCapacity = Length + Extra > ChunkUnits ? Length + Extra : ChunkUnits;
-			}
-			TArray<TCHAR>& Chars = Buffer.GetCharArray();
-			Chars.SetNumUninitialized(static_cast<int32>(Length));
-			Chars.Reserve(static_cast<int32>(NewCapacity));
-			Data = Chars.GetData();
-			Capacity = Chars.Max();
-			return;
+			NewCapacity *= 2;
 		}
-		// A new block; what is written stays where it is.
-		Chunks.Add(FChunk{Data, Length});
-		ChunksLength += Length;
-		Capacity = Extra > ChunkUnits ? Extra : ChunkUnits;
-		Data = static_cast<TCHAR*>(FMemory::Malloc(static_cast<SIZE_T>(Capacity) * sizeof(TCHAR)));
-		Length = 0;
+		Data = static_cast<TCHAR*>(FMemory::Realloc(Data, static_cast<SIZE_T>(NewCapacity) * sizeof(TCHAR)));
+		Capacity = NewCapacity;
 	}
 
 	void FWriterCore::PutAscii(const char* Text, int32 Count)
@@ -152,54 +157,112 @@ namespace UE::Json::Private
 		Length += Tabs + 2;
 	}
 
-	void FWriterCore::PutEscaped(const TCHAR* Text, int32 Count)
+	namespace
 	{
-		// One pass: blocks of characters are copied as they are checked. Room for the text and the
-		// quotes is asked for first; a long text that does not fit goes on in the next block.
+		/** Longest escape of one code unit (\u00xx). */
 		constexpr int64 MaxEscape = 6;
-		Reserve(static_cast<int64>(Count) + 2 <= ChunkUnits ? Count + 2 : MaxEscape + 2);
+
+		FORCEINLINE bool NeedsEscape(TCHAR C)
+		{
+			return C == '"' || C == '\\' || C < 0x20;
+		}
+
+		/** Writes the escape of C (a unit that NeedsEscape) at Out; returns where it ends. */
+		FORCEINLINE TCHAR* WriteEscape(TCHAR* Out, TCHAR C)
+		{
+			Out[0] = '\\';
+			switch (C)
+			{
+			case '"': Out[1] = '"'; return Out + 2;
+			case '\\': Out[1] = '\\'; return Out + 2;
+			case '\b': Out[1] = 'b'; return Out + 2;
+			case '\f': Out[1] = 'f'; return Out + 2;
+			case '\n': Out[1] = 'n'; return Out + 2;
+			case '\r': Out[1] = 'r'; return Out + 2;
+			case '\t': Out[1] = 't'; return Out + 2;
+			default:
+				Out[1] = 'u';
+				Out[2] = '0';
+				Out[3] = '0';
+				Out[4] = static_cast<TCHAR>(HexDigits[(C >> 4) & 0xF]);
+				Out[5] = static_cast<TCHAR>(HexDigits[C & 0xF]);
+				return Out + 6;
+			}
+		}
+
+		/**
+		 * Escapes [Text, End) into Out, which has room for MaxEscape units per unit; returns where the
+		 * text ends. Runs of plain units go in blocks of eight (stored before they are checked: the
+		 * room covers that), each escape is written where the block found it.
+		 */
+		FORCEINLINE TCHAR* EscapeInto(TCHAR* Out, const TCHAR* Text, const TCHAR* End)
+		{
+#if defined(__SSE2__)
+			const __m128i Quote = _mm_set1_epi16('"');
+			const __m128i Backslash = _mm_set1_epi16('\\');
+			const __m128i ControlMax = _mm_set1_epi16(0x1F);
+			const __m128i Zero = _mm_setzero_si128();
+			while (End - Text >= 8)
+			{
+				const __m128i Chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text));
+				_mm_storeu_si128(reinterpret_cast<__m128i*>(Out), Chunk);
+				const __m128i IsControl = _mm_cmpeq_epi16(_mm_subs_epu16(Chunk, ControlMax), Zero);
+				const __m128i Hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(Chunk, Quote), _mm_cmpeq_epi16(Chunk, Backslash)), IsControl);
+				const int Mask = _mm_movemask_epi8(Hits);
+				if (Mask == 0)
+				{
+					Text += 8;
+					Out += 8;
+					continue;
+				}
+				const int32 Clean = __builtin_ctz(static_cast<unsigned>(Mask)) >> 1;
+				Text += Clean;
+				Out = WriteEscape(Out + Clean, *Text++);
+			}
+#endif
+			for (; Text < End; ++Text)
+			{
+				const TCHAR C = *Text;
+				if (NeedsEscape(C))
+				{
+					Out = WriteEscape(Out, C);
+				}
+				else
+				{
+					*Out++ = C;
+				}
+			}
+			return Out;
+		}
+	}
+
+	void FWriterCore::PutEscaped(const TCHAR* Text, int32 Count, bool bColon)
+	{
+		// Room for the worst case (every unit escaped) is made first, so that escaping needs no
+		// checks; a text too long for that goes in pieces that fit the room of the current block.
+		const int64 Tail = bColon ? 2 : 1;
+		constexpr int64 LongText = 65536;
+		Reserve(Count <= LongText ? Count * MaxEscape + 1 + Tail : 1 + Tail + 8 * MaxEscape);
 		Data[Length++] = '"';
 		const TCHAR* const End = Text + Count;
 		while (Text != End)
 		{
-			// Copy clean characters into the room there is (keeping room for one escape).
-			int64 Room = Capacity - Length - MaxEscape;
-			if (Room <= 0)
+			int64 Fits = (Capacity - Length - Tail) / MaxEscape;
+			if (Fits <= 0)
 			{
-				Grow(MaxEscape + 1 + (End - Text < ChunkUnits ? End - Text : 0));
-				Room = Capacity - Length - MaxEscape;
+				const int64 Rest = End - Text;
+				Grow((Rest <= LongText ? Rest : LongText) * MaxEscape + Tail);
+				Fits = (Capacity - Length - Tail) / MaxEscape;
 			}
-			const int32 Window = static_cast<int32>(End - Text < Room ? End - Text : Room);
-			const int32 Clean = CopyUntilEscape(Data + Length, Text, Window);
-			Length += Clean;
-			Text += Clean;
-			if (Clean == Window)
-			{
-				continue;
-			}
-			const TCHAR C = *Text++;
-			TCHAR* Out = Data + Length;
-			*Out++ = '\\';
-			switch (C)
-			{
-			case '"': *Out++ = '"'; break;
-			case '\\': *Out++ = '\\'; break;
-			case '\b': *Out++ = 'b'; break;
-			case '\f': *Out++ = 'f'; break;
-			case '\n': *Out++ = 'n'; break;
-			case '\r': *Out++ = 'r'; break;
-			case '\t': *Out++ = 't'; break;
-			default:
-				*Out++ = 'u';
-				*Out++ = '0';
-				*Out++ = '0';
-				*Out++ = static_cast<TCHAR>(HexDigits[(C >> 4) & 0xF]);
-				*Out++ = static_cast<TCHAR>(HexDigits[C & 0xF]);
-				break;
-			}
-			Length = Out - Data;
+			const TCHAR* const PieceEnd = End - Text <= Fits ? End : Text + Fits;
+			Length = EscapeInto(Data + Length, Text, PieceEnd) - Data;
+			Text = PieceEnd;
 		}
-		Put('"');
+		Data[Length++] = '"';
+		if (bColon)
+		{
+			Data[Length++] = ':';
+		}
 	}
 
 	void FWriterCore::PutDouble(double Value)
@@ -261,14 +324,13 @@ namespace UE::Json::Private
 		{
 			if (Identifier)
 			{
-				PutEscaped(**Identifier, Identifier->Len());
+				PutEscaped(**Identifier, Identifier->Len(), true);
 			}
 			else
 			{
 				bMisused = true;
-				PutEscaped(nullptr, 0);
+				PutEscaped(nullptr, 0, true);
 			}
-			Put(':');
 			if (bPretty)
 			{
 				if (bIsContainer && bIsObject)
@@ -305,8 +367,7 @@ namespace UE::Json::Private
 		{
 			PutLineAndTabs(Depth + InitialIndent);
 		}
-		PutEscaped(*Identifier, Identifier.Len());
-		Put(':');
+		PutEscaped(*Identifier, Identifier.Len(), true);
 		bPrefixPending = true;
 	}
 
@@ -460,58 +521,32 @@ namespace UE::Json::Private
 		if (!bClosed)
 		{
 			bClosed = true;
-			const int64 Total = ChunksLength + Length;
-			if (!bTooLong && Target && Total > 0)
+			if (!bTooLong && Target && Length > 0)
 			{
-				if (!Target->IsEmpty())
+				TArray<TCHAR>& Out = Target->GetCharArray();
+				if (Target->IsEmpty())
 				{
-					for (const FChunk& Chunk : Chunks)
+					// One string of exactly the text's size.
+					Out.SetNumUninitialized(0, EAllowShrinking::No);
+					if (Out.Max() < Length + 1)
 					{
-						Target->Append(Chunk.Data, static_cast<int32>(Chunk.Length));
+						Out.Empty(static_cast<int32>(Length + 1));
 					}
-					Target->Append(Data, static_cast<int32>(Length));
-				}
-				else if (Chunks.IsEmpty())
-				{
-					// Hand the characters over instead of copying them: end the text, trim the
-					// spare room, and move the string into the target.
-					TArray<TCHAR>& Chars = Buffer.GetCharArray();
-					Chars.SetNumUninitialized(static_cast<int32>(Length));
-					Chars.Reserve(static_cast<int32>(Length + 1));
-					Chars.Add(0);
-					if (Chars.Max() - Chars.Num() > 64)
-					{
-						Chars.Shrink();
-					}
-					*Target = MoveTemp(Buffer);
+					Out.SetNumUninitialized(static_cast<int32>(Length + 1));
+					std::memcpy(Out.GetData(), Data, static_cast<size_t>(Length) * sizeof(TCHAR));
+					Out[static_cast<int32>(Length)] = 0;
 				}
 				else
 				{
-					// The blocks put together in one step, in a string of exactly the text's size.
-					TArray<TCHAR>& Out = Target->GetCharArray();
-					Out.SetNumUninitialized(0, EAllowShrinking::No);
-					Out.Reserve(static_cast<int32>(Total + 1));
-					Out.SetNumUninitialized(static_cast<int32>(Total + 1));
-					TCHAR* Write = Out.GetData();
-					for (const FChunk& Chunk : Chunks)
-					{
-						std::memcpy(Write, Chunk.Data, static_cast<size_t>(Chunk.Length) * sizeof(TCHAR));
-						Write += Chunk.Length;
-					}
-					std::memcpy(Write, Data, static_cast<size_t>(Length) * sizeof(TCHAR));
-					Write[Length] = 0;
+					Target->Append(Data, static_cast<int32>(Length));
 				}
-				FreeChunks();
-				Buffer.Empty();
-				Data = nullptr;
-				Length = 0;
-				Capacity = 0;
 			}
 			if (bTooLong)
 			{
 				// A string cannot hold the text; give nothing rather than a cut text.
 				bMisused = true;
 			}
+			ReleaseBuffer();
 		}
 		return !bMisused && Depth == 0 && !bPrefixPending;
 	}
@@ -586,22 +621,9 @@ namespace UE::Json::Private
 
 	namespace
 	{
-		enum class EValueShape : uint8
+		/** Whether a value of a kind defined elsewhere is written as a container (and which), as a scalar, or as null. */
+		EValueShape ClassifyCustom(const FJsonValue* Value, const FJsonObject*& OutObject, const TArray<TSharedPtr<FJsonValue>>*& OutArray)
 		{
-			Scalar,
-			Container,
-			Null,
-		};
-
-		/** Whether a value is written as a container (and which), as a scalar, or as null. */
-		EValueShape Classify(const FJsonValue* Value, const FJsonObject*& OutObject, const TArray<TSharedPtr<FJsonValue>>*& OutArray)
-		{
-			OutObject = nullptr;
-			OutArray = nullptr;
-			if (!Value)
-			{
-				return EValueShape::Null;
-			}
 			switch (Value->Type)
 			{
 			case EJson::Object:
@@ -627,6 +649,32 @@ namespace UE::Json::Private
 			default:
 				return EValueShape::Scalar;
 			}
+		}
+	}
+
+	FORCEINLINE EValueShape FWriterCore::Classify(const FJsonValue* Value, const FJsonObject*& OutObject, const TArray<TSharedPtr<FJsonValue>>*& OutArray)
+	{
+		// The built-in kinds are told by how they store their data (no virtual calls).
+		OutObject = nullptr;
+		OutArray = nullptr;
+		if (!Value)
+		{
+			return EValueShape::Null;
+		}
+		switch (Value->Storage)
+		{
+		case FJsonValue::EStorage::Object:
+			OutObject = static_cast<const FJsonValueObject*>(Value)->Value.Get();
+			return OutObject ? EValueShape::Container : EValueShape::Null;
+		case FJsonValue::EStorage::Array:
+			OutArray = &static_cast<const FJsonValueArray*>(Value)->Value;
+			return EValueShape::Container;
+		case FJsonValue::EStorage::Null:
+			return EValueShape::Null;
+		case FJsonValue::EStorage::Custom:
+			return ClassifyCustom(Value, OutObject, OutArray);
+		default:
+			return EValueShape::Scalar;
 		}
 	}
 
@@ -704,10 +752,57 @@ namespace UE::Json::Private
 	}
 
 	template <bool bPrettyLayout>
+	FORCEINLINE bool FWriterCore::WriteMember(const FString* Key, const FJsonValue* Value, bool& bHasElement, int32 Tabs,
+		const FJsonObject*& OutObject, const TArray<TSharedPtr<FJsonValue>>*& OutArray)
+	{
+		// Separator, indentation and name of the member, then the value itself when it is no
+		// container; true (with the container) when it is one, which the caller opens.
+		if (bHasElement)
+		{
+			Put(',');
+		}
+		bHasElement = true;
+		if (bPrettyLayout)
+		{
+			PutLineAndTabs(Tabs);
+		}
+		const EValueShape Shape = Classify(Value, OutObject, OutArray);
+		if (Key)
+		{
+			PutEscaped(**Key, Key->Len(), true);
+			if (bPrettyLayout)
+			{
+				if (OutObject)
+				{
+					PutLineAndTabs(Tabs);
+				}
+				else
+				{
+					Put(' ');
+				}
+			}
+		}
+		switch (Shape)
+		{
+		case EValueShape::Container:
+			return true;
+		case EValueShape::Null:
+			PutAscii("null", 4);
+			return false;
+		case EValueShape::Scalar:
+			WriteScalar(Value);
+			return false;
+		}
+		return false;
+	}
+
+	template <bool bPrettyLayout>
 	void FWriterCore::WriteTreeBody(const FJsonObject* RootObject, const TArray<TSharedPtr<FJsonValue>>* RootArray)
 	{
 		// The root container is open (on the writer's stack); everything inside it is written here
-		// directly: the layout is known, so none of the token calls' checks are needed.
+		// directly: the layout is known, so none of the token calls' checks are needed. Each
+		// container's members are written in a loop of its own; a member that is a container
+		// pushes a frame and is continued with at once.
 		std::vector<FFrame> Frames;
 		Frames.reserve(16);
 		if (RootObject)
@@ -720,15 +815,16 @@ namespace UE::Json::Private
 		}
 		const int32 BaseTabs = Depth + InitialIndent;
 		bool bTooDeep = false;
-		for (;;)
+		while (!Frames.empty())
 		{
 			FFrame& Top = Frames.back();
-			const FString* Key = nullptr;
-			const FJsonValue* Value = nullptr;
-			bool bEnded = false;
+			const int32 Tabs = BaseTabs + static_cast<int32>(Frames.size()) - 1;
+			const FJsonObject* ChildObject = nullptr;
+			const TArray<TSharedPtr<FJsonValue>>* ChildArray = nullptr;
+			bool bChild = false;
 			if (Top.Object)
 			{
-				if (Top.Field != Top.FieldEnd)
+				while (Top.Field != Top.FieldEnd)
 				{
 					const auto& Pair = *Top.Field;
 					++Top.Field;
@@ -736,92 +832,38 @@ namespace UE::Json::Private
 					{
 						PrefetchPayload((*Top.Field).Value.Get());
 					}
-					Key = &Pair.Key;
-					Value = Pair.Value.Get();
-				}
-				else
-				{
-					bEnded = true;
+					if (WriteMember<bPrettyLayout>(&Pair.Key, Pair.Value.Get(), Top.bHasElement, Tabs, ChildObject, ChildArray))
+					{
+						bChild = true;
+						break;
+					}
 				}
 			}
 			else
 			{
+				const TSharedPtr<FJsonValue>* const Elements = Top.Array->GetData();
 				const int32 Num = Top.Array->Num();
-				if (Top.Index < Num)
+				while (Top.Index < Num)
 				{
 					if (Top.Index + FFrame::PrefetchAhead < Num)
 					{
-						__builtin_prefetch((*Top.Array)[Top.Index + FFrame::PrefetchAhead].Get());
+						__builtin_prefetch(Elements[Top.Index + FFrame::PrefetchAhead].Get());
 					}
 					if (Top.Index + 1 < Num)
 					{
-						PrefetchPayload((*Top.Array)[Top.Index + 1].Get());
+						PrefetchPayload(Elements[Top.Index + 1].Get());
 					}
-					Value = (*Top.Array)[Top.Index++].Get();
-				}
-				else
-				{
-					bEnded = true;
+					const FJsonValue* Value = Elements[Top.Index++].Get();
+					if (WriteMember<bPrettyLayout>(nullptr, Value, Top.bHasElement, Tabs, ChildObject, ChildArray))
+					{
+						bChild = true;
+						break;
+					}
 				}
 			}
 
-			const int32 Tabs = BaseTabs + static_cast<int32>(Frames.size()) - 1;
-			if (bEnded)
+			if (bChild)
 			{
-				const bool bIsObject = Top.Object != nullptr;
-				const bool bHadElement = Top.bHasElement;
-				Frames.pop_back();
-				if (Frames.empty())
-				{
-					// The root container: its end is written by the caller, which needs to know
-					// whether it holds anything.
-					if (bHadElement)
-					{
-						Stack[Depth - 1] |= FrameHasElement;
-					}
-					break;
-				}
-				if (bPrettyLayout && bHadElement)
-				{
-					PutLineAndTabs(Tabs - 1);
-				}
-				Put(bIsObject ? '}' : ']');
-				continue;
-			}
-
-			// Separator and indentation of the element.
-			if (Top.bHasElement)
-			{
-				Put(',');
-			}
-			Top.bHasElement = true;
-			if (bPrettyLayout)
-			{
-				PutLineAndTabs(Tabs);
-			}
-
-			const FJsonObject* ChildObject = nullptr;
-			const TArray<TSharedPtr<FJsonValue>>* ChildArray = nullptr;
-			const EValueShape Shape = Classify(Value, ChildObject, ChildArray);
-			if (Key)
-			{
-				PutEscaped(**Key, Key->Len());
-				Put(':');
-				if (bPrettyLayout)
-				{
-					if (ChildObject)
-					{
-						PutLineAndTabs(Tabs);
-					}
-					else
-					{
-						Put(' ');
-					}
-				}
-			}
-			switch (Shape)
-			{
-			case EValueShape::Container:
 				if (static_cast<int32>(Frames.size()) >= MaxTreeDepth)
 				{
 					bTooDeep = true;
@@ -837,14 +879,28 @@ namespace UE::Json::Private
 					Put('[');
 					Frames.emplace_back(*ChildArray);
 				}
-				break;
-			case EValueShape::Null:
-				PutAscii("null", 4);
-				break;
-			case EValueShape::Scalar:
-				WriteScalar(Value);
+				continue;
+			}
+
+			// The container has ended.
+			const bool bIsObject = Top.Object != nullptr;
+			const bool bHadElement = Top.bHasElement;
+			Frames.pop_back();
+			if (Frames.empty())
+			{
+				// The root container: its end is written by the caller, which needs to know
+				// whether it holds anything.
+				if (bHadElement)
+				{
+					Stack[Depth - 1] |= FrameHasElement;
+				}
 				break;
 			}
+			if (bPrettyLayout && bHadElement)
+			{
+				PutLineAndTabs(Tabs - 1);
+			}
+			Put(bIsObject ? '}' : ']');
 		}
 		if (bTooDeep)
 		{

@@ -21,6 +21,14 @@ namespace UE::Json::Private
 	 * other character unchanged. A misuse (a value without a name inside an object, an unbalanced
 	 * end, a second root value) is not fatal: it is recorded and makes Close return false.
 	 */
+	/** How a value is written: as a scalar, as a container, or as null. */
+	enum class EValueShape : uint8
+	{
+		Scalar,
+		Container,
+		Null,
+	};
+
 	class JSON_API FWriterCore
 	{
 	public:
@@ -64,6 +72,10 @@ namespace UE::Json::Private
 			const TArray<TSharedPtr<FJsonValue>>* Array);
 		template <bool bPrettyLayout>
 		void WriteTreeBody(const FJsonObject* Object, const TArray<TSharedPtr<FJsonValue>>* Array);
+		template <bool bPrettyLayout>
+		bool WriteMember(const FString* Key, const FJsonValue* Value, bool& bHasElement, int32 Tabs, const FJsonObject*& OutObject,
+			const TArray<TSharedPtr<FJsonValue>>*& OutArray);
+		static EValueShape Classify(const FJsonValue* Value, const FJsonObject*& OutObject, const TArray<TSharedPtr<FJsonValue>>*& OutArray);
 		void WriteScalar(const FJsonValue* Value);
 		/** Makes room for Extra more code units after Length. */
 		void Reserve(int64 Extra)
@@ -74,7 +86,8 @@ namespace UE::Json::Private
 			}
 		}
 		void Grow(int64 Extra);
-		void FreeChunks();
+		/** Gives the block back to the thread (or frees it). */
+		void ReleaseBuffer();
 		void Put(TCHAR C)
 		{
 			if (Length == Capacity)
@@ -85,31 +98,17 @@ namespace UE::Json::Private
 		}
 		void PutAscii(const char* Text, int32 Count);
 		void PutLineAndTabs(int32 Tabs);
-		void PutEscaped(const TCHAR* Text, int32 Count);
+		/** The text quoted and escaped; with bColon a ':' after it (a field name). */
+		void PutEscaped(const TCHAR* Text, int32 Count, bool bColon = false);
 		void PutDouble(double Value);
 
-		/** A full block of text, waiting for Close. */
-		struct FChunk
-		{
-			TCHAR* Data;
-			int64 Length;
-		};
-
 		/**
-		 * The text is written into blocks that are never moved: the first one is the characters of
-		 * Buffer (so that Close can hand a short text over whole); when it has grown to ChunkUnits,
-		 * each further block (ChunkUnits, or one piece if bigger) comes from FMemory. Close puts
-		 * them together in a string of exactly the text's size.
+		 * The text: a block that grows by doubling (taken from the thread's last writer when it has
+		 * one, and left to the next); Close copies the text into the target once.
 		 */
-		static constexpr int64 ChunkUnits = 16384;
-		FString Buffer;
-		/** The block being written: Length units of Capacity written. */
 		TCHAR* Data = nullptr;
 		int64 Length = 0;
 		int64 Capacity = 0;
-		/** The full blocks before the current one (the first of them is Buffer's), and their units. */
-		TArray<FChunk> Chunks;
-		int64 ChunksLength = 0;
 
 		// Open containers: bit 0 = object, bit 1 = has at least one element.
 		uint8* Stack = nullptr;
@@ -122,9 +121,8 @@ namespace UE::Json::Private
 		bool bPrefixPending = false;
 		bool bMisused = false;
 		bool bClosed = false;
-		/** The text outgrew what a string can hold; it is dropped (later pieces go to Overflow) and Close gives nothing. */
+		/** The text outgrew what a string can hold; it is dropped (later pieces overwrite each other) and Close gives nothing. */
 		bool bTooLong = false;
-		TCHAR* Overflow = nullptr;
 	};
 }
 
