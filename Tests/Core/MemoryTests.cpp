@@ -164,6 +164,73 @@ TEST(FMemory, ReallocKeepsTheContents)
 	EXPECT_EQ(FMemory::Realloc(nullptr, 0), nullptr);
 }
 
+TEST(FMemory, LargeBlocksKeepTheirContentsAndNeverOverlap)
+{
+	// Blocks of megabytes: grown and shrunk in place or moved, freed out of order and taken again
+	// (freed large blocks may be kept and handed out again), several alive at once.
+	const SIZE_T Steps[] = {1 << 20, 3 << 20, 9 << 20, 5 << 20, (2 << 20) + 1, 40 << 20, 100000, 6 << 20};
+	void* Grown = FMemory::Malloc(1000);
+	Fill(Grown, 1000, 5);
+	SIZE_T Kept = 1000;
+	for (const SIZE_T Size : Steps)
+	{
+		Grown = FMemory::Realloc(Grown, Size);
+		ASSERT_TRUE(HasPattern(Grown, Kept < Size ? Kept : Size, 5)) << "after Realloc to " << Size;
+		ASSERT_GE(FMemory::GetAllocSize(Grown), Size);
+		Fill(Grown, Size, 5);
+		Kept = Size;
+	}
+	FMemory::Free(Grown);
+
+	struct FLive
+	{
+		uint8* Block;
+		SIZE_T Size;
+		uint8 Seed;
+	};
+	std::vector<FLive> Live;
+	for (int32 Round = 0; Round < 4; ++Round)
+	{
+		for (int32 Index = 0; Index < 6; ++Index)
+		{
+			const SIZE_T Size = (SIZE_T(2 + (Index * 5 + Round) % 11) << 20) + static_cast<SIZE_T>(Index) * 4096;
+			uint8* Block = static_cast<uint8*>(FMemory::Malloc(Size));
+			const uint8 Seed = static_cast<uint8>(Index * 16 + Round);
+			Fill(Block, Size, Seed);
+			Live.push_back({Block, Size, Seed});
+		}
+		std::vector<std::pair<uintptr_t, uintptr_t>> Ranges;
+		for (const FLive& Item : Live)
+		{
+			Ranges.emplace_back(reinterpret_cast<uintptr_t>(Item.Block), reinterpret_cast<uintptr_t>(Item.Block) + Item.Size);
+		}
+		std::sort(Ranges.begin(), Ranges.end());
+		for (size_t Index = 1; Index < Ranges.size(); ++Index)
+		{
+			ASSERT_LE(Ranges[Index - 1].second, Ranges[Index].first) << "two live blocks overlap";
+		}
+		std::vector<FLive> Next;
+		for (size_t Index = 0; Index < Live.size(); ++Index)
+		{
+			ASSERT_TRUE(HasPattern(Live[Index].Block, Live[Index].Size, Live[Index].Seed));
+			if ((Index + static_cast<size_t>(Round)) % 3 != 0)
+			{
+				FMemory::Free(Live[Index].Block);
+			}
+			else
+			{
+				Next.push_back(Live[Index]);
+			}
+		}
+		Live = std::move(Next);
+	}
+	for (const FLive& Item : Live)
+	{
+		EXPECT_TRUE(HasPattern(Item.Block, Item.Size, Item.Seed));
+		FMemory::Free(Item.Block);
+	}
+}
+
 TEST(FMemory, TakesBlocksOfTheSystemAllocator)
 {
 	// Blocks that came from malloc (a C library, strdup, ...) may be resized and freed by FMemory.
@@ -176,6 +243,23 @@ TEST(FMemory, TakesBlocksOfTheSystemAllocator)
 	ASSERT_TRUE(HasPattern(Block, 40, 9));
 	FMemory::Free(Block);
 	FMemory::Free(std::malloc(100));
+	// System blocks that start where a large block of FMemory could start are still system blocks.
+	for (const SIZE_T Size : {SIZE_T(4) << 20, SIZE_T(64) << 10})
+	{
+		void* Aligned = std::aligned_alloc(SIZE_T(2) << 20, Size);
+		ASSERT_NE(Aligned, nullptr);
+		Fill(Aligned, 64, 3);
+		EXPECT_GE(FMemory::GetAllocSize(Aligned), Size);
+		Aligned = FMemory::Realloc(Aligned, Size + 100);
+		ASSERT_TRUE(HasPattern(Aligned, 64, 3));
+		FMemory::Free(Aligned);
+	}
+	// A system block grown to megabytes keeps its contents.
+	void* Growing = std::malloc(5000);
+	Fill(Growing, 5000, 4);
+	Growing = FMemory::Realloc(Growing, SIZE_T(5) << 20);
+	EXPECT_TRUE(HasPattern(Growing, 5000, 4));
+	FMemory::Free(Growing);
 }
 
 TEST(FMemory, OperatorNewUsesTheSameAllocator)

@@ -629,7 +629,8 @@ namespace
 	/** Malloc for sizes and alignments the binned allocator may serve; null otherwise. */
 	FORCEINLINE void* TryBinnedMalloc(SIZE_T Size, uint32 Alignment)
 	{
-		if (Size <= SmallBlockMax && Alignment <= MIN_ALIGNMENT)
+		// Switched off (HE_MALLOC=system): straight to the system allocator, without the set-up path.
+		if (Size <= SmallBlockMax && Alignment <= MIN_ALIGNMENT && State.load(std::memory_order_relaxed) != StateSystem)
 		{
 			return BinnedMalloc(ClassOfSize(Size ? Size : 1));
 		}
