@@ -55,6 +55,63 @@ namespace
 	{
 		return reinterpret_cast<uintptr_t>(Ptr) % Alignment == 0;
 	}
+
+	/**
+	 * Rounds of: allocate PerRound blocks (sizes from SizeOf(Round, Index)), each filled with its own
+	 * pattern; check that no two live blocks share a byte and each keeps its pattern; free the ones
+	 * Release(Round, Index) picks (so free lists interleave with live blocks). The rest is freed last.
+	 */
+	template <typename SizeFunction, typename ReleaseFunction>
+	void ChurnBlocks(int32 Rounds, int32 PerRound, SizeFunction SizeOf, ReleaseFunction Release)
+	{
+		struct FLive
+		{
+			uint8* Block;
+			SIZE_T Size;
+			uint8 Seed;
+		};
+		std::vector<FLive> Live;
+		for (int32 Round = 0; Round < Rounds; ++Round)
+		{
+			for (int32 Index = 0; Index < PerRound; ++Index)
+			{
+				const SIZE_T Size = SizeOf(Round, Index);
+				uint8* Block = static_cast<uint8*>(FMemory::Malloc(Size));
+				const uint8 Seed = static_cast<uint8>(Index + Round * 16);
+				Fill(Block, Size, Seed);
+				Live.push_back({Block, Size, Seed});
+			}
+			std::vector<std::pair<uintptr_t, uintptr_t>> Ranges;
+			for (const FLive& Item : Live)
+			{
+				Ranges.emplace_back(reinterpret_cast<uintptr_t>(Item.Block), reinterpret_cast<uintptr_t>(Item.Block) + Item.Size);
+			}
+			std::sort(Ranges.begin(), Ranges.end());
+			for (size_t Index = 1; Index < Ranges.size(); ++Index)
+			{
+				ASSERT_LE(Ranges[Index - 1].second, Ranges[Index].first) << "two live blocks overlap";
+			}
+			std::vector<FLive> Kept;
+			for (size_t Index = 0; Index < Live.size(); ++Index)
+			{
+				ASSERT_TRUE(HasPattern(Live[Index].Block, Live[Index].Size, Live[Index].Seed));
+				if (Release(Round, Index))
+				{
+					FMemory::Free(Live[Index].Block);
+				}
+				else
+				{
+					Kept.push_back(Live[Index]);
+				}
+			}
+			Live = std::move(Kept);
+		}
+		for (const FLive& Item : Live)
+		{
+			EXPECT_TRUE(HasPattern(Item.Block, Item.Size, Item.Seed));
+			FMemory::Free(Item.Block);
+		}
+	}
 }
 
 TEST(FMemory, SizesAndAlignments)
@@ -85,57 +142,9 @@ TEST(FMemory, SizesAndAlignments)
 
 TEST(FMemory, LiveBlocksNeverOverlap)
 {
-	// Many blocks of a few sizes at once, freed in an interleaved order and taken again: no two
-	// live blocks may share a byte, and each keeps what was written into it.
-	struct FLive
-	{
-		uint8* Block;
-		SIZE_T Size;
-		uint8 Seed;
-	};
-	std::vector<FLive> Live;
+	// Many blocks of a few sizes at once, every other one freed and the sizes taken again.
 	const SIZE_T Sizes[] = {16, 24, 64, 200, 1024, 9000};
-	for (int32 Round = 0; Round < 3; ++Round)
-	{
-		for (int32 Index = 0; Index < 6000; ++Index)
-		{
-			const SIZE_T Size = Sizes[Index % 6];
-			uint8* Block = static_cast<uint8*>(FMemory::Malloc(Size));
-			const uint8 Seed = static_cast<uint8>(Index + Round);
-			Fill(Block, Size, Seed);
-			Live.push_back({Block, Size, Seed});
-		}
-		std::vector<std::pair<uintptr_t, uintptr_t>> Ranges;
-		for (const FLive& Item : Live)
-		{
-			Ranges.emplace_back(reinterpret_cast<uintptr_t>(Item.Block), reinterpret_cast<uintptr_t>(Item.Block) + Item.Size);
-		}
-		std::sort(Ranges.begin(), Ranges.end());
-		for (size_t Index = 1; Index < Ranges.size(); ++Index)
-		{
-			ASSERT_LE(Ranges[Index - 1].second, Ranges[Index].first) << "two live blocks overlap";
-		}
-		// Free every other block (so the free lists interleave with live blocks).
-		std::vector<FLive> Kept;
-		for (size_t Index = 0; Index < Live.size(); ++Index)
-		{
-			ASSERT_TRUE(HasPattern(Live[Index].Block, Live[Index].Size, Live[Index].Seed));
-			if (Index % 2 == 0)
-			{
-				FMemory::Free(Live[Index].Block);
-			}
-			else
-			{
-				Kept.push_back(Live[Index]);
-			}
-		}
-		Live = std::move(Kept);
-	}
-	for (const FLive& Item : Live)
-	{
-		EXPECT_TRUE(HasPattern(Item.Block, Item.Size, Item.Seed));
-		FMemory::Free(Item.Block);
-	}
+	ChurnBlocks(3, 6000, [&Sizes](int32, int32 Index) { return Sizes[Index % 6]; }, [](int32, size_t Index) { return Index % 2 == 0; });
 }
 
 TEST(FMemory, ReallocKeepsTheContents)
@@ -182,53 +191,9 @@ TEST(FMemory, LargeBlocksKeepTheirContentsAndNeverOverlap)
 	}
 	FMemory::Free(Grown);
 
-	struct FLive
-	{
-		uint8* Block;
-		SIZE_T Size;
-		uint8 Seed;
-	};
-	std::vector<FLive> Live;
-	for (int32 Round = 0; Round < 4; ++Round)
-	{
-		for (int32 Index = 0; Index < 6; ++Index)
-		{
-			const SIZE_T Size = (SIZE_T(2 + (Index * 5 + Round) % 11) << 20) + static_cast<SIZE_T>(Index) * 4096;
-			uint8* Block = static_cast<uint8*>(FMemory::Malloc(Size));
-			const uint8 Seed = static_cast<uint8>(Index * 16 + Round);
-			Fill(Block, Size, Seed);
-			Live.push_back({Block, Size, Seed});
-		}
-		std::vector<std::pair<uintptr_t, uintptr_t>> Ranges;
-		for (const FLive& Item : Live)
-		{
-			Ranges.emplace_back(reinterpret_cast<uintptr_t>(Item.Block), reinterpret_cast<uintptr_t>(Item.Block) + Item.Size);
-		}
-		std::sort(Ranges.begin(), Ranges.end());
-		for (size_t Index = 1; Index < Ranges.size(); ++Index)
-		{
-			ASSERT_LE(Ranges[Index - 1].second, Ranges[Index].first) << "two live blocks overlap";
-		}
-		std::vector<FLive> Next;
-		for (size_t Index = 0; Index < Live.size(); ++Index)
-		{
-			ASSERT_TRUE(HasPattern(Live[Index].Block, Live[Index].Size, Live[Index].Seed));
-			if ((Index + static_cast<size_t>(Round)) % 3 != 0)
-			{
-				FMemory::Free(Live[Index].Block);
-			}
-			else
-			{
-				Next.push_back(Live[Index]);
-			}
-		}
-		Live = std::move(Next);
-	}
-	for (const FLive& Item : Live)
-	{
-		EXPECT_TRUE(HasPattern(Item.Block, Item.Size, Item.Seed));
-		FMemory::Free(Item.Block);
-	}
+	ChurnBlocks(4, 6,
+		[](int32 Round, int32 Index) { return (SIZE_T(2 + (Index * 5 + Round) % 11) << 20) + static_cast<SIZE_T>(Index) * 4096; },
+		[](int32 Round, size_t Index) { return (Index + static_cast<size_t>(Round)) % 3 != 0; });
 }
 
 TEST(FMemory, TakesBlocksOfTheSystemAllocator)
