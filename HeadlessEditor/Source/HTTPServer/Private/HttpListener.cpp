@@ -247,6 +247,7 @@ FHeadlessHttpListenerInfo FHttpListener::GetInfo() const
 	Info.State = State;
 	Info.Error = Error;
 	Info.NumRoutes = Router->GetNumRoutes();
+	Info.NumPreprocessors = Router->GetNumPreprocessors();
 	Info.NumConnections = Wire ? static_cast<int32>(Wire->GetConnectionCount()) : 0;
 	return Info;
 }

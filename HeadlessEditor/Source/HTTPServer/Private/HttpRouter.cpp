@@ -119,6 +119,12 @@ int32 FHttpRouter::GetNumRoutes() const
 	return static_cast<int32>(Entries.size());
 }
 
+int32 FHttpRouter::GetNumPreprocessors() const
+{
+	std::lock_guard Lock(Mutex);
+	return static_cast<int32>(Preprocessors.size());
+}
+
 void FHttpRouter::SetOnRouteBound(TFunction<void()> Callback)
 {
 	std::lock_guard Lock(Mutex);

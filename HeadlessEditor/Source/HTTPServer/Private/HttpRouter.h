@@ -33,6 +33,7 @@ public:
 	bool RouteRequest(const FString& RequestPath, FHttpServerRequest& Request, const FHttpResultCallback& OnComplete) const;
 
 	int32 GetNumRoutes() const;
+	int32 GetNumPreprocessors() const;
 
 	/** Called (outside the router's lock) after every successful BindRoute. */
 	void SetOnRouteBound(TFunction<void()> Callback);

@@ -70,6 +70,8 @@ struct FHeadlessHttpListenerInfo
 	/** One line saying why the last start failed. */
 	FString Error;
 	int32 NumRoutes = 0;
+	/** Request preprocessors registered on its router. */
+	int32 NumPreprocessors = 0;
 	/** Open connections right now. */
 	int32 NumConnections = 0;
 };
