@@ -42,6 +42,8 @@ namespace
 		UEdGraph* Scratch = MakeK2Graph(FunctionName);
 		UK2Node_FunctionEntry* Entry = AddNode<UK2Node_FunctionEntry>(Scratch);
 		Entry->FunctionReference.SetSelfMember(FName(FunctionName));
+		// As the editor marks the entry of a function the user made.
+		Entry->bIsEditable = true;
 		UK2Node_IfThenElse* Branch = AddNode<UK2Node_IfThenElse>(Scratch, 250, 0);
 		Entry->FindPin(K2::PN_Then)->MakeLinkTo(Branch->GetExecPin());
 		return bWithEntry ? TextOf({Entry, Branch}) : TextOf({Branch});

@@ -731,10 +731,14 @@ void UE::CoreUObject::ExportObjectTextProperties(UObject* Object, FString& Out, 
 			{
 				WritePropertyLine(Out, Options, IndentLevel, Property->GetName(), INDEX_NONE, TEXT("()"));
 			}
+			// An element the reader adds starts from its type's defaults; one it finds in place
+			// holds the archetype's element.
+			const FStructElementDefaults StructDefaults(ArrayProperty->Inner);
 			for (int32 Index = 0; Index < Helper.Num(); ++Index)
 			{
-				const void* ElementDefault = (!bRewrite && Index < DefaultNum) ? DefaultHelper.GetRawPtr(Index) : nullptr;
-				if (ElementDefault && ArrayProperty->Inner->Identical(Helper.GetRawPtr(Index), ElementDefault, Options.PortFlags))
+				const bool bInPlace = !bRewrite && Index < DefaultNum;
+				const void* ElementDefault = bInPlace ? DefaultHelper.GetRawPtr(Index) : StructDefaults.Get();
+				if (bInPlace && ArrayProperty->Inner->Identical(Helper.GetRawPtr(Index), ElementDefault, Options.PortFlags))
 				{
 					continue;
 				}

@@ -230,23 +230,8 @@ namespace UE::GraphText
 
 	FString Quote(const FString& Value)
 	{
-		FString Result;
-		Result.Reserve(Value.Len() + 2);
-		Result.AppendChar(TEXT('"'));
-		for (const TCHAR C : Value)
-		{
-			switch (C)
-			{
-			case TEXT('"'): Result += TEXT("\\\""); break;
-			case TEXT('\\'): Result += TEXT("\\\\"); break;
-			case TEXT('\n'): Result += TEXT("\\n"); break;
-			case TEXT('\r'): Result += TEXT("\\r"); break;
-			case TEXT('\t'): Result += TEXT("\\t"); break;
-			default: Result.AppendChar(C); break;
-			}
-		}
-		Result.AppendChar(TEXT('"'));
-		return Result;
+		// As the engine writes a delimited string or name: \\, \n, \r, \t, \' and \" escaped.
+		return TEXT("\"") + Value.ReplaceCharWithEscapedChar() + TEXT("\"");
 	}
 
 	bool ParseBool(const FString& Raw, bool& OutValue)
