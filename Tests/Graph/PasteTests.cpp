@@ -131,6 +131,24 @@ TEST(PasteCore, ClearingAnEventGraphRemovesEveryNodeAndRepairsNoEntry)
 	}
 }
 
+TEST(PasteCore, TextNestedTooDeepIsAnErrorWithTheReasonLogged)
+{
+	UBlueprint* Blueprint = MakeBlueprint(TEXT("BP_Paste"));
+	FString Text;
+	for (int32 Level = 0; Level < 1000; ++Level)
+	{
+		Text += TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K2Node_Knot_0\"\n");
+	}
+	for (int32 Level = 0; Level < 1000; ++Level)
+	{
+		Text += TEXT("End Object\n");
+	}
+	FLogCapture Log(TEXT("LogEdGraphUtilities"));
+	EXPECT_EQ(Json(PasteNodesIntoGraph(Blueprint, TEXT("EventGraph"), Text, false)), "{\"status\":\"error\",\"error\":\"ImportNodesFromText produced 0 nodes. Verify clipboard format.\"}");
+	EXPECT_EQ(Log.Lines(), std::vector<std::string>{"Warning: Node text refused, nothing pasted: Line 65: objects nested deeper than 64 levels; the text is not read"});
+	EXPECT_EQ(FindGraph(Blueprint, TEXT("EventGraph"))->Nodes.Num(), 0);
+}
+
 TEST(PasteCore, ClearingAFunctionGraphKeepsItsEntryWhenTheTextHasNone)
 {
 	UBlueprint* Blueprint = MakeBlueprint(TEXT("BP_Paste"));

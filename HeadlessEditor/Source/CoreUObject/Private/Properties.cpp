@@ -431,6 +431,15 @@ bool FProperty::ShouldPort(uint32 PortFlags) const
 	{
 		return false;
 	}
+	// A copy (clipboard) or duplicate leaves out what must not be duplicated.
+	if ((PortFlags & (PPF_Copy | PPF_Duplicate)) && HasAnyPropertyFlags(CPF_DuplicateTransient))
+	{
+		return false;
+	}
+	if (!(PortFlags & PPF_DuplicateForPIE) && HasAnyPropertyFlags(CPF_NonPIEDuplicateTransient))
+	{
+		return false;
+	}
 	return true;
 }
 
