@@ -370,7 +370,8 @@ namespace
 		const bool bCurrent = Index.Node == Node && Index.NumPins == Pins.Num() && Index.LastPin == (Pins.Num() ? Pins.Last() : nullptr);
 		if (!bCurrent)
 		{
-			Index.First.Reset();
+			// Emptied to the size needed (a reset would keep, and clear, the room of the largest node read before).
+			Index.First.Empty(Pins.Num());
 			for (int32 PinIndex = 0; PinIndex < Pins.Num(); ++PinIndex)
 			{
 				if (Pins[PinIndex] && !Index.First.Contains(Pins[PinIndex]->PinId))
