@@ -723,54 +723,53 @@ def _tk_deploy_run(payload_path):
         names_in_payload = set(wanted)
         made_new_root = False
         pending = [(lowered,) + wanted[lowered] for lowered in wanted]
-        # Parents before children, whatever the order of the list.
+        # In the order of the list, except that a parent comes before its children.
         while pending:
-            ready = [item for item in pending if parent_key(item[2]) is None or parent_key(item[2]) in component_handles]
-            if not ready:
+            item = next((item for item in pending if parent_key(item[2]) is None or parent_key(item[2]) in component_handles), None)
+            if item is None:
                 for lowered, comp_name, entry, cls in pending:
                     fail(comp_name, "parent '%s' was not made" % text(entry.get("parent")))
                 break
-            for item in ready:
-                pending.remove(item)
-                lowered, comp_name, entry, cls = item
-                parent = parent_key(entry)
-                existing = component_handles.get(lowered)
-                if existing is not None:
-                    asked = entry.get("classPath") or entry.get("class")
-                    asked_class = resolve_class(asked, unreal.ActorComponent) if asked else None
-                    if asked_class is not None and cls is not None and asked_class != cls:
-                        report["notes"].append("%s: kept the existing class %s (asked: %s)" % (comp_name, class_name(cls), class_name(asked_class)))
-                    if parent != current_parents.get(lowered):
-                        if parent is None:
-                            report["notes"].append("%s: stays below %s (a deploy does not move a component to the top)"
-                                                   % (comp_name, current_parents.get(lowered)))
-                        elif not subsystem.attach_subobject(component_handles[parent], existing):
-                            fail(comp_name, "the editor did not attach it to '%s'" % text(entry.get("parent")))
-                            continue
-                    report["existing"].append(comp_name)
-                    continue
+            pending.remove(item)
+            lowered, comp_name, entry, cls = item
+            parent = parent_key(entry)
+            existing = component_handles.get(lowered)
+            if existing is not None:
+                asked = entry.get("classPath") or entry.get("class")
+                asked_class = resolve_class(asked, unreal.ActorComponent) if asked else None
+                if asked_class is not None and cls is not None and asked_class != cls:
+                    report["notes"].append("%s: kept the existing class %s (asked: %s)" % (comp_name, class_name(cls), class_name(asked_class)))
+                if parent != current_parents.get(lowered):
+                    if parent is None:
+                        report["notes"].append("%s: stays below %s (a deploy does not move a component to the top)"
+                                               % (comp_name, component_names.get(current_parents.get(lowered))))
+                    elif not subsystem.attach_subobject(component_handles[parent], existing):
+                        fail(comp_name, "the editor did not attach it to '%s'" % text(entry.get("parent")))
+                        continue
+                report["existing"].append(comp_name)
+                continue
 
-                parent_handle = actor_handle if parent is None else component_handles[parent]
-                params = unreal.AddNewSubobjectParams(parent_handle=parent_handle, new_class=cls, blueprint_context=blueprint)
-                handle, fail_reason = subsystem.add_new_subobject(params)
-                if text(fail_reason) or not lib.is_handle_valid(handle):
-                    fail(comp_name, text(fail_reason) or "the component could not be added")
-                    continue
-                if not subsystem.rename_subobject(handle, unreal.Text(comp_name)) or \
-                        text(lib.get_variable_name(lib.get_data(handle))) != comp_name:
-                    subsystem.delete_subobject(actor_handle, handle, blueprint)
-                    fail(comp_name, "the editor refused the name")
-                    continue
-                component_handles[lowered] = handle
-                made_here[lowered] = "component"
-                # A scene component at the root of a design without the default root becomes the
-                # Blueprint's new scene root, as in the editor.
-                if parent is None and is_scene_class(cls) and not made_new_root and "defaultsceneroot" not in names_in_payload:
-                    make_root = getattr(subsystem, "make_new_scene_root", None)
-                    if make_root is not None and make_root(actor_handle, handle, blueprint):
-                        made_new_root = True
-                        report["notes"].append("%s: made the scene root" % comp_name)
-                report["added"].append(comp_name)
+            parent_handle = actor_handle if parent is None else component_handles[parent]
+            params = unreal.AddNewSubobjectParams(parent_handle=parent_handle, new_class=cls, blueprint_context=blueprint)
+            handle, fail_reason = subsystem.add_new_subobject(params)
+            if text(fail_reason) or not lib.is_handle_valid(handle):
+                fail(comp_name, text(fail_reason) or "the component could not be added")
+                continue
+            if not subsystem.rename_subobject(handle, unreal.Text(comp_name)) or \
+                    text(lib.get_variable_name(lib.get_data(handle))) != comp_name:
+                subsystem.delete_subobject(actor_handle, handle, blueprint)
+                fail(comp_name, "the editor refused the name")
+                continue
+            component_handles[lowered] = handle
+            made_here[lowered] = "component"
+            # A scene component at the root of a design without the default root becomes the
+            # Blueprint's new scene root, as in the editor.
+            if parent is None and is_scene_class(cls) and not made_new_root and "defaultsceneroot" not in names_in_payload:
+                make_root = getattr(subsystem, "make_new_scene_root", None)
+                if make_root is not None and make_root(actor_handle, handle, blueprint):
+                    made_new_root = True
+                    report["notes"].append("%s: made the scene root" % comp_name)
+            report["added"].append(comp_name)
         report["failed"] = [failure for _, failure in sorted(failures, key=lambda item: item[0])]
         report["status"] = status_of(report["added"] or report["existing"], report["failed"])
         if not report["notes"]:
