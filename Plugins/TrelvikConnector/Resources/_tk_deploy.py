@@ -452,7 +452,10 @@ def _tk_deploy_run(payload_path):
         if lowered in made_here:
             return made_here[lowered]
         if not component_handles and not subsystem_lib:
-            gather_components()
+            try:
+                gather_components()
+            except Exception as exc:  # no component hierarchy to read: names are checked without it
+                unreal.log_warning("Deploy: components could not be read (%s)" % exc)
         if lowered in component_handles:
             return "component"
         if bel.find_graph(blueprint, member_name) is not None:
