@@ -5,8 +5,9 @@
 //   Reply        object -> UTF-8 body, as a route sends it (compact FString, then
 //                FHttpServerResponse::Create); RapidJSON writes UTF-8 directly
 //   Read         FString -> object (the tree freed again); RapidJSON parses the UTF-8 text
-// Every case is repeated; the ratio lines use the medians (ratio = RapidJSON's time / ours, so
-// above 1 means faster than RapidJSON). MB/s are over the document's UTF-8 size.
+// Every case is repeated, the repetitions of all cases shuffled together; the ratio lines use the
+// medians (ratio = RapidJSON's time / ours, so above 1 means faster than RapidJSON). MB/s are over
+// the document's UTF-8 size.
 #include "CoreMinimal.h"
 #include "Dom/JsonObject.h"
 #include "Dom/JsonValue.h"
@@ -29,11 +30,14 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -225,6 +229,17 @@ BENCHMARK(RapidRead)->Apply(Sizes);
 
 int main(int argc, char** argv)
 {
+	// The repetitions of all cases run in a shuffled order (unless told otherwise), so that ours and
+	// the yardstick see the same states of a busy machine and their ratio stays fair.
+	std::vector<char*> Arguments(argv, argv + argc);
+	char Interleave[] = "--benchmark_enable_random_interleaving=true";
+	if (std::none_of(Arguments.begin(), Arguments.end(), [](const char* Argument) { return std::strstr(Argument, "random_interleaving") != nullptr; }))
+	{
+		Arguments.insert(Arguments.begin() + 1, Interleave);
+	}
+	argc = static_cast<int>(Arguments.size());
+	Arguments.push_back(nullptr);
+	argv = Arguments.data();
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv))
 	{
