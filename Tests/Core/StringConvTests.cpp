@@ -92,6 +92,12 @@ TEST(StringConv, SpecialCharactersAtEveryPositionOfABlock)
 				const FString Source(Utf16);
 				ASSERT_EQ(ToUtf8Std(Source), Utf8) << Case.Utf8 << " after " << Before << ", before " << After;
 				ASSERT_EQ(UE::Core::Private::TCharToUtf8Length(*Source, Source.Len()), (int32)Utf8.size());
+				// The ASCII prefix first, then the rest: the same bytes, nothing written past them.
+				std::string Pieces(Utf8.size() + 1, '#');
+				const int32 Ascii = UE::Core::Private::TCharToUtf8AsciiPrefix(*Source, Source.Len(), (UTF8CHAR*)Pieces.data());
+				ASSERT_EQ(Ascii, Before + (Case.Utf16[0] < 0x80 ? 1 : 0));
+				UE::Core::Private::TCharToUtf8(*Source + Ascii, Source.Len() - Ascii, (UTF8CHAR*)Pieces.data() + Ascii);
+				ASSERT_EQ(Pieces, Utf8 + "#");
 				if (Case.Utf16 != u"\xD83D" && Case.Utf16 != u"\xDE00")
 				{
 					ASSERT_EQ(ToU16(FromUtf8Std(Utf8)), Utf16) << Case.Utf8 << " after " << Before << ", before " << After;

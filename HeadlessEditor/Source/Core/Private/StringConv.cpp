@@ -266,6 +266,22 @@ namespace UE::Core::Private
 		return Out;
 	}
 
+	int32 TCharToUtf8AsciiPrefix(const TCHAR* Src, int32 Len, UTF8CHAR* Dest)
+	{
+		uint8* D = (uint8*)Dest;
+		int32 I = 0;
+		while (I + 16 <= Len && PackAscii16(Src + I, D + I))
+		{
+			I += 16;
+		}
+		while (I < Len && Src[I] < 0x80)
+		{
+			D[I] = (uint8)Src[I];
+			++I;
+		}
+		return I;
+	}
+
 	int32 TCharToUtf8Length(const TCHAR* Src, int32 Len)
 	{
 		int32 Out = 0;
