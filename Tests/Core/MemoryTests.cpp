@@ -209,7 +209,7 @@ TEST(FMemory, TakesBlocksOfTheSystemAllocator)
 	FMemory::Free(Block);
 	FMemory::Free(std::malloc(100));
 	// System blocks that start where a large block of FMemory could start are still system blocks.
-	for (const SIZE_T Size : {SIZE_T(4) << 20, SIZE_T(64) << 10})
+	for (const SIZE_T Size : {SIZE_T(4) << 20, SIZE_T(2) << 20})
 	{
 		void* Aligned = std::aligned_alloc(SIZE_T(2) << 20, Size);
 		ASSERT_NE(Aligned, nullptr);
