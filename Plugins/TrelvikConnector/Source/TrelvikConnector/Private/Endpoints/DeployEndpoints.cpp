@@ -136,6 +136,10 @@ TSharedPtr<FJsonObject> HandleBlueprintDeploy(const FString& Body)
 		SetTrelvikPythonAvailability(*Reply, false);
 		return Reply;
 
+	case ETrelvikScriptJobOutcome::StaleFileNotRemoved:
+		SetActionFailure(*Reply, DescribeTrelvikStaleFile(Job));
+		return Reply;
+
 	case ETrelvikScriptJobOutcome::InputNotWritten:
 		SetActionFailure(*Reply, FString::Printf(TEXT("Failed to write payload to %s"), *Job.InputPath));
 		return Reply;

@@ -95,6 +95,11 @@ void EnrichComponentProperties(TSharedPtr<FJsonObject> Document, const FString& 
 		UE_LOG(LogTrelvik, Log, TEXT("Enrich: Python not available — skipping component properties"));
 		return;
 
+	case ETrelvikScriptJobOutcome::StaleFileNotRemoved:
+		Document->SetBoolField(TEXT("componentProperties"), false);
+		UE_LOG(LogTrelvik, Warning, TEXT("Enrich: Failed to remove stale file %s — skipping component properties"), *Job.StaleFilePath);
+		return;
+
 	case ETrelvikScriptJobOutcome::InputNotWritten:
 		Document->SetBoolField(TEXT("componentProperties"), false);
 		UE_LOG(LogTrelvik, Warning, TEXT("Enrich: Failed to write payload — skipping component properties"));
