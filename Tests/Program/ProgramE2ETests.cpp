@@ -1,5 +1,5 @@
 // End-to-end tests of the headless-editor program: start-up and ready signals, clean stops,
-// errors with their exit codes, and the console.
+// errors with their exit codes, stop requests while a script hangs, and the console.
 #include "HeTest/HeTestSupport.h"
 
 #include <boost/asio/io_context.hpp>
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <future>
 #include <regex>
 
 using namespace HeTest;
@@ -347,5 +348,68 @@ TEST(Program, PluginThatCannotLoadExitsWithCode5)
 	for (const FExitCase& Case : Cases)
 	{
 		ExpectExit(Case);
+	}
+}
+
+TEST(Program, StopRequestEndsTheProgramWithinSecondsWhileAScriptJobHangs)
+{
+	// The deploy job runs a script that never returns. SIGINT first asks Python to stop: a loop or a
+	// long sleep is interrupted and the program shuts down cleanly; a script that swallows the
+	// interrupt is cut off after the grace period with exit code 6 and one line naming it. Either
+	// way the client waiting for the deploy gets an answer or a closed connection.
+	struct FCase
+	{
+		const char* Name;
+		const char* Script;
+		int ExpectedCode;
+		const char* ExpectedLine;
+	};
+	const char* const Running = "(running: HTTP POST /trelvik/blueprint/deploy > Python exec(open(";
+	const std::string Interrupting = std::string("headless-editor: stopping: interrupting the running Python command ") + Running;
+	const std::string CutOff = std::string("headless-editor: error: the game thread did not stop within 3 s of the stop request ") + Running;
+	const FCase Cases[] = {
+		{"plain loop", "print('tk-hang-started')\nwhile True:\n    pass\n", 0, Interrupting.c_str()},
+		{"loop that swallows the interrupt",
+			"print('tk-hang-started')\nwhile True:\n    try:\n        while True:\n            pass\n    except BaseException:\n        pass\n",
+			6, CutOff.c_str()},
+		{"long sleep", "print('tk-hang-started')\nimport time\ntime.sleep(3600)\n", 0, Interrupting.c_str()},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FTestProject Project;
+		ASSERT_TRUE(Project.WriteFile("Plugins/TrelvikConnector/Resources/_tk_deploy.py", Case.Script));
+		FHeadlessProcess Editor;
+		ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
+
+		std::future<FHttpResponse> Deploy = std::async(std::launch::async, [&Editor]()
+		{
+			return HttpPost(Editor.Url("/trelvik/blueprint/deploy"), R"({"name":"BP_Hung","path":"/Game/Hung"})", {}, 300s);
+		});
+		ASSERT_NE(Editor.WaitForStderr("tk-hang-started", 120s), std::string::npos) << Editor.Describe();
+
+		ASSERT_EQ(::kill(Editor.Pid(), SIGINT), 0);
+		// A safety net far above the grace period; before the fix the program never ended.
+		const std::optional<int> Code = Editor.Wait(60s);
+		ASSERT_TRUE(Code.has_value()) << "still running a minute after SIGINT\n" << Editor.Describe();
+		EXPECT_EQ(*Code, Case.ExpectedCode) << Editor.Describe();
+		EXPECT_NE(FindLine(Editor.StderrLines(), Case.ExpectedLine), std::string::npos) << Editor.Describe();
+		if (Case.ExpectedCode == 6)
+		{
+			EXPECT_EQ(ErrorLines(Editor).size(), 1u) << Editor.Describe();
+			EXPECT_NE(FindLine(ErrorLines(Editor), "_tk_deploy.py"), std::string::npos) << Editor.Describe();
+		}
+
+		ASSERT_EQ(Deploy.wait_for(60s), std::future_status::ready) << "the deploy client was left waiting";
+		const FHttpResponse Reply = Deploy.get();
+		if (Reply.Status != 0)
+		{
+			EXPECT_EQ(Reply.Status, 200);
+			EXPECT_NE(Reply.Body.find("\"success\":false"), std::string::npos) << Reply.Body;
+		}
+		else
+		{
+			EXPECT_FALSE(Reply.Error.empty());
+		}
 	}
 }
