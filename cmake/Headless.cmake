@@ -88,7 +88,39 @@ function(he_add_plugin DIR)
       he_generate_reflection(${module} ${mdir} "/Script/${module}")
     endif()
     set_property(GLOBAL APPEND PROPERTY HE_PLUGIN_MODULES ${module})
+    he_install_plugin(${plugin} ${DIR})
+    add_dependencies(${module} ${plugin}Install)
   endforeach()
+endfunction()
+
+# he_install_plugin(<Plugin> <plugin dir>): installs the plug-in's descriptor and Resources folder
+# next to its binaries, into <build>/Plugins/<Plugin>/: the build's engine plug-in folder, where the
+# headless editor finds installed plug-ins as the editor finds its engine and marketplace ones. Any
+# project that enables the plug-in then finds it, a copy of the demo project included (whose own
+# Plugins/ link to the sources stays for development and wins while it resolves). Resources is
+# copied whole on every change, so a script removed from the sources leaves the install too.
+function(he_install_plugin PLUGIN DIR)
+  if(TARGET ${PLUGIN}Install)
+    return()
+  endif()
+  set(dest ${HE_PLUGIN_BIN_ROOT}/${PLUGIN})
+  file(GLOB descriptors CONFIGURE_DEPENDS ${DIR}/*.uplugin)
+  file(GLOB_RECURSE resources CONFIGURE_DEPENDS ${DIR}/Resources/*)
+  set(stamp ${dest}/.installed)
+  set(copy_resources "")
+  if(EXISTS ${DIR}/Resources)
+    set(copy_resources COMMAND ${CMAKE_COMMAND} -E copy_directory ${DIR}/Resources ${dest}/Resources)
+  endif()
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${dest}/Resources
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dest}
+    COMMAND ${CMAKE_COMMAND} -E copy ${descriptors} ${dest}/
+    ${copy_resources}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${descriptors} ${resources}
+    COMMENT "Installing the ${PLUGIN} plug-in into ${dest}"
+    VERBATIM)
+  add_custom_target(${PLUGIN}Install DEPENDS ${stamp})
 endfunction()
 
 # he_test(<Name> SOURCES ... DEPS ...): one GoogleTest executable, registered with CTest.

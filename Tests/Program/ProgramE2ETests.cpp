@@ -341,9 +341,15 @@ TEST(Program, PluginThatCannotLoadExitsWithCode5)
 		"{\n\t\"FileVersion\": 3,\n\t\"Modules\": [ { \"Name\": \"UnbuiltModule\", \"Type\": \"Editor\", \"LoadingPhase\": \"Default\" } ]\n}\n"));
 	ASSERT_TRUE(Unbuilt.SetPluginEnabled("Unbuilt", true));
 
+	// A project plug-in that needs a plug-in nobody has.
+	FTestProject Dependent;
+	ASSERT_TRUE(Dependent.WriteFile("Plugins/Dependent/Dependent.uplugin",
+		"{\n\t\"FileVersion\": 3,\n\t\"Plugins\": [ { \"Name\": \"NoSuchDependency\", \"Enabled\": true } ]\n}\n"));
+
 	const FExitCase Cases[] = {
 		{"enabled plug-in missing", {"--project", Missing.Dir().string(), "--remap-port", "30010=0"}, 5, "NoSuchPlugin"},
 		{"module library missing", {"--project", Unbuilt.Dir().string(), "--remap-port", "30010=0"}, 5, "UnbuiltModule"},
+		{"dependency missing", {"--project", Dependent.Dir().string(), "--remap-port", "30010=0"}, 5, "'NoSuchDependency'"},
 	};
 	for (const FExitCase& Case : Cases)
 	{
@@ -411,5 +417,53 @@ TEST(Program, StopRequestEndsTheProgramWithinSecondsWhileAScriptJobHangs)
 		{
 			EXPECT_FALSE(Reply.Error.empty());
 		}
+	}
+}
+
+TEST(Program, APlainCopyOfTheDemoProjectServesWithTheInstalledPlugin)
+{
+	// A copy made with cp keeps the demo's relative link to the plug-in's sources, which then points
+	// nowhere; a stock project has no Plugins folder at all. Both find the plug-in the build
+	// installed (descriptor, Resources and binaries), as the editor finds an installed plug-in.
+	struct FCase
+	{
+		const char* Name;
+		const char* Copy;
+		bool bRemovePlugins;
+	};
+	const FCase Cases[] = {
+		{"cp -r", "cp -r", false},
+		{"cp -a", "cp -a", false},
+		{"no Plugins folder", "cp -r", true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FTempDir Temp;
+		const std::filesystem::path Copy = Temp.Path() / "DemoCopy";
+		const std::string Command = std::string(Case.Copy) + " '" + DefaultProjectDir().string() + "' '" + Copy.string() + "'";
+		ASSERT_EQ(std::system(Command.c_str()), 0) << Command;
+		if (Case.bRemovePlugins)
+		{
+			std::filesystem::remove_all(Copy / "Plugins");
+		}
+		std::error_code Ignored;
+		ASSERT_FALSE(std::filesystem::exists(Copy / "Plugins" / "TrelvikConnector" / "TrelvikConnector.uplugin", Ignored))
+			<< "the copy must not reach the plug-in's sources";
+
+		FHeadlessProcess Editor;
+		const std::filesystem::path ReadyFile = Temp.Path() / "ready";
+		ASSERT_TRUE(Editor.StartRaw({"--project", Copy.string(), "--remap-port", "30010=0", "--ready-file", ReadyFile.string()}));
+		ASSERT_TRUE(Editor.WaitReady()) << Editor.Describe();
+
+		const FHttpResponse Status = HttpGet(Editor.Url("/trelvik/status"));
+		EXPECT_EQ(Status.Status, 200) << Status.Error;
+		EXPECT_NE(Status.Body.find("\"connected\":true"), std::string::npos) << Status.Body;
+		EXPECT_NE(Status.Body.find("\"pythonAvailable\":true"), std::string::npos) << Status.Body;
+
+		// The deploy job copies its script from the installed Resources folder.
+		const FHttpResponse Deploy = HttpPost(Editor.Url("/trelvik/blueprint/deploy"), R"({"name":"BP_FromCopy","path":"/Game/Copied"})");
+		EXPECT_NE(Deploy.Body.find("\"success\":true"), std::string::npos) << Deploy.Body;
+		EXPECT_EQ(Editor.Stop(SIGINT), 0) << Editor.Describe();
 	}
 }
