@@ -4,7 +4,6 @@
 #include "Headless/HeadlessPlugins.h"
 #include "Headless/StringConv.h"
 #include "HeTestProbe.h"
-#include "Interfaces/IPlugin.h"
 #include "Interfaces/IPluginManager.h"
 #include "Interfaces/IProjectManager.h"
 #include "Modules/ModuleManager.h"

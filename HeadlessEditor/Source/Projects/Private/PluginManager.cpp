@@ -1,6 +1,5 @@
 // Copyright Trelvik headless editor. The plug-in manager and the headless plug-in start-up.
 #include "Headless/HeadlessPlugins.h"
-#include "Interfaces/IPlugin.h"
 #include "Interfaces/IPluginManager.h"
 #include "Interfaces/IProjectManager.h"
 #include "ProjectsLog.h"

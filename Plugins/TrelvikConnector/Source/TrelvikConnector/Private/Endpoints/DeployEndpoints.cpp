@@ -13,6 +13,7 @@
 #include "Kismet2/KismetEditorUtilities.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
+#include "Templates/Casts.h"
 #include "UObject/UObjectGlobals.h"
 
 namespace TrelvikDeploy

@@ -10,6 +10,7 @@
 #include "Engine/Blueprint.h"
 #include "Misc/DateTime.h"
 #include "Misc/FileHelper.h"
+#include "Templates/Casts.h"
 #include "UObject/UObjectGlobals.h"
 
 namespace TrelvikEnrich
