@@ -315,6 +315,26 @@ namespace HeadlessEditor
 		return GStopPipe[0];
 	}
 
+	namespace
+	{
+		/** One line on standard error in one write, past the lock of PrintErrorLine: the thread that is
+		 *  stuck may hold it. */
+		void WriteErrorLineDirectly(const std::string& Text)
+		{
+			const std::string Line = Text + "\n";
+			size_t Written = 0;
+			while (Written < Line.size())
+			{
+				const ssize_t Count = ::write(STDERR_FILENO, Line.data() + Written, Line.size() - Written);
+				if (Count <= 0 && errno != EINTR)
+				{
+					break;
+				}
+				Written += Count > 0 ? static_cast<size_t>(Count) : 0;
+			}
+		}
+	}
+
 	FStopWatchdog::FStopWatchdog(FStopWatchdogHooks InHooks, FStopWatchdogTimings InTimings)
 		: Hooks(std::move(InHooks)), Timings(InTimings)
 	{
@@ -396,8 +416,8 @@ namespace HeadlessEditor
 					bShutdownBegun ? Timings.ShutdownPeriod : Timings.GracePeriod).count() / 1000.0;
 				char Period[32];
 				std::snprintf(Period, sizeof(Period), "%g", Seconds);
-				ExitNow(std::string(bShutdownBegun ? "the shut-down did not finish within " : "the game thread did not stop within ")
-					+ Period + " s of the stop request");
+				ExitNow(bShutdownBegun ? std::string("the shut-down did not finish within ") + Period + " s"
+					: std::string("the game thread did not stop within ") + Period + " s of the stop request");
 			}
 			if (!bShutdownBegun && !bInterruptAsked && Now >= InterruptAt)
 			{
@@ -406,7 +426,7 @@ namespace HeadlessEditor
 				if (Hooks.RequestInterrupt && Hooks.RequestInterrupt())
 				{
 					const std::string Activity = Hooks.DescribeActivity ? Hooks.DescribeActivity() : std::string();
-					PrintErrorLine("headless-editor: stopping: interrupting the running Python command"
+					WriteErrorLineDirectly("headless-editor: stopping: interrupting the running Python command"
 						+ (Activity.empty() ? std::string() : " (running: " + Activity + ")"));
 				}
 				continue;
@@ -418,20 +438,9 @@ namespace HeadlessEditor
 	void FStopWatchdog::ExitNow(const std::string& Reason)
 	{
 		const std::string Activity = Hooks.DescribeActivity ? Hooks.DescribeActivity() : std::string();
-		const std::string Line = "headless-editor: error: " + Reason + " (running: "
+		WriteErrorLineDirectly("headless-editor: error: " + Reason + " (running: "
 			+ (Activity.empty() ? std::string("nothing the program can name") : Activity)
-			+ "); exiting without a clean shut-down\n";
-		// Written directly: the thread that is stuck may hold the lock of the other output lines.
-		size_t Written = 0;
-		while (Written < Line.size())
-		{
-			const ssize_t Count = ::write(STDERR_FILENO, Line.data() + Written, Line.size() - Written);
-			if (Count <= 0 && errno != EINTR)
-			{
-				break;
-			}
-			Written += Count > 0 ? static_cast<size_t>(Count) : 0;
-		}
+			+ "); exiting without a clean shut-down");
 		::_exit(ExitStopTimedOut);
 	}
 }
