@@ -406,6 +406,26 @@ TEST(JsonWriter, WritersOnOneThreadAndAcrossThreads)
 		EXPECT_EQ((*Text)[Text.Len()], TCHAR(0));
 	}
 
+	// A text bigger than the room a thread keeps (64 MiB) arrives whole too, and the next writer is
+	// not disturbed by it.
+	{
+		const FString Huge = FString::ChrN(33600000, TEXT('x'));
+		FString Text;
+		auto Writer = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Text);
+		Writer->WriteArrayStart();
+		Writer->WriteValue(Huge);
+		Writer->WriteArrayEnd();
+		EXPECT_TRUE(Writer->Close());
+		ASSERT_EQ(Text.Len(), Huge.Len() + 4);
+		EXPECT_TRUE(Text.StartsWith(TEXT("[\"xx")) && Text.EndsWith(TEXT("xx\"]")));
+		EXPECT_EQ((*Text)[Text.Len()], TCHAR(0));
+		FString After;
+		auto Next = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&After);
+		const std::string Expected = WriteStrings(*Next, "n", 3);
+		EXPECT_TRUE(Next->Close());
+		EXPECT_EQ(Utf8(After), Expected);
+	}
+
 	// Begun on this thread, finished and dropped on another while this one keeps writing.
 	FString Moved;
 	TSharedPtr<FCompactWriter> Traveller = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Moved);

@@ -55,8 +55,8 @@ namespace UE::Json::Private
 		 * Each thread keeps the block its last writer wrote into, so that the next writer starts
 		 * with room that is already there (a large reply is written into memory that needs no
 		 * fresh pages, and only its exact-size copy is allocated). Blocks above ScratchKeepMax
-		 * units are not kept. A writer takes the block while it writes; a second writer on the
-		 * same thread meanwhile makes its own.
+		 * units are not kept: such a block becomes the target string itself. A writer takes the
+		 * block while it writes; a second writer on the same thread meanwhile makes its own.
 		 */
 		struct FScratch
 		{
@@ -70,6 +70,15 @@ namespace UE::Json::Private
 		};
 		thread_local FScratch Scratch;
 		constexpr int64 ScratchKeepMax = int64(32) << 20;
+
+		/** The array layout of an FString's characters (pointer, count, capacity), as FScriptArray has it too. */
+		struct FCharArrayLayout
+		{
+			TCHAR* Data;
+			int32 Num;
+			int32 Max;
+		};
+		static_assert(sizeof(TArray<TCHAR>) == sizeof(FCharArrayLayout), "FString's characters are expected in the array layout");
 	}
 
 	FWriterCore::~FWriterCore()
@@ -524,7 +533,19 @@ namespace UE::Json::Private
 			if (!bTooLong && Target && Length > 0)
 			{
 				TArray<TCHAR>& Out = Target->GetCharArray();
-				if (Target->IsEmpty())
+				if (Target->IsEmpty() && Capacity > ScratchKeepMax)
+				{
+					// A block too big to keep for the thread: it becomes the string itself, trimmed
+					// to the text (a large block is trimmed in place), instead of being copied.
+					Data = static_cast<TCHAR*>(FMemory::Realloc(Data, static_cast<SIZE_T>(Length + 1) * sizeof(TCHAR)));
+					Data[Length] = 0;
+					Out.Empty();
+					const FCharArrayLayout Layout{Data, static_cast<int32>(Length + 1), static_cast<int32>(Length + 1)};
+					std::memcpy(static_cast<void*>(&Out), &Layout, sizeof(Layout));
+					Data = nullptr;
+					Capacity = 0;
+				}
+				else if (Target->IsEmpty())
 				{
 					// One string of exactly the text's size.
 					Out.SetNumUninitialized(0, EAllowShrinking::No);
