@@ -93,12 +93,19 @@ def eval_condition(expr, warn):
         return True
 
 
-def apply_preprocessor(code, warn):
-    """Blanks (with spaces, so offsets stay) the lines of inactive #if branches and every preprocessor line."""
+def apply_preprocessor(code, warn, guarded=None):
+    """Blanks (with spaces, so offsets stay) the lines of inactive #if branches and every preprocessor
+    line. guarded (a dict) receives, per guard macro (WITH_EDITOR, WITH_EDITORONLY_DATA), the numbers
+    of the lines read inside a block it guards."""
     lines = code.split("\n")
     stack = []  # (parent_active, branch_taken, active)
+    guards = []  # the guard macro of each open #if, or None
     active = True
     for index, line in enumerate(lines):
+        if guarded is not None and active:
+            for guard in guards:
+                if guard:
+                    guarded.setdefault(guard, set()).add(index + 1)
         stripped = line.strip()
         directive = re.match(r"#\s*(if|ifdef|ifndef|elif|else|endif)\b(.*)", stripped)
         if directive:
@@ -111,19 +118,27 @@ def apply_preprocessor(code, warn):
                 else:
                     value = not KNOWN_TRUE_MACROS.get(rest.strip(), 0)
                 stack.append((active, value, active and value))
+                guard = re.fullmatch(r"\s*(WITH_EDITOR|WITH_EDITORONLY_DATA)\s*", rest) if kind in ("if", "ifdef") else None
+                guards.append(guard.group(1) if guard else None)
                 active = active and value
             elif kind == "elif":
                 parent, taken, _ = stack.pop() if stack else (True, True, True)
                 value = (not taken) and parent and eval_condition(rest, lambda m: warn(index + 1, m))
                 stack.append((parent, taken or value, value))
                 active = value
+                if guards:
+                    guards[-1] = None
             elif kind == "else":
                 parent, taken, _ = stack.pop() if stack else (True, True, True)
                 stack.append((parent, True, parent and not taken))
                 active = parent and not taken
+                if guards:
+                    guards[-1] = None
             else:
                 parent, _, _ = stack.pop() if stack else (True, True, True)
                 active = parent
+                if guards:
+                    guards.pop()
             lines[index] = " " * len(line)
             continue
         if stripped.startswith("#") or not active:
@@ -510,7 +525,8 @@ class Header:
         self.warnings = []
         self.errors = []
         code, self.docs = strip_comments(raw)
-        self.text = apply_preprocessor(code, lambda line, message: self.warnings.append("%s:%d: %s" % (self.path, line, message)))
+        self.guarded = {}
+        self.text = apply_preprocessor(code, lambda line, message: self.warnings.append("%s:%d: %s" % (self.path, line, message)), self.guarded)
         rel = os.path.relpath(path, root).replace("\\", "/")
         self.file_id = "FID_" + re.sub(r"[^A-Za-z0-9]", "_", rel)
         self.base = os.path.splitext(os.path.basename(path))[0]
@@ -717,6 +733,8 @@ class Header:
             if key.lower() == "exposeonspawn":
                 flags.append("CPF_ExposeOnSpawn")
             out_meta.append((key, value))
+        if self.line_of(offset + match.start()) in self.guarded.get("WITH_EDITORONLY_DATA", ()):
+            flags.append("CPF_EditorOnly")
         tooltip = self.doc_before(offset + match.start())
         if tooltip and not has_meta(out_meta, "ToolTip"):
             out_meta.append(("ToolTip", tooltip))
@@ -803,6 +821,8 @@ class Header:
                     self.warn(offset + match.start(), "%s: the default '%s' of %s is not read by this tool (no CPP_Default_%s)" % (name, default, pname, pname))
                 else:
                     defaults.append(("CPP_Default_" + pname, value))
+        if self.line_of(offset + match.start()) in self.guarded.get("WITH_EDITOR", ()):
+            flags.append("FUNC_EditorOnly")
         if defaults:
             flags.append("FUNC_HasDefaults")
             out_meta += defaults

@@ -269,6 +269,23 @@ namespace UE::CoreUObject::Private
 				return ((const T*)Value)->ExportTextItem(ValueStr, Default ? *(const T*)Default : Fallback, Parent, PortFlags, Scope);
 			};
 		}
+		if constexpr (TStructOpsTypeTraits<T>::WithIdenticalViaEquality)
+		{
+			O.Identical = [](const void* A, const void* B, uint32, bool& bOutResult) -> bool
+			{
+				bOutResult = B ? (*(const T*)A == *(const T*)B) : (*(const T*)A == T());
+				return true;
+			};
+		}
+		else if constexpr (TStructOpsTypeTraits<T>::WithIdentical)
+		{
+			O.Identical = [](const void* A, const void* B, uint32 PortFlags, bool& bOutResult) -> bool
+			{
+				const T Default{};
+				bOutResult = ((const T*)A)->Identical(B ? (const T*)B : &Default, PortFlags);
+				return true;
+			};
+		}
 		if constexpr (THasImportTextItem<T>::value)
 		{
 			O.ImportTextItem = [](const TCHAR*& Buffer, void* Value, int32 PortFlags, UObject* Parent, FOutputDevice* Err) -> bool

@@ -116,6 +116,28 @@ protected:
 	static int32 Align(int32 Value, int32 Alignment) { return Alignment > 1 ? (Value + Alignment - 1) / Alignment * Alignment : Value; }
 };
 
+/**
+ * What a reflected struct's C++ type provides beyond construction and copy, as the engine declares it:
+ * `template <> struct TStructOpsTypeTraits<FMyStruct> : public TStructOpsTypeTraitsBase2<FMyStruct>
+ * { enum { WithIdenticalViaEquality = true }; };` after the struct. WithIdentical calls
+ * `bool Identical(const FMyStruct* Other, uint32 PortFlags) const`; WithIdenticalViaEquality `operator==`.
+ * (ExportTextItem / ImportTextItem members are found without a trait.)
+ */
+template <class CPPSTRUCT>
+struct TStructOpsTypeTraitsBase2
+{
+	enum
+	{
+		WithIdentical = false,
+		WithIdenticalViaEquality = false,
+	};
+};
+
+template <class CPPSTRUCT>
+struct TStructOpsTypeTraits : public TStructOpsTypeTraitsBase2<CPPSTRUCT>
+{
+};
+
 /** Native operations of a C++ struct (construction, copy, custom text). */
 struct COREUOBJECT_API FStructCppOps
 {

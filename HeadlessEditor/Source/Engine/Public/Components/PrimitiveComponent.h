@@ -3,13 +3,14 @@
 
 #include "CoreMinimal.h"
 #include "Components/SceneComponent.h"
+#include "PrimitiveComponent.generated.h"
 
 class UMaterialInterface;
 
 UCLASS(Abstract)
 class ENGINE_API UPrimitiveComponent : public USceneComponent
 {
-	DECLARE_CLASS(UPrimitiveComponent, USceneComponent)
+	GENERATED_BODY()
 
 public:
 	UPrimitiveComponent() = default;

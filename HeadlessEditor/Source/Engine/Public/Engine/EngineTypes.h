@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 #include "UObject/ObjectMacros.h"
 #include "UObject/Class.h"
+#include "EngineTypes.generated.h"
 
 UENUM(BlueprintType)
 namespace EComponentMobility
@@ -15,9 +16,8 @@ namespace EComponentMobility
 		Movable
 	};
 }
-DECLARE_ENUM(EComponentMobility::Type)
 
-/** How an attachment keeps the child's transform. */
+// How an attachment keeps the child's transform.
 UENUM()
 enum class EAttachmentRule : uint8
 {
@@ -25,7 +25,6 @@ enum class EAttachmentRule : uint8
 	KeepWorld,
 	SnapToTarget,
 };
-DECLARE_ENUM(EAttachmentRule)
 
 struct FAttachmentTransformRules
 {

@@ -4,44 +4,47 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "Components/SceneComponent.h"
+#include "Actor.generated.h"
 
 class UActorComponent;
 
+/** An object that can be placed or spawned in a level. */
 UCLASS(BlueprintType, Blueprintable)
 class ENGINE_API AActor : public UObject
 {
-	DECLARE_CLASS(AActor, UObject)
+	GENERATED_BODY()
 
 public:
 	AActor() = default;
 	explicit AActor(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 
-	/** The component that defines the actor's transform. */
-	UPROPERTY(BlueprintGetter = K2_GetRootComponent, Category = "Utilities|Transformation")
+	// The component that defines the actor's transform.
+	UPROPERTY(Instanced, Category = "Utilities|Transformation")
 	TObjectPtr<USceneComponent> RootComponent;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Actor)
 	TArray<FName> Tags;
 
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Rendering)
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Replicated, Category = Rendering, meta = (DisplayName = "Actor Hidden In Game"))
 	bool bHidden = false;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Replication)
 	bool bReplicates = false;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Actor)
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Replicated, Category = Actor)
 	bool bCanBeDamaged = true;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Actor)
 	float InitialLifeSpan = 0.0f;
 
 #if WITH_EDITORONLY_DATA
-	/** The label shown in the editor's outliner. */
+	// The label shown in the editor's outliner.
 	UPROPERTY()
 	FString ActorLabel;
 #endif
 
 	USceneComponent* GetRootComponent() const { return RootComponent; }
+	UFUNCTION(BlueprintPure, Category = "Utilities|Transformation", meta = (DisplayName = "Get Root Component"))
 	USceneComponent* K2_GetRootComponent() const { return RootComponent; }
 	bool SetRootComponent(USceneComponent* NewRootComponent);
 
@@ -68,6 +71,7 @@ public:
 		return Found.Num() ? Found[0] : nullptr;
 	}
 
+	UFUNCTION(BlueprintPure, Category = "Utilities|Transformation")
 	FVector GetActorLocation() const;
 	FRotator GetActorRotation() const;
 	FVector GetActorScale3D() const;
@@ -75,8 +79,10 @@ public:
 	bool SetActorLocation(const FVector& NewLocation);
 	bool SetActorRotation(const FRotator& NewRotation);
 
+	UFUNCTION(BlueprintPure, Category = Actor)
 	bool ActorHasTag(FName Tag) const { return Tag != NAME_None && Tags.Contains(Tag); }
 	bool IsHidden() const { return bHidden; }
+	UFUNCTION(BlueprintCallable, Category = Rendering)
 	void SetActorHiddenInGame(bool bNewHidden) { bHidden = bNewHidden; }
 	bool GetIsReplicated() const { return bReplicates; }
 
