@@ -28,7 +28,10 @@ function(he_module NAME)
     PRIVATE UE_MODULE_NAME="${NAME}")
   target_link_libraries(${NAME} PUBLIC ${M_DEPS} ${M_LIBS} PRIVATE ${M_PRIVATE_DEPS} ${M_PRIVATE_LIBS})
   # Headers written with UCLASS/USTRUCT/UENUM and GENERATED_BODY get their registration generated.
-  he_generate_reflection(${NAME} ${CMAKE_CURRENT_SOURCE_DIR} "/Script/${NAME}")
+  he_generate_reflection(${NAME} ${CMAKE_CURRENT_SOURCE_DIR} "/Script/${NAME}" RESULT reflected)
+  if(reflected)
+    set_property(GLOBAL APPEND PROPERTY HE_ENGINE_CATALOGUE_MODULES ${NAME})
+  endif()
 endfunction()
 
 # Reads the module names that a Build.cs declares (Public/PrivateDependencyModuleNames).

@@ -11,6 +11,10 @@ set(HE_REFLECT_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/HeaderTool/he_reflect.py CACHE I
 set(HE_REFLECT_INDEX ${CMAKE_SOURCE_DIR}/HeadlessEditor/Source CACHE INTERNAL "")
 
 function(he_generate_reflection TARGET SOURCE_DIR PACKAGE_NAME)
+  cmake_parse_arguments(R "" "RESULT" "" ${ARGN})
+  if(R_RESULT)
+    set(${R_RESULT} FALSE PARENT_SCOPE)
+  endif()
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${SOURCE_DIR}/*.h)
   set(reflected "")
   foreach(header ${headers})
@@ -37,4 +41,16 @@ function(he_generate_reflection TARGET SOURCE_DIR PACKAGE_NAME)
     VERBATIM)
   target_sources(${TARGET} PRIVATE ${outputs})
   target_include_directories(${TARGET} PUBLIC ${out})
+  if(R_RESULT)
+    set(${R_RESULT} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# he_link_engine_catalogue(<target>): links every engine module that declares reflected types, and
+# keeps them loaded, so that a test process knows the whole catalogue (as the editor, which loads
+# all its modules, does) even where it calls nothing of a module.
+function(he_link_engine_catalogue TARGET)
+  get_property(modules GLOBAL PROPERTY HE_ENGINE_CATALOGUE_MODULES)
+  target_link_libraries(${TARGET} PRIVATE ${modules})
+  target_link_options(${TARGET} PRIVATE "-Wl,--no-as-needed")
 endfunction()

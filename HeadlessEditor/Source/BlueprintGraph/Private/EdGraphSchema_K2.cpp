@@ -7,9 +7,6 @@
 #include "Headless/ClassRegistration.h"
 #include "UObject/UnrealType.h"
 
-BEGIN_CLASS(UEdGraphSchema_K2, "/Script/BlueprintGraph")
-END_CLASS
-
 const FName FBlueprintMetadata::MD_Tooltip(TEXT("tooltip"));
 const FName FBlueprintMetadata::MD_DisplayName(TEXT("DisplayName"));
 const FName FBlueprintMetadata::MD_CompactNodeTitle(TEXT("CompactNodeTitle"));

@@ -36,14 +36,13 @@
 #include "K2Node_BaseAsyncTask.h"
 #include "K2Node_DynamicCast.h"
 #include "K2Node_InputKey.h"
-#include "K2Node_InputDebugKey.h"
-#include "GameplayTagsK2Node_SwitchGameplayTag.h"
 #include "EdGraphSchema_K2.h"
 #include "EdGraph/EdGraph.h"
 #include "Engine/Blueprint.h"
 #include "Engine/SimpleConstructionScript.h"
 #include "Engine/SCS_Node.h"
 #include "Headless/K2KnownFunctions.h"
+#include "Headless/K2NodeKeptText.h"
 #include "Headless/GraphText.h"
 #include "Headless/ObjectText.h"
 #include "Headless/ClassRegistration.h"
@@ -60,277 +59,39 @@ namespace Known = UE::K2KnownFunctions;
 // ---------------------------------------------------------------------------------------------
 // Reflection
 // ---------------------------------------------------------------------------------------------
-BEGIN_CLASS(UK2Node, "/Script/BlueprintGraph", CLASS_Abstract)
-END_CLASS
-
-BEGIN_CLASS(UK2Node_EditablePinBase, "/Script/BlueprintGraph", CLASS_Abstract)
-	PROP(bIsEditable, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Event, "/Script/BlueprintGraph")
-	PROP(EventReference, CPF_None, "")
-	PROP(bOverrideFunction, CPF_None, "")
-	PROP(bInternalEvent, CPF_None, "")
-	PROP(CustomFunctionName, CPF_None, "")
-	PROP(FunctionFlags, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_CustomEvent, "/Script/BlueprintGraph")
-	PROP(bCallInEditor, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_ComponentBoundEvent, "/Script/BlueprintGraph")
-	PROP(DelegatePropertyName, CPF_None, "")
-	PROP(DelegateOwnerClass, CPF_None, "")
-	PROP(ComponentPropertyName, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_FunctionTerminator, "/Script/BlueprintGraph", CLASS_Abstract)
-	PROP(FunctionReference, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_FunctionEntry, "/Script/BlueprintGraph")
-	PROP(ExtraFlags, CPF_None, "")
-	PROP(LocalVariables, CPF_None, "")
-	PROP(bEnforceConstCorrectness, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_FunctionResult, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Variable, "/Script/BlueprintGraph", CLASS_Abstract)
-	PROP(VariableReference, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_VariableGet, "/Script/BlueprintGraph")
-	PROP(bIsPureGet, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_VariableSet, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_IfThenElse, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_ExecutionSequence, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_MultiGate, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Knot, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Self, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_CallFunction, "/Script/BlueprintGraph")
-	PROP(bIsPureFunc, CPF_None, "")
-	PROP(bIsConstFunc, CPF_None, "")
-	PROP(bWantsEnumToExecExpansion, CPF_None, "")
-	PROP(bIsInterfaceCall, CPF_None, "")
-	PROP(bIsFinalFunction, CPF_None, "")
-	PROP(bIsBeadFunction, CPF_None, "")
-	PROP(FunctionReference, CPF_None, "")
-	PROP(bDefaultsToPureFunc, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_CommutativeAssociativeBinaryOperator, "/Script/BlueprintGraph")
-	PROP(NumAdditionalInputs, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_PromotableOperator, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Message, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_CallParentFunction, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_CallArrayFunction, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_GetInputAxisKeyValue, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Tunnel, "/Script/BlueprintGraph")
-	PROP(bCanHaveInputs, CPF_None, "")
-	PROP(bCanHaveOutputs, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_MacroInstance, "/Script/BlueprintGraph")
-	PROP(MacroGraphReference, CPF_None, "")
-	PROP(ResolvedWildcardType, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Composite, "/Script/BlueprintGraph")
-	PROP(BoundGraph, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Select, "/Script/BlueprintGraph")
-	PROP(NumOptionPins, CPF_None, "")
-	PROP(IndexPinType, CPF_None, "")
-	PROP(Enum, CPF_None, "")
-	PROP(EnumEntries, CPF_None, "")
-	PROP(EnumEntryFriendlyNames, CPF_None, "")
-	PROP(bReconstructNode, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Switch, "/Script/BlueprintGraph", CLASS_Abstract)
-	PROP(bHasDefaultPin, CPF_None, "")
-	PROP(FunctionName, CPF_None, "")
-	PROP(FunctionClass, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_SwitchInteger, "/Script/BlueprintGraph")
-	PROP(StartIndex, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_SwitchString, "/Script/BlueprintGraph")
-	PROP(PinNames, CPF_None, "")
-	PROP(bIsCaseSensitive, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_SwitchName, "/Script/BlueprintGraph")
-	PROP(PinNames, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_SwitchEnum, "/Script/BlueprintGraph")
-	PROP(Enum, CPF_None, "")
-	PROP(EnumEntries, CPF_None, "")
-	PROP(EnumFriendlyNames, CPF_None, "")
-	PROP(bHasDefaultPinValueChanged, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UGameplayTagsK2Node_SwitchGameplayTag, "/Script/GameplayTagsEditor")
-	PROP(PinNames, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Timeline, "/Script/BlueprintGraph")
-	PROP(TimelineName, CPF_None, "")
-	PROP(bAutoPlay, CPF_None, "")
-	PROP(TimelineGuid, CPF_None, "")
-	PROP(bLoop, CPF_None, "")
-	PROP(bReplicated, CPF_None, "")
-	PROP(bIgnoreTimeDilation, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_BaseMCDelegate, "/Script/BlueprintGraph", CLASS_Abstract)
-	PROP(DelegateReference, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_AddDelegate, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_AssignDelegate, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_RemoveDelegate, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_ClearDelegate, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_CallDelegate, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_CreateDelegate, "/Script/BlueprintGraph")
-	PROP(SelectedFunctionName, CPF_None, "")
-	PROP(SelectedFunctionGuid, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_EnumLiteral, "/Script/BlueprintGraph")
-	PROP(Enum, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_ForEachElementInEnum, "/Script/BlueprintGraph")
-	PROP(Enum, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_StructOperation, "/Script/BlueprintGraph", CLASS_Abstract)
-	PROP(StructType, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_StructMemberSet, "/Script/BlueprintGraph", CLASS_Abstract)
-END_CLASS
-
-BEGIN_CLASS(UK2Node_StructMemberGet, "/Script/BlueprintGraph", CLASS_Abstract)
-END_CLASS
-
-BEGIN_CLASS(UK2Node_MakeStruct, "/Script/BlueprintGraph")
-	PROP(bMadeAfterOverridePinRemoval, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_BreakStruct, "/Script/BlueprintGraph")
-	PROP(bMadeAfterOverridePinRemoval, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_ConstructObjectFromClass, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_SpawnActorFromClass, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_BaseAsyncTask, "/Script/BlueprintGraph")
-	PROP(ProxyFactoryFunctionName, CPF_None, "")
-	PROP(ProxyFactoryClass, CPF_None, "")
-	PROP(ProxyClass, CPF_None, "")
-	PROP(ProxyActivateFunctionName, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_AsyncAction, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_DynamicCast, "/Script/BlueprintGraph")
-	PROP(TargetType, CPF_None, "")
-	PROP(bIsPureCast, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_InputKey, "/Script/BlueprintGraph")
-	PROP(bConsumeInput, CPF_None, "")
-	PROP(bExecuteWhenPaused, CPF_None, "")
-	PROP(bOverrideParentBinding, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_InputAxisKeyEvent, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_InputVectorAxisEvent, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_InputAction, "/Script/BlueprintGraph")
-	PROP(InputActionName, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_InputDebugKey, "/Script/InputBlueprintNodes")
-	PROP(bExecuteWhenPaused, CPF_None, "")
-END_CLASS
 
 // ---------------------------------------------------------------------------------------------
 // Helpers
 // ---------------------------------------------------------------------------------------------
+FString UE::K2NodeKeptText::KeptPropertyText(const UObject* Object, const TCHAR* Name)
+{
+	if (const UE::CoreUObject::FUnknownObjectText* Unknown = UE::CoreUObject::FindUnknownObjectText(Object))
+	{
+		for (const UE::CoreUObject::FObjectTextProperty& Line : Unknown->Properties)
+		{
+			if (Line.Name.Equals(Name, ESearchCase::IgnoreCase))
+			{
+				return Line.Value;
+			}
+		}
+	}
+	return FString();
+}
+
+FString UE::K2NodeKeptText::KeptKeyDisplayName(const UObject* Node, const TCHAR* Name, const TCHAR* Fallback)
+{
+	const FString Key = UE::GraphText::Unquote(KeptPropertyText(Node, Name));
+	return Key.IsEmpty() ? FString(Fallback) : FName::NameToDisplayString(Key, false);
+}
+
 namespace
 {
+	using UE::K2NodeKeptText::KeptKeyDisplayName;
+	using UE::K2NodeKeptText::KeptPropertyText;
+
 	FText Title(const FString& Text)
 	{
 		return FText::FromString(Text);
-	}
-
-	/** A property line this editor kept as text (it names something the editor does not model). */
-	FString KeptPropertyText(const UObject* Object, const TCHAR* Name)
-	{
-		if (const UE::CoreUObject::FUnknownObjectText* Unknown = UE::CoreUObject::FindUnknownObjectText(Object))
-		{
-			for (const UE::CoreUObject::FObjectTextProperty& Line : Unknown->Properties)
-			{
-				if (Line.Name.Equals(Name, ESearchCase::IgnoreCase))
-				{
-					return Line.Value;
-				}
-			}
-		}
-		return FString();
 	}
 
 	/** The name of an object reference kept as text ("EConstantQFFTSizeEnum"). */
@@ -385,13 +146,6 @@ namespace
 	FString EnumNameOf(const UObject* Node, const UEnum* Enum)
 	{
 		return Enum ? Enum->GetName() : KeptReferenceName(Node, TEXT("Enum"));
-	}
-
-	/** A key the node's text held ("SpaceBar"), shown as the editor does ("Space Bar"); Fallback when it held none. */
-	FString KeptKeyDisplayName(const UObject* Node, const TCHAR* Name, const TCHAR* Fallback)
-	{
-		const FString Key = UE::GraphText::Unquote(KeptPropertyText(Node, Name));
-		return Key.IsEmpty() ? FString(Fallback) : FName::NameToDisplayString(Key, false);
 	}
 
 	FText TargetText()
@@ -1481,11 +1235,6 @@ void UK2Node_SwitchEnum::CreateCasePins()
 	}
 }
 
-FText UGameplayTagsK2Node_SwitchGameplayTag::GetNodeTitle(ENodeTitleType::Type TitleType) const
-{
-	return Title(TEXT("Switch on Gameplay Tag"));
-}
-
 // ---------------------------------------------------------------------------------------------
 // Timelines, delegates, enums, structs, spawning, async tasks, casts, input
 // ---------------------------------------------------------------------------------------------
@@ -1622,11 +1371,6 @@ FText UK2Node_InputAxisKeyEvent::GetNodeTitle(ENodeTitleType::Type TitleType) co
 FText UK2Node_InputAction::GetNodeTitle(ENodeTitleType::Type TitleType) const
 {
 	return Title(InputActionName.ToString());
-}
-
-FText UK2Node_InputDebugKey::GetNodeTitle(ENodeTitleType::Type TitleType) const
-{
-	return Title(TEXT("Debug Key ") + KeptKeyDisplayName(this, TEXT("InputKey"), TEXT("?")));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 #include "K2Node.h"
 #include "Engine/MemberReference.h"
+#include "K2Node_CallFunction.generated.h"
 
 namespace UE::K2KnownFunctions
 {
@@ -13,7 +14,7 @@ namespace UE::K2KnownFunctions
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_CallFunction : public UK2Node
 {
-	DECLARE_CLASS(UK2Node_CallFunction, UK2Node)
+	GENERATED_BODY()
 
 public:
 	UK2Node_CallFunction() = default;
@@ -39,7 +40,7 @@ public:
 	UPROPERTY()
 	bool bIsBeadFunction = false;
 
-	/** The function called. */
+	// The function called.
 	UPROPERTY()
 	FMemberReference FunctionReference;
 
