@@ -6,11 +6,6 @@
 #include "Engine/MemberReference.h"
 #include "K2Node_CallFunction.generated.h"
 
-namespace UE::K2KnownFunctions
-{
-	struct FFunctionInfo;
-}
-
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_CallFunction : public UK2Node
 {
@@ -51,8 +46,6 @@ public:
 	void SetFromFunction(const UFunction* Function);
 	/** The function, when this editor has it (native, or a function of a compiled Blueprint). */
 	UFunction* GetTargetFunction() const;
-	/** What this editor knows about a library or engine function it does not model (see K2KnownFunctions.h). */
-	const UE::K2KnownFunctions::FFunctionInfo* GetKnownFunction() const;
 	FName GetFunctionName() const { return FunctionReference.GetMemberName(); }
 	/** The function's name as shown: its display name, else the name made readable. */
 	FText GetUserFacingFunctionName() const;

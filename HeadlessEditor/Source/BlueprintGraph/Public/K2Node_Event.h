@@ -39,6 +39,8 @@ public:
 
 	/** The name of the function the event stands for: CustomFunctionName, else the event reference's member. */
 	FName GetFunctionName() const;
+	/** The engine function the event implements (its parameters are the event's outputs); null for custom events. */
+	UFunction* FindEventSignatureFunction() const;
 	virtual void AllocateDefaultPins() override;
 	virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
 	virtual FText GetTooltipText() const override;

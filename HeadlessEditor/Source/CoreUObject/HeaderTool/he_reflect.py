@@ -753,8 +753,9 @@ class Header:
         self.note_types(head[:name_match.start()])
         params_end = matching(body, paren, "(", ")")
         params = body[paren + 1:params_end - 1]
-        tail = re.match(r"[\s\w]*?(?:=\s*0\s*)?(;|\{|PURE_VIRTUAL)", body[params_end:])
-        has_body = bool(tail and tail.group(1) == "{")
+        tail = re.match(r"([\s\w]*?)(?:=\s*0\s*)?(;|\{|PURE_VIRTUAL)", body[params_end:])
+        has_body = bool(tail and tail.group(2) == "{")
+        is_const = bool(tail and re.search(r"\bconst\b", tail.group(1)))
         lowered = [w.lower() for w in words]
         is_event = "blueprintimplementableevent" in lowered or "blueprintnativeevent" in lowered
         flags = ["FUNC_%s" % access.capitalize()]
@@ -777,6 +778,9 @@ class Header:
                     flags += ["FUNC_BlueprintCallable", "FUNC_BlueprintPure"]
             else:
                 self.warn(offset + match.start(), "%s: UFUNCTION specifier '%s' is not known to this tool (left out)" % (name, key))
+        # A const BlueprintCallable function is pure unless it says BlueprintPure = false.
+        if is_const and "FUNC_BlueprintCallable" in flags and not any(k.lower() == "blueprintpure" for k, _ in keyed):
+            flags.append("FUNC_BlueprintPure")
         out_meta += meta
         param_names = []
         param_specs = []
@@ -1022,7 +1026,9 @@ class Header:
             for word in info["words"]:
                 if word.lower() == "blueprinttype":
                     meta.append(("BlueprintType", "true"))
-                elif word.lower() not in ("atomic", "immutable", "noexport"):
+                elif word.lower() == "blueprintinternaluseonly":
+                    meta.append(("BlueprintInternalUseOnly", "true"))
+                elif word.lower() not in ("atomic", "immutable", "noexport", "blueprintable"):
                     self.warn(info["index"], "%s: USTRUCT specifier '%s' is not known to this tool (left out)" % (info["name"], word))
             meta += [(k, unquote(v)) for k, v in info["keyed"]] + info["meta"]
             if info["tooltip"] and not has_meta(meta, "ToolTip"):

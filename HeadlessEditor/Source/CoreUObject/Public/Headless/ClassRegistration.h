@@ -134,6 +134,7 @@ namespace UE::CoreUObject::Private
 	template <typename T>
 	struct TIsTScriptInterface<TScriptInterface<T>> : std::true_type
 	{
+		using InterfaceType = T;
 	};
 
 	template <typename T>
@@ -610,6 +611,14 @@ namespace UE::CoreUObject
 		{
 			Result = new FDoubleProperty(Owner, Name, RF_Public);
 		}
+		else if constexpr (std::is_enum_v<T> && std::is_convertible_v<T, int64>)
+		{
+			// An unscoped enum (a plain enum or a namespaced enum's Type) is a byte of the enum, as
+			// the engine reflects such parameters (members of these types are written TEnumAsByte<>).
+			FByteProperty* ByteProp = new FByteProperty(Owner, Name, RF_Public);
+			ByteProp->Enum = StaticEnum<T>();
+			Result = ByteProp;
+		}
 		else if constexpr (std::is_enum_v<T>)
 		{
 			FEnumProperty* EnumProp = new FEnumProperty(Owner, Name, RF_Public, StaticEnum<T>());
@@ -680,7 +689,11 @@ namespace UE::CoreUObject
 			Result = new FWeakObjectProperty(Owner, Name, RF_Public, TIsTWeakObjectPtr<T>::ObjectType::StaticClass());
 			Flags |= CPF_UObjectWrapper;
 		}
-		else if constexpr (std::is_same_v<T, FScriptInterface> || TIsTScriptInterface<T>::value)
+		else if constexpr (TIsTScriptInterface<T>::value)
+		{
+			Result = new FInterfaceProperty(Owner, Name, RF_Public, TIsTScriptInterface<T>::InterfaceType::UClassType::StaticClass());
+		}
+		else if constexpr (std::is_same_v<T, FScriptInterface>)
 		{
 			Result = new FInterfaceProperty(Owner, Name, RF_Public);
 		}

@@ -436,6 +436,10 @@ HE_DECLARE_BASE_STRUCTURE(FGuid)
 #include "Misc/DateTime.h"
 HE_DECLARE_BASE_STRUCTURE(FDateTime)
 #endif
+#if __has_include("Misc/Timespan.h")
+#include "Misc/Timespan.h"
+HE_DECLARE_BASE_STRUCTURE(FTimespan)
+#endif
 
 template <>
 struct TBaseStructure<FSoftObjectPath>

@@ -5,6 +5,18 @@
 #include "Components/SceneComponent.h"
 #include "AudioComponent.generated.h"
 
+// The play state of an audio component.
+UENUM(BlueprintType)
+enum class EAudioComponentPlayState : uint8
+{
+	Playing,
+	Stopped,
+	Paused,
+	FadingIn,
+	FadingOut,
+	Count UMETA(Hidden),
+};
+
 class USoundBase;
 
 /** AudioComponent is used to play a Sound */

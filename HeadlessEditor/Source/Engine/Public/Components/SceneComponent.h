@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/HitResult.h"
 #include "SceneComponent.generated.h"
 
 /** A component that has a transform and supports attachment. */
@@ -88,4 +89,16 @@ public:
 	UFUNCTION(BlueprintCallable, Category = Rendering)
 	void SetHiddenInGame(bool NewHidden, bool bPropagateToChildren = false);
 	void SetMobility(EComponentMobility::Type NewMobility) { Mobility = NewMobility; }
+
+	UFUNCTION(BlueprintCallable, meta = (DisplayName = "SetRelativeLocation", ScriptName = "SetRelativeLocation", AdvancedDisplay = "bSweep,SweepHitResult,bTeleport"), Category = "Utilities|Transformation")
+	void K2_SetRelativeLocation(FVector NewLocation, bool bSweep, FHitResult& SweepHitResult, bool bTeleport);
+
+	UFUNCTION(BlueprintCallable, meta = (DisplayName = "SetRelativeRotation", ScriptName = "SetRelativeRotation", AdvancedDisplay = "bSweep,SweepHitResult,bTeleport"), Category = "Utilities|Transformation")
+	void K2_SetRelativeRotation(FRotator NewRotation, bool bSweep, FHitResult& SweepHitResult, bool bTeleport);
+
+	UFUNCTION(BlueprintCallable, meta = (DisplayName = "AddRelativeRotation", ScriptName = "AddRelativeRotation", AdvancedDisplay = "bSweep,SweepHitResult,bTeleport"), Category = "Utilities|Transformation")
+	void K2_AddRelativeRotation(FRotator DeltaRotation, bool bSweep, FHitResult& SweepHitResult, bool bTeleport);
+
+	UFUNCTION(BlueprintCallable, meta = (DisplayName = "GetWorldLocation", ScriptName = "GetWorldLocation", Keywords = "position"), Category = "Utilities|Transformation")
+	FVector K2_GetComponentLocation() const;
 };
