@@ -296,9 +296,9 @@ TEST(EditorUtils, RefreshKeepsLinksAndPinsItCannotRebuild)
 {
 	UBlueprint* Blueprint = MakeBlueprint(TEXT("BP_Refresh"));
 	UEdGraph* Graph = FindGraph(Blueprint, TEXT("EventGraph"));
-	// A corpus call of a function this editor does not model, linked to a branch.
+	// A corpus call, made a call of a plug-in's function this editor does not have, linked to a branch.
 	TSet<UEdGraphNode*> Imported;
-	FEdGraphUtilities::ImportNodesFromText(Graph, ReadCorpusSample("nodeAddLocalNavigationGridForBox"), Imported);
+	FEdGraphUtilities::ImportNodesFromText(Graph, ReadCorpusSample("nodeAddLocalNavigationGridForBox").Replace(TEXT("/Script/AIModule.NavLocalGridManager"), TEXT("/Script/NotLoadedPlugin.GridLibrary")), Imported);
 	FEdGraphUtilities::ImportNodesFromText(Graph, ReadCorpusSample("stringInputTest"), Imported);
 	UK2Node_IfThenElse* Branch = AddNode<UK2Node_IfThenElse>(Graph);
 	UK2Node_CallFunction* Print = Cast<UK2Node_CallFunction>(Graph->Nodes[1]);

@@ -403,6 +403,9 @@ NAMED_VECTORS = {"ZeroVector": (0, 0, 0), "OneVector": (1, 1, 1), "UpVector": (0
                  "ForwardVector": (1, 0, 0), "BackwardVector": (-1, 0, 0), "RightVector": (0, 1, 0), "LeftVector": (0, -1, 0)}
 
 
+NO_DEFAULT = object()
+
+
 def default_text(type_text, expr):
     """The engine's text for a C++ default argument, or None when this tool cannot read it."""
     base = re.sub(r"\bconst\b|&|\bstruct\b|\bclass\b|\benum\b", "", type_text).strip()
@@ -449,6 +452,9 @@ def default_text(type_text, expr):
                 values = [int(_number(a)) for a in args] + ([255] if len(args) == 3 else [])
                 return "(R=%d,G=%d,B=%d,A=%d)" % tuple(values)
             return None
+        if expr in ("FVector::ZeroVector", "FRotator::ZeroRotator"):
+            # The engine records no default for these: the pin keeps its type's default ("0, 0, 0").
+            return NO_DEFAULT
         if base in ("FVector", "FVector3d", "FVector3f"):
             named = re.fullmatch(r"FVector(?:3d|3f)?::(\w+)", expr)
             values = NAMED_VECTORS.get(named.group(1)) if named else None
@@ -821,7 +827,9 @@ class Header:
                 param_specs.append((pname, spec_flags, spec_meta))
             if default is not None:
                 value = default_text(type_text, default)
-                if value is None:
+                if value is NO_DEFAULT:
+                    pass
+                elif value is None:
                     self.warn(offset + match.start(), "%s: the default '%s' of %s is not read by this tool (no CPP_Default_%s)" % (name, default, pname, pname))
                 else:
                     defaults.append(("CPP_Default_" + pname, value))

@@ -813,7 +813,9 @@ namespace UE::CoreUObject
 			using namespace UE::CoreUObject::Private;
 			if constexpr (!std::is_void_v<TReturn>)
 			{
-				FProperty* Ret = CreatePropertyForType<TParamValueType<TReturn>>(Func, FName(TEXT("ReturnValue")), CPF_Parm | CPF_OutParm | CPF_ReturnParm);
+				// A value returned by const reference is flagged as the engine flags it.
+				constexpr EPropertyFlags ByRef = (std::is_lvalue_reference_v<TReturn> && std::is_const_v<std::remove_reference_t<TReturn>>) ? (CPF_ReferenceParm | CPF_ConstParm) : CPF_None;
+				FProperty* Ret = CreatePropertyForType<TParamValueType<TReturn>>(Func, FName(TEXT("ReturnValue")), CPF_Parm | CPF_OutParm | CPF_ReturnParm | ByRef);
 				AddFunctionParam(Func, Ret, TEXT("ReturnValue"));
 			}
 		}
