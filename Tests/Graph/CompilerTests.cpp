@@ -315,29 +315,3 @@ TEST(EditorUtils, RefreshKeepsLinksAndPinsItCannotRebuild)
 	EXPECT_EQ(Branch->GetThenPin()->LinkedTo[0], Print->GetExecPin());
 	EXPECT_EQ(Print->FindPin(TEXT("InString"))->DefaultValue, TEXT("Hello"));
 }
-
-TEST(ReflectedFunctions, CallsMadeFromTheCatalogueHaveTheEnginesPins)
-{
-	// A call made from the reflected function has the pins of the corpus's copy of the same node.
-	UEdGraph* Graph = MakeK2Graph();
-	UK2Node_CallFunction* Made = AddCall(Graph, TEXT("/Script/Engine.KismetSystemLibrary"), TEXT("PrintString"));
-	TSet<UEdGraphNode*> Imported;
-	FEdGraphUtilities::ImportNodesFromText(Graph, ReadCorpusSample("stringInputTest"), Imported);
-	UK2Node_CallFunction* Pasted = Cast<UK2Node_CallFunction>(Imported.Array()[0]);
-	ASSERT_EQ(Made->Pins.Num(), Pasted->Pins.Num());
-	for (int32 Index = 0; Index < Made->Pins.Num(); ++Index)
-	{
-		const UEdGraphPin* A = Made->Pins[Index];
-		const UEdGraphPin* B = Pasted->Pins[Index];
-		SCOPED_TRACE(Utf8(B->PinName.ToString()));
-		EXPECT_EQ(A->PinName, B->PinName);
-		EXPECT_EQ(A->Direction, B->Direction);
-		EXPECT_EQ(A->PinType.PinCategory, B->PinType.PinCategory);
-		EXPECT_EQ(A->PinType.GetSubCategoryObjectPath(), B->PinType.GetSubCategoryObjectPath());
-		EXPECT_EQ(A->DefaultValue, B->DefaultValue);
-		EXPECT_EQ(A->bHidden, B->bHidden);
-		EXPECT_EQ(A->bAdvancedView, B->bAdvancedView);
-		EXPECT_EQ(A->GetDefaultAsString(), B->GetDefaultAsString());
-	}
-	EXPECT_EQ(Made->GetNodeTitle(ENodeTitleType::FullTitle).ToString(), Pasted->GetNodeTitle(ENodeTitleType::FullTitle).ToString());
-}

@@ -15,4 +15,7 @@ public:
 	explicit UK2Node_Message(const FObjectInitializer& ObjectInitializer) : UK2Node_CallFunction(ObjectInitializer) {}
 
 	virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
+	/** The call's pins, executed (a message is never pure) on a target of any object type. */
+	virtual void AllocateDefaultPins() override;
+	virtual bool IsNodePure() const override { return false; }
 };

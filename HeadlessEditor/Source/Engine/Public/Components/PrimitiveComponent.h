@@ -52,7 +52,7 @@ public:
 	UPROPERTY(BlueprintAssignable, Category = "Collision")
 	FComponentEndOverlapSignature OnComponentEndOverlap;
 
-	UFUNCTION(BlueprintCallable, Category = "Collision", meta = (DisplayName = "Line Trace Component", ScriptName = "LineTraceComponent", bTraceComplex = "true", bShowTrace = "false", bPersistentShowTrace = "false", AdvancedDisplay = "bShowTrace,bPersistentShowTrace"))
+	UFUNCTION(BlueprintCallable, Category = "Collision", meta = (DisplayName = "Line Trace Component", ScriptName = "LineTraceComponent", bTraceComplex = "true", bPersistentShowTrace = "false", UnsafeDuringActorConstruction = "true"))
 	bool K2_LineTraceComponent(FVector TraceStart, FVector TraceEnd, bool bTraceComplex, bool bShowTrace, bool bPersistentShowTrace, FVector& HitLocation, FVector& HitNormal, FName& BoneName, FHitResult& OutHit);
 
 	UFUNCTION(BlueprintCallable, Category = "Collision")
