@@ -8,6 +8,7 @@
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/Docking/TabManager.h"
 #include "Framework/Notifications/NotificationManager.h"
+#include "Headless/GameThreadActivity.h"
 #include "Headless/GameThreadQueue.h"
 #include "Headless/HeadlessConfig.h"
 #include "Headless/HttpServerConfig.h"
@@ -94,6 +95,16 @@ namespace HeadlessEditor
 		}
 	}
 
+	FStopWatchdogHooks MakeStopWatchdogHooks()
+	{
+		FStopWatchdogHooks Hooks;
+		Hooks.DescribeActivity = []() { return ToUtf8(GameThreadActivity::Describe()); };
+#if HE_WITH_PYTHONSCRIPTPLUGIN
+		Hooks.RequestInterrupt = []() { return PythonHeadless::RequestInterrupt(); };
+#endif
+		return Hooks;
+	}
+
 	FHeadlessEngine::FHeadlessEngine(const FProgramOptions& InOptions, const std::string& InUprojectFile)
 		: Options(InOptions), UprojectFile(InUprojectFile)
 	{
@@ -122,6 +133,7 @@ namespace HeadlessEditor
 		FPaths::SetProjectFilePath(ToEngine(UprojectFile));
 		FCString::Strncpy(GInternalProjectName, *ToEngine(ProjectName), UE_ARRAY_COUNT(GInternalProjectName));
 		FGameThreadQueue::Get().SetGameThread();
+		const FGameThreadActivityScope Activity(TEXT("start-up"));
 		InitHeadlessConfig();
 		bEngineStarted = true;
 
@@ -191,9 +203,8 @@ namespace HeadlessEditor
 		HeadlessToolMenus::RunStartupCallbacks();
 #endif
 
-		// The router of the Remote Control port always exists, so the ready file can name it.
-		FHttpServerModule::Get().GetHttpRouter(RemoteControlPort);
-		FHttpServerModule::Get().StartAllListeners();
+		// The HTTP listeners were started by whatever starts them in the editor (the Remote Control
+		// web server, when the project enables it and its settings say so); nothing starts them here.
 		for (const FHeadlessHttpListenerInfo& Info : HeadlessHttpServer::GetListeners())
 		{
 			if (Info.State == EHeadlessHttpListenerState::BindFailed)
@@ -290,6 +301,7 @@ namespace HeadlessEditor
 		{
 			return;
 		}
+		const FGameThreadActivityScope Activity(TEXT("shut-down"));
 
 		// Listeners first, so no request reaches a module that is shutting down.
 		if (FModuleManager::Get().IsModuleLoaded(TEXT("HTTPServer")))
