@@ -41,6 +41,13 @@ function(he_generate_reflection TARGET SOURCE_DIR PACKAGE_NAME)
     VERBATIM)
   target_sources(${TARGET} PRIVATE ${outputs})
   target_include_directories(${TARGET} PUBLIC ${out})
+  # A plug-in's headers are also compiled one by one (he_check_plugin_headers): they include their
+  # generated headers too.
+  if(TARGET ${TARGET}HeaderCheck)
+    add_custom_target(${TARGET}Reflection DEPENDS ${outputs})
+    add_dependencies(${TARGET}HeaderCheck ${TARGET}Reflection)
+    target_include_directories(${TARGET}HeaderCheck PRIVATE ${out})
+  endif()
   if(R_RESULT)
     set(${R_RESULT} TRUE PARENT_SCOPE)
   endif()
