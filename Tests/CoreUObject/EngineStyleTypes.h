@@ -90,8 +90,15 @@ public:
 	virtual bool HasStyle(FName Style) const { return Style == TEXT("Loud"); }
 };
 
+/** A plain C++ interface (no UINTERFACE): a base of a reflected class, but no interface it implements. */
+class IStyleNotes
+{
+public:
+	virtual ~IStyleNotes() = default;
+};
+
 UCLASS(BlueprintType)
-class UStyleLibrary : public UBlueprintFunctionLibrary, public IStyleTagged
+class UStyleLibrary : public UBlueprintFunctionLibrary, public IStyleTagged, public IStyleNotes
 {
 	GENERATED_BODY()
 

@@ -323,6 +323,9 @@ TEST(HeaderTool, InterfacesAndTheClassesThatImplementThem)
 	EXPECT_EQ(ParamNames(HasStyle), (TArray<FString>{TEXT("Style"), TEXT("ReturnValue")}));
 	EXPECT_TRUE(UStyleLibrary::StaticClass()->ImplementsInterface(Interface));
 	EXPECT_FALSE(UBlueprintFunctionLibrary::StaticClass()->ImplementsInterface(Interface));
+	// A plain C++ base named like an interface is not one.
+	ASSERT_EQ(UStyleLibrary::StaticClass()->Interfaces.Num(), 1);
+	EXPECT_EQ(UStyleLibrary::StaticClass()->Interfaces[0].Class, Interface);
 }
 
 // --- The tool itself: what it cannot read is an error or a named warning ------------------------
@@ -380,6 +383,7 @@ TEST(HeaderTool, WhatTheToolCannotReadIsReported)
 		{"WideBits", "USTRUCT()\nstruct FWide\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\tuint8 Mode : 2;\n};\n", true, "bit fields wider than one bit"},
 		{"NoName", "UCLASS()\nclass UNoName : public UObject\n{\n\tGENERATED_BODY()\n\tUFUNCTION(BlueprintCallable)\n\tstatic void F(int32);\n};\n", true, "every parameter needs a name"},
 		{"InnerDelegate", "UCLASS()\nclass UInner : public UObject\n{\n\tGENERATED_BODY()\n\tDECLARE_DYNAMIC_DELEGATE(FInside);\n};\n", true, "declare them at file scope"},
+		{"BadMeta", "UCLASS()\nclass UBadMeta : public UObject\n{\n\tGENERATED_BODY()\n\tUFUNCTION(BlueprintCallable, meta = (|Graphs))\n\tstatic void F();\n};\n", true, "UFUNCTION: '|Graphs' is not a specifier or metadata name"},
 		{"Unknown", "UCLASS()\nclass UUnknown : public UObject\n{\n\tGENERATED_BODY()\n\tUPROPERTY(EditAnywhere, Wobbly)\n\tint32 Value;\n};\n", false, "UPROPERTY specifier 'Wobbly' is not known"},
 		{"Default", "UCLASS()\nclass UDefault : public UObject\n{\n\tGENERATED_BODY()\n\tUFUNCTION(BlueprintCallable)\n\tstatic void F(FTransform T = MakeOne());\n};\n", false, "the default 'MakeOne()' of T is not read"},
 		{"Condition", "#if SOME_FEATURE\n#endif\nUENUM()\nenum class ECond : uint8 { A };\n", false, "SOME_FEATURE not known"},
