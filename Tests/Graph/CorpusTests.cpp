@@ -2,8 +2,9 @@
 // nodes, pins and links, matches what the text says (read here with a small independent reader),
 // and survives export followed by import unchanged. Every engine type, function and member a
 // Blueprint sample names resolves to the shape the editor has (pins name the parameters and
-// members they stand for). Samples of other graph kinds (material, Niagara, PCG) are parsed
-// without harm and make no node in a Blueprint graph.
+// members they stand for; calls and events rebuilt from the catalogue have the sample's pins).
+// Samples of other graph kinds (material, Niagara, PCG) are parsed without harm and make no node
+// in a Blueprint graph. What a paste cannot make or resolve is logged and counted.
 // Boost first: the engine headers define a macro named check.
 #include <boost/json.hpp>
 
