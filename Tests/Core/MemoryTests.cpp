@@ -417,3 +417,99 @@ TEST(FMemory, EnvironmentSwitchesToTheSystemAllocator)
 	ASSERT_EQ(waitpid(Child, &Status, 0), Child);
 	EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "the run with HE_MALLOC=system failed";
 }
+
+TEST(FMemory, RegionCutsSmallBlocksAndTakesThemBackFromAnyThread)
+{
+	using UE::Core::Private::FScopedBlockRegion;
+	using UE::Core::Private::IsRegionBlock;
+	constexpr uintptr_t ChunkMask = ~uintptr_t(64 * 1024 - 1);
+
+	void* Outside = FMemory::Malloc(32);
+	EXPECT_FALSE(IsRegionBlock(Outside));
+	FMemory::Free(Outside);
+
+	std::vector<void*> Blocks;
+	std::set<uintptr_t> Chunks;
+	void* Big = nullptr;
+	void* Aligned = nullptr;
+	{
+		FScopedBlockRegion Region;
+		for (int32 Index = 0; Index < 3000; ++Index)
+		{
+			const SIZE_T Size = 1 + (Index * 37) % 200;
+			void* Block = FMemory::Malloc(Size);
+			ASSERT_TRUE(IsRegionBlock(Block)) << Index;
+			EXPECT_TRUE(IsAligned(Block, 16));
+			EXPECT_EQ(FMemory::GetAllocSize(Block), Size);
+			Fill(Block, Size, static_cast<uint8>(Index));
+			Blocks.push_back(Block);
+			Chunks.insert(reinterpret_cast<uintptr_t>(Block) & ChunkMask);
+		}
+		Big = FMemory::Malloc(64 * 1024);
+		Aligned = FMemory::Malloc(64, 64);
+		EXPECT_FALSE(IsRegionBlock(Big));
+		EXPECT_FALSE(IsRegionBlock(Aligned));
+
+		// The last block grows where it is; an earlier one moves, keeping its contents.
+		void* Last = FMemory::Malloc(40);
+		Fill(Last, 40, 9);
+		EXPECT_EQ(FMemory::Realloc(Last, 400), Last);
+		EXPECT_TRUE(HasPattern(Last, 40, 9));
+		EXPECT_EQ(FMemory::Realloc(Last, 8), Last);
+		EXPECT_EQ(FMemory::GetAllocSize(Last), 8u);
+		Blocks.push_back(Last);
+		const SIZE_T FirstSize = FMemory::GetAllocSize(Blocks[0]);
+		Blocks[0] = FMemory::Realloc(Blocks[0], 1000);
+		EXPECT_TRUE(HasPattern(Blocks[0], FirstSize, 0));
+	}
+	EXPECT_GT(Chunks.size(), 1u);
+	Blocks[1] = FMemory::Realloc(Blocks[1], 8000);
+	EXPECT_FALSE(IsRegionBlock(Blocks[1])) << "a block grown past the region's largest leaves it";
+	FMemory::Free(Big);
+	FMemory::Free(Aligned);
+	for (size_t Index = 2; Index + 1 < Blocks.size(); ++Index)
+	{
+		EXPECT_TRUE(HasPattern(Blocks[Index], (1 + (Index * 37) % 200), static_cast<uint8>(Index))) << Index;
+	}
+
+	// Half the blocks are freed on another thread, the rest here; the emptied chunks are used again.
+	std::thread Other([&Blocks] {
+		for (size_t Index = 0; Index < Blocks.size(); Index += 2)
+		{
+			FMemory::Free(Blocks[Index]);
+		}
+	});
+	Other.join();
+	for (size_t Index = 1; Index < Blocks.size(); Index += 2)
+	{
+		FMemory::Free(Blocks[Index]);
+	}
+	FScopedBlockRegion Region;
+	bool bReused = false;
+	std::vector<void*> Again;
+	for (int32 Index = 0; Index < 3000; ++Index)
+	{
+		Again.push_back(FMemory::Malloc(100));
+		bReused |= Chunks.count(reinterpret_cast<uintptr_t>(Again.back()) & ChunkMask) > 0;
+	}
+	EXPECT_TRUE(bReused);
+	for (void* Block : Again)
+	{
+		FMemory::Free(Block);
+	}
+}
+
+TEST(FMemoryDeathTest, RegionBlockFreedTwiceStopsTheProgram)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_DEATH(
+		{
+			UE::Core::Private::FScopedBlockRegion Region;
+			void* Keep = FMemory::Malloc(16);
+			void* Block = FMemory::Malloc(16);
+			FMemory::Free(Block);
+			FMemory::Free(Block);
+			FMemory::Free(Keep);
+		},
+		"freed twice|use-after-poison");
+}

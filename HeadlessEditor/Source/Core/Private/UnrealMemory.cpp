@@ -18,6 +18,7 @@
 // Sanitizer builds leave all of this out (the sanitizer must see every allocation), and the
 // environment variable HE_MALLOC=system switches it off at start (for valgrind or heap profilers).
 #include "HAL/UnrealMemory.h"
+#include "BlockRegion.h"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -26,6 +27,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+namespace Region = UE::Core::Private::Region;
 
 #ifndef HE_BINNED_MALLOC
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -886,6 +889,10 @@ namespace
 
 void* FMemory::Malloc(SIZE_T Count, uint32 Alignment)
 {
+	if (void* Block = Region::TryMalloc(Count, Alignment))
+	{
+		return Block;
+	}
 	if (void* Block = TryBinnedMalloc(Count, Alignment))
 	{
 		return Block;
@@ -910,6 +917,10 @@ void* FMemory::Realloc(void* Original, SIZE_T Count, uint32 Alignment)
 	{
 		Free(Original);
 		return nullptr;
+	}
+	if (Region::Owns(Original))
+	{
+		return Region::ResizeBlock(Original, Count, Alignment);
 	}
 	if (const SIZE_T Mapped = LargeSize(Original))
 	{
@@ -958,6 +969,10 @@ void FMemory::Free(void* Original)
 	{
 		BinnedFree(Original);
 	}
+	else if (Region::Owns(Original))
+	{
+		Region::FreeBlock(Original);
+	}
 	else if (!LargeFree(Original))
 	{
 		std::free(Original);
@@ -973,6 +988,10 @@ SIZE_T FMemory::GetAllocSize(void* Original)
 	if (IsInRegion(Original))
 	{
 		return ClassSizes[ClassOfBlock(Original)];
+	}
+	if (Region::Owns(Original))
+	{
+		return Region::SizeOf(Original);
 	}
 	if (const SIZE_T Mapped = LargeSize(Original))
 	{
@@ -997,6 +1016,10 @@ namespace
 {
 	void* OperatorNew(std::size_t Size)
 	{
+		if (void* Block = Region::TryMalloc(Size, MIN_ALIGNMENT))
+		{
+			return Block;
+		}
 		if (void* Block = TryBinnedMalloc(Size, MIN_ALIGNMENT))
 		{
 			return Block;
@@ -1107,6 +1130,10 @@ void operator delete[](void* Ptr, std::align_val_t, const std::nothrow_t&) noexc
 
 void* FMemory::Malloc(SIZE_T Count, uint32 Alignment)
 {
+	if (void* Block = Region::TryMalloc(Count, Alignment))
+	{
+		return Block;
+	}
 	return SystemAlloc(Count, Alignment);
 }
 
@@ -1114,23 +1141,36 @@ void* FMemory::Realloc(void* Original, SIZE_T Count, uint32 Alignment)
 {
 	if (Count == 0)
 	{
-		std::free(Original);
+		Free(Original);
 		return nullptr;
 	}
 	if (!Original)
 	{
 		return Malloc(Count, Alignment);
 	}
+	if (Region::Owns(Original))
+	{
+		return Region::ResizeBlock(Original, Count, Alignment);
+	}
 	return SystemResize(Original, Count, Alignment);
 }
 
 void FMemory::Free(void* Original)
 {
+	if (Region::Owns(Original))
+	{
+		Region::FreeBlock(Original);
+		return;
+	}
 	std::free(Original);
 }
 
 SIZE_T FMemory::GetAllocSize(void* Original)
 {
+	if (Original && Region::Owns(Original))
+	{
+		return Region::SizeOf(Original);
+	}
 	return Original ? malloc_usable_size(Original) : 0;
 }
 
@@ -1145,3 +1185,8 @@ bool UE::Core::Private::IsBinnedMallocBlock(const void*)
 }
 
 #endif // HE_BINNED_MALLOC
+
+bool UE::Core::Private::IsRegionBlock(const void* Ptr)
+{
+	return Ptr && UE::Core::Private::Region::Owns(Ptr);
+}
