@@ -55,6 +55,63 @@ namespace
 	{
 		return reinterpret_cast<uintptr_t>(Ptr) % Alignment == 0;
 	}
+
+	/**
+	 * Rounds of: allocate PerRound blocks (sizes from SizeOf(Round, Index)), each filled with its own
+	 * pattern; check that no two live blocks share a byte and each keeps its pattern; free the ones
+	 * Release(Round, Index) picks (so free lists interleave with live blocks). The rest is freed last.
+	 */
+	template <typename SizeFunction, typename ReleaseFunction>
+	void ChurnBlocks(int32 Rounds, int32 PerRound, SizeFunction SizeOf, ReleaseFunction Release)
+	{
+		struct FLive
+		{
+			uint8* Block;
+			SIZE_T Size;
+			uint8 Seed;
+		};
+		std::vector<FLive> Live;
+		for (int32 Round = 0; Round < Rounds; ++Round)
+		{
+			for (int32 Index = 0; Index < PerRound; ++Index)
+			{
+				const SIZE_T Size = SizeOf(Round, Index);
+				uint8* Block = static_cast<uint8*>(FMemory::Malloc(Size));
+				const uint8 Seed = static_cast<uint8>(Index + Round * 16);
+				Fill(Block, Size, Seed);
+				Live.push_back({Block, Size, Seed});
+			}
+			std::vector<std::pair<uintptr_t, uintptr_t>> Ranges;
+			for (const FLive& Item : Live)
+			{
+				Ranges.emplace_back(reinterpret_cast<uintptr_t>(Item.Block), reinterpret_cast<uintptr_t>(Item.Block) + Item.Size);
+			}
+			std::sort(Ranges.begin(), Ranges.end());
+			for (size_t Index = 1; Index < Ranges.size(); ++Index)
+			{
+				ASSERT_LE(Ranges[Index - 1].second, Ranges[Index].first) << "two live blocks overlap";
+			}
+			std::vector<FLive> Kept;
+			for (size_t Index = 0; Index < Live.size(); ++Index)
+			{
+				ASSERT_TRUE(HasPattern(Live[Index].Block, Live[Index].Size, Live[Index].Seed));
+				if (Release(Round, Index))
+				{
+					FMemory::Free(Live[Index].Block);
+				}
+				else
+				{
+					Kept.push_back(Live[Index]);
+				}
+			}
+			Live = std::move(Kept);
+		}
+		for (const FLive& Item : Live)
+		{
+			EXPECT_TRUE(HasPattern(Item.Block, Item.Size, Item.Seed));
+			FMemory::Free(Item.Block);
+		}
+	}
 }
 
 TEST(FMemory, SizesAndAlignments)
@@ -85,57 +142,9 @@ TEST(FMemory, SizesAndAlignments)
 
 TEST(FMemory, LiveBlocksNeverOverlap)
 {
-	// Many blocks of a few sizes at once, freed in an interleaved order and taken again: no two
-	// live blocks may share a byte, and each keeps what was written into it.
-	struct FLive
-	{
-		uint8* Block;
-		SIZE_T Size;
-		uint8 Seed;
-	};
-	std::vector<FLive> Live;
+	// Many blocks of a few sizes at once, every other one freed and the sizes taken again.
 	const SIZE_T Sizes[] = {16, 24, 64, 200, 1024, 9000};
-	for (int32 Round = 0; Round < 3; ++Round)
-	{
-		for (int32 Index = 0; Index < 6000; ++Index)
-		{
-			const SIZE_T Size = Sizes[Index % 6];
-			uint8* Block = static_cast<uint8*>(FMemory::Malloc(Size));
-			const uint8 Seed = static_cast<uint8>(Index + Round);
-			Fill(Block, Size, Seed);
-			Live.push_back({Block, Size, Seed});
-		}
-		std::vector<std::pair<uintptr_t, uintptr_t>> Ranges;
-		for (const FLive& Item : Live)
-		{
-			Ranges.emplace_back(reinterpret_cast<uintptr_t>(Item.Block), reinterpret_cast<uintptr_t>(Item.Block) + Item.Size);
-		}
-		std::sort(Ranges.begin(), Ranges.end());
-		for (size_t Index = 1; Index < Ranges.size(); ++Index)
-		{
-			ASSERT_LE(Ranges[Index - 1].second, Ranges[Index].first) << "two live blocks overlap";
-		}
-		// Free every other block (so the free lists interleave with live blocks).
-		std::vector<FLive> Kept;
-		for (size_t Index = 0; Index < Live.size(); ++Index)
-		{
-			ASSERT_TRUE(HasPattern(Live[Index].Block, Live[Index].Size, Live[Index].Seed));
-			if (Index % 2 == 0)
-			{
-				FMemory::Free(Live[Index].Block);
-			}
-			else
-			{
-				Kept.push_back(Live[Index]);
-			}
-		}
-		Live = std::move(Kept);
-	}
-	for (const FLive& Item : Live)
-	{
-		EXPECT_TRUE(HasPattern(Item.Block, Item.Size, Item.Seed));
-		FMemory::Free(Item.Block);
-	}
+	ChurnBlocks(3, 6000, [&Sizes](int32, int32 Index) { return Sizes[Index % 6]; }, [](int32, size_t Index) { return Index % 2 == 0; });
 }
 
 TEST(FMemory, ReallocKeepsTheContents)
@@ -164,6 +173,29 @@ TEST(FMemory, ReallocKeepsTheContents)
 	EXPECT_EQ(FMemory::Realloc(nullptr, 0), nullptr);
 }
 
+TEST(FMemory, LargeBlocksKeepTheirContentsAndNeverOverlap)
+{
+	// Blocks of megabytes: grown and shrunk in place or moved, freed out of order and taken again
+	// (freed large blocks may be kept and handed out again), several alive at once.
+	const SIZE_T Steps[] = {1 << 20, 3 << 20, 9 << 20, 5 << 20, (2 << 20) + 1, 40 << 20, 100000, 6 << 20};
+	void* Grown = FMemory::Malloc(1000);
+	Fill(Grown, 1000, 5);
+	SIZE_T Kept = 1000;
+	for (const SIZE_T Size : Steps)
+	{
+		Grown = FMemory::Realloc(Grown, Size);
+		ASSERT_TRUE(HasPattern(Grown, Kept < Size ? Kept : Size, 5)) << "after Realloc to " << Size;
+		ASSERT_GE(FMemory::GetAllocSize(Grown), Size);
+		Fill(Grown, Size, 5);
+		Kept = Size;
+	}
+	FMemory::Free(Grown);
+
+	ChurnBlocks(4, 6,
+		[](int32 Round, int32 Index) { return (SIZE_T(2 + (Index * 5 + Round) % 11) << 20) + static_cast<SIZE_T>(Index) * 4096; },
+		[](int32 Round, size_t Index) { return (Index + static_cast<size_t>(Round)) % 3 != 0; });
+}
+
 TEST(FMemory, TakesBlocksOfTheSystemAllocator)
 {
 	// Blocks that came from malloc (a C library, strdup, ...) may be resized and freed by FMemory.
@@ -176,6 +208,23 @@ TEST(FMemory, TakesBlocksOfTheSystemAllocator)
 	ASSERT_TRUE(HasPattern(Block, 40, 9));
 	FMemory::Free(Block);
 	FMemory::Free(std::malloc(100));
+	// System blocks that start where a large block of FMemory could start are still system blocks.
+	for (const SIZE_T Size : {SIZE_T(4) << 20, SIZE_T(2) << 20})
+	{
+		void* Aligned = std::aligned_alloc(SIZE_T(2) << 20, Size);
+		ASSERT_NE(Aligned, nullptr);
+		Fill(Aligned, 64, 3);
+		EXPECT_GE(FMemory::GetAllocSize(Aligned), Size);
+		Aligned = FMemory::Realloc(Aligned, Size + 100);
+		ASSERT_TRUE(HasPattern(Aligned, 64, 3));
+		FMemory::Free(Aligned);
+	}
+	// A system block grown to megabytes keeps its contents.
+	void* Growing = std::malloc(5000);
+	Fill(Growing, 5000, 4);
+	Growing = FMemory::Realloc(Growing, SIZE_T(5) << 20);
+	EXPECT_TRUE(HasPattern(Growing, 5000, 4));
+	FMemory::Free(Growing);
 }
 
 TEST(FMemory, OperatorNewUsesTheSameAllocator)
@@ -367,4 +416,100 @@ TEST(FMemory, EnvironmentSwitchesToTheSystemAllocator)
 	int Status = 0;
 	ASSERT_EQ(waitpid(Child, &Status, 0), Child);
 	EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "the run with HE_MALLOC=system failed";
+}
+
+TEST(FMemory, RegionCutsSmallBlocksAndTakesThemBackFromAnyThread)
+{
+	using UE::Core::Private::FScopedBlockRegion;
+	using UE::Core::Private::IsRegionBlock;
+	constexpr uintptr_t ChunkMask = ~uintptr_t(64 * 1024 - 1);
+
+	void* Outside = FMemory::Malloc(32);
+	EXPECT_FALSE(IsRegionBlock(Outside));
+	FMemory::Free(Outside);
+
+	std::vector<void*> Blocks;
+	std::set<uintptr_t> Chunks;
+	void* Big = nullptr;
+	void* Aligned = nullptr;
+	{
+		FScopedBlockRegion Region;
+		for (int32 Index = 0; Index < 3000; ++Index)
+		{
+			const SIZE_T Size = 1 + (Index * 37) % 200;
+			void* Block = FMemory::Malloc(Size);
+			ASSERT_TRUE(IsRegionBlock(Block)) << Index;
+			EXPECT_TRUE(IsAligned(Block, 16));
+			EXPECT_EQ(FMemory::GetAllocSize(Block), Size);
+			Fill(Block, Size, static_cast<uint8>(Index));
+			Blocks.push_back(Block);
+			Chunks.insert(reinterpret_cast<uintptr_t>(Block) & ChunkMask);
+		}
+		Big = FMemory::Malloc(64 * 1024);
+		Aligned = FMemory::Malloc(64, 64);
+		EXPECT_FALSE(IsRegionBlock(Big));
+		EXPECT_FALSE(IsRegionBlock(Aligned));
+
+		// The last block grows where it is; an earlier one moves, keeping its contents.
+		void* Last = FMemory::Malloc(40);
+		Fill(Last, 40, 9);
+		EXPECT_EQ(FMemory::Realloc(Last, 400), Last);
+		EXPECT_TRUE(HasPattern(Last, 40, 9));
+		EXPECT_EQ(FMemory::Realloc(Last, 8), Last);
+		EXPECT_EQ(FMemory::GetAllocSize(Last), 8u);
+		Blocks.push_back(Last);
+		const SIZE_T FirstSize = FMemory::GetAllocSize(Blocks[0]);
+		Blocks[0] = FMemory::Realloc(Blocks[0], 1000);
+		EXPECT_TRUE(HasPattern(Blocks[0], FirstSize, 0));
+	}
+	EXPECT_GT(Chunks.size(), 1u);
+	Blocks[1] = FMemory::Realloc(Blocks[1], 8000);
+	EXPECT_FALSE(IsRegionBlock(Blocks[1])) << "a block grown past the region's largest leaves it";
+	FMemory::Free(Big);
+	FMemory::Free(Aligned);
+	for (size_t Index = 2; Index + 1 < Blocks.size(); ++Index)
+	{
+		EXPECT_TRUE(HasPattern(Blocks[Index], (1 + (Index * 37) % 200), static_cast<uint8>(Index))) << Index;
+	}
+
+	// Half the blocks are freed on another thread, the rest here; the emptied chunks are used again.
+	std::thread Other([&Blocks] {
+		for (size_t Index = 0; Index < Blocks.size(); Index += 2)
+		{
+			FMemory::Free(Blocks[Index]);
+		}
+	});
+	Other.join();
+	for (size_t Index = 1; Index < Blocks.size(); Index += 2)
+	{
+		FMemory::Free(Blocks[Index]);
+	}
+	FScopedBlockRegion Region;
+	bool bReused = false;
+	std::vector<void*> Again;
+	for (int32 Index = 0; Index < 3000; ++Index)
+	{
+		Again.push_back(FMemory::Malloc(100));
+		bReused |= Chunks.count(reinterpret_cast<uintptr_t>(Again.back()) & ChunkMask) > 0;
+	}
+	EXPECT_TRUE(bReused);
+	for (void* Block : Again)
+	{
+		FMemory::Free(Block);
+	}
+}
+
+TEST(FMemoryDeathTest, RegionBlockFreedTwiceStopsTheProgram)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_DEATH(
+		{
+			UE::Core::Private::FScopedBlockRegion Region;
+			void* Keep = FMemory::Malloc(16);
+			void* Block = FMemory::Malloc(16);
+			FMemory::Free(Block);
+			FMemory::Free(Block);
+			FMemory::Free(Keep);
+		},
+		"freed twice|use-after-poison");
 }

@@ -64,6 +64,49 @@ TEST(StringConv, Utf16EncodingTable)
 	}
 }
 
+// The converters take runs of ASCII in blocks: every case of the tables above, placed at each
+// position of a block (after 0..40 ASCII characters, with 0..17 after it), converts as it does alone.
+TEST(StringConv, SpecialCharactersAtEveryPositionOfABlock)
+{
+	struct FCase
+	{
+		std::u16string Utf16;
+		std::string Utf8;
+	};
+	const FCase Cases[] = {
+		{ u"\u00E9", "\xC3\xA9" },
+		{ u"\u2014", "\xE2\x80\x94" },
+		{ u"\xD83D\xDE00", "\xF0\x9F\x98\x80" },
+		{ u"\xD83D", "\xEF\xBF\xBD" },
+		{ u"\xDE00", "\xEF\xBF\xBD" },
+		{ u"\u007F\u0080\u07FF\u0800\uFFFF", "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF" },
+	};
+	for (const FCase& Case : Cases)
+	{
+		for (int32 Before = 0; Before <= 40; ++Before)
+		{
+			for (int32 After = 0; After <= 17; ++After)
+			{
+				const std::u16string Utf16 = std::u16string((size_t)Before, u'a') + Case.Utf16 + std::u16string((size_t)After, u'z');
+				const std::string Utf8 = std::string((size_t)Before, 'a') + Case.Utf8 + std::string((size_t)After, 'z');
+				const FString Source(Utf16);
+				ASSERT_EQ(ToUtf8Std(Source), Utf8) << Case.Utf8 << " after " << Before << ", before " << After;
+				ASSERT_EQ(UE::Core::Private::TCharToUtf8Length(*Source, Source.Len()), (int32)Utf8.size());
+				// The ASCII prefix first, then the rest: the same bytes, nothing written past them.
+				std::string Pieces(Utf8.size() + 1, '#');
+				const int32 Ascii = UE::Core::Private::TCharToUtf8AsciiPrefix(*Source, Source.Len(), (UTF8CHAR*)Pieces.data());
+				ASSERT_EQ(Ascii, Before + (Case.Utf16[0] < 0x80 ? 1 : 0));
+				UE::Core::Private::TCharToUtf8(*Source + Ascii, Source.Len() - Ascii, (UTF8CHAR*)Pieces.data() + Ascii);
+				ASSERT_EQ(Pieces, Utf8 + "#");
+				if (Case.Utf16 != u"\xD83D" && Case.Utf16 != u"\xDE00")
+				{
+					ASSERT_EQ(ToU16(FromUtf8Std(Utf8)), Utf16) << Case.Utf8 << " after " << Before << ", before " << After;
+				}
+			}
+		}
+	}
+}
+
 TEST(StringConv, RoundTripsEveryCodePointClass)
 {
 	// One character of each UTF-8 length, plus the edges of the BMP and of Unicode.

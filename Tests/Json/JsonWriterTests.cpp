@@ -10,6 +10,8 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <thread>
 
 using namespace JsonTest;
 
@@ -341,6 +343,115 @@ TEST(JsonWriter, CloseAppendsToTheTargetAndReportsMisuse)
 		Case.Write(*Writer);
 		EXPECT_FALSE(Writer->Close()) << Case.Name;
 	}
+}
+
+// Writers keep the room they wrote into for the thread's next writer: writers open at the same time,
+// one after another (long, then short), dropped without Close, or moved to another thread must each
+// give exactly their own text.
+TEST(JsonWriter, WritersOnOneThreadAndAcrossThreads)
+{
+	using FCompactWriter = TJsonWriter<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>;
+	const auto WriteStrings = [](FCompactWriter& Writer, const char* Prefix, int32 Count)
+	{
+		std::string Expected = "[";
+		Writer.WriteArrayStart();
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			const std::string Item = std::string(Prefix) + std::to_string(Index);
+			Writer.WriteValue(Str(Item.c_str()));
+			Expected += (Index ? ",\"" : "\"") + Item + "\"";
+		}
+		Writer.WriteArrayEnd();
+		return Expected + "]";
+	};
+
+	// Two at once, their calls interleaved; the first grows far past its first room.
+	FString LongText;
+	FString ShortText;
+	auto Long = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&LongText);
+	auto Short = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&ShortText);
+	Long->WriteArrayStart();
+	Short->WriteArrayStart();
+	std::string LongExpected = "[";
+	for (int32 Index = 0; Index < 20000; ++Index)
+	{
+		Long->WriteValue(Index);
+		LongExpected += (Index ? "," : "") + std::to_string(Index);
+		if (Index % 5000 == 0)
+		{
+			Short->WriteValue(TEXT("s"));
+		}
+	}
+	Long->WriteArrayEnd();
+	Short->WriteArrayEnd();
+	EXPECT_TRUE(Short->Close());
+	EXPECT_TRUE(Long->Close());
+	EXPECT_EQ(Utf8(LongText), LongExpected + "]");
+	EXPECT_EQ(Utf8(ShortText), "[\"s\",\"s\",\"s\",\"s\"]");
+
+	// One after another: a short text after a long one, and after a writer dropped unclosed.
+	{
+		FString Dropped;
+		auto Unclosed = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Dropped);
+		WriteStrings(*Unclosed, "dropped", 3000);
+	}
+	for (const int32 Count : {30000, 2, 0, 500})
+	{
+		FString Text;
+		auto Writer = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Text);
+		const std::string Expected = WriteStrings(*Writer, "item", Count);
+		EXPECT_TRUE(Writer->Close());
+		EXPECT_EQ(Utf8(Text), Expected);
+		EXPECT_EQ(Text.Len(), static_cast<int32>(Expected.size()));
+		EXPECT_EQ((*Text)[Text.Len()], TCHAR(0));
+	}
+
+	// A text bigger than the room a thread keeps (64 MiB) arrives whole too, and the next writer is
+	// not disturbed by it.
+	{
+		const FString Huge = FString::ChrN(33600000, TEXT('x'));
+		FString Text;
+		auto Writer = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Text);
+		Writer->WriteArrayStart();
+		Writer->WriteValue(Huge);
+		Writer->WriteArrayEnd();
+		EXPECT_TRUE(Writer->Close());
+		ASSERT_EQ(Text.Len(), Huge.Len() + 4);
+		EXPECT_TRUE(Text.StartsWith(TEXT("[\"xx")) && Text.EndsWith(TEXT("xx\"]")));
+		EXPECT_EQ((*Text)[Text.Len()], TCHAR(0));
+		FString After;
+		auto Next = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&After);
+		const std::string Expected = WriteStrings(*Next, "n", 3);
+		EXPECT_TRUE(Next->Close());
+		EXPECT_EQ(Utf8(After), Expected);
+	}
+
+	// Begun on this thread, finished and dropped on another while this one keeps writing.
+	FString Moved;
+	TSharedPtr<FCompactWriter> Traveller = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Moved);
+	Traveller->WriteArrayStart();
+	Traveller->WriteValue(TEXT("here"));
+	std::string Elsewhere;
+	std::thread Other([&Traveller, &Elsewhere, &WriteStrings]()
+	{
+		Traveller->WriteValue(TEXT("there"));
+		Traveller->WriteArrayEnd();
+		Traveller->Close();
+		Traveller.Reset();
+		FString Local;
+		auto Writer = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Local);
+		const std::string Expected = WriteStrings(*Writer, "t", 4000);
+		Writer->Close();
+		Elsewhere = Utf8(Local) == Expected ? "same" : Utf8(Local);
+	});
+	FString Meanwhile;
+	auto Here = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Meanwhile);
+	const std::string HereExpected = WriteStrings(*Here, "h", 4000);
+	Other.join();
+	EXPECT_TRUE(Here->Close());
+	EXPECT_EQ(Utf8(Meanwhile), HereExpected);
+	EXPECT_EQ(Utf8(Moved), "[\"here\",\"there\"]");
+	EXPECT_EQ(Elsewhere, "same");
 }
 
 TEST(JsonWriter, InitialIndentShiftsPrettyText)

@@ -15,37 +15,62 @@
 
 namespace HeBench
 {
-	/** Prints as the console reporter does and keeps each run's real time per iteration, in seconds. */
+	/**
+	 * Prints as the console reporter does and keeps each run's real time per iteration, in seconds;
+	 * for a case run with repetitions, the median of the repetitions.
+	 */
 	class FRatioReporter : public benchmark::ConsoleReporter
 	{
 	public:
-		/** Keyed by "BM_Name/Arg": the options after the argument (min_time, iterations) are cut off. */
+		/** Keyed by "BM_Name/Arg": the options after the argument (min_time, iterations, repeats) are cut off. */
 		std::map<std::string, double> Seconds;
+		/** The median over the repetitions, for cases that repeat; same keys. */
+		std::map<std::string, double> Medians;
 
 		void ReportRuns(const std::vector<Run>& Runs) override
 		{
 			for (const Run& Result : Runs)
 			{
-				if (!Result.error_occurred && Result.iterations > 0 && Result.run_type == Run::RT_Iteration)
+				if (Result.error_occurred || Result.iterations <= 0)
 				{
-					std::string Name = Result.benchmark_name();
-					const size_t Arg = Name.find('/');
-					const size_t Options = Arg == std::string::npos ? std::string::npos : Name.find('/', Arg + 1);
-					if (Options != std::string::npos)
-					{
-						Name.resize(Options);
-					}
-					Seconds[Name] = Result.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Result.time_unit);
+					continue;
+				}
+				const double Time = Result.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Result.time_unit);
+				if (Result.run_type == Run::RT_Iteration)
+				{
+					Seconds[CaseName(Result)] = Time;
+				}
+				else if (Result.aggregate_name == "median")
+				{
+					Medians[CaseName(Result)] = Time;
 				}
 			}
 			ConsoleReporter::ReportRuns(Runs);
 		}
 
-		/** The seconds of run Name ("BM_Name/Arg"); -1 when it did not run or failed. */
+		/** The seconds of run Name ("BM_Name/Arg"), the median when it repeated; -1 when it did not run or failed. */
 		double Get(const std::string& Name) const
 		{
+			const auto Median = Medians.find(Name);
+			if (Median != Medians.end())
+			{
+				return Median->second;
+			}
 			const auto Found = Seconds.find(Name);
 			return Found == Seconds.end() ? -1.0 : Found->second;
+		}
+
+	private:
+		static std::string CaseName(const Run& Result)
+		{
+			std::string Name = Result.run_name.str();
+			const size_t Arg = Name.find('/');
+			const size_t Options = Arg == std::string::npos ? std::string::npos : Name.find('/', Arg + 1);
+			if (Options != std::string::npos)
+			{
+				Name.resize(Options);
+			}
+			return Name;
 		}
 	};
 

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <locale.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace UE::Core::Private
 {
 	namespace
@@ -24,6 +28,22 @@ namespace UE::Core::Private
 		int32 Out = 0;
 		while (I < Len)
 		{
+#if defined(__SSE2__)
+			// ASCII runs, sixteen bytes at a time: widened to sixteen code units.
+			while (I + 16 <= Len)
+			{
+				const __m128i Bytes = _mm_loadu_si128((const __m128i*)(S + I));
+				if (_mm_movemask_epi8(Bytes) != 0)
+				{
+					break;
+				}
+				const __m128i Zero = _mm_setzero_si128();
+				_mm_storeu_si128((__m128i*)(Dest + Out), _mm_unpacklo_epi8(Bytes, Zero));
+				_mm_storeu_si128((__m128i*)(Dest + Out + 8), _mm_unpackhi_epi8(Bytes, Zero));
+				I += 16;
+				Out += 16;
+			}
+#endif
 			// ASCII runs, eight bytes at a time.
 			while (I + 8 <= Len)
 			{
@@ -156,44 +176,110 @@ namespace UE::Core::Private
 		return Total;
 	}
 
+	namespace
+	{
+		/** Sixteen code units below 0x80 at Src. */
+		FORCEINLINE bool IsAscii16(const TCHAR* Src)
+		{
+#if defined(__SSE2__)
+			const __m128i Low = _mm_loadu_si128((const __m128i*)Src);
+			const __m128i High = _mm_loadu_si128((const __m128i*)(Src + 8));
+			const __m128i NonAscii = _mm_and_si128(_mm_or_si128(Low, High), _mm_set1_epi16((short)0xFF80));
+			return _mm_movemask_epi8(_mm_cmpeq_epi16(NonAscii, _mm_setzero_si128())) == 0xFFFF;
+#else
+			uint32 Any = 0;
+			for (int32 K = 0; K < 16; ++K)
+			{
+				Any |= Src[K];
+			}
+			return Any < 0x80;
+#endif
+		}
+
+		/** Sixteen code units below 0x80 at Src, packed into sixteen bytes at Dest; false (nothing written) otherwise. */
+		FORCEINLINE bool PackAscii16(const TCHAR* Src, uint8* Dest)
+		{
+			if (!IsAscii16(Src))
+			{
+				return false;
+			}
+#if defined(__SSE2__)
+			_mm_storeu_si128((__m128i*)Dest, _mm_packus_epi16(_mm_loadu_si128((const __m128i*)Src), _mm_loadu_si128((const __m128i*)(Src + 8))));
+#else
+			for (int32 K = 0; K < 16; ++K)
+			{
+				Dest[K] = (uint8)Src[K];
+			}
+#endif
+			return true;
+		}
+	}
+
 	int32 TCharToUtf8(const TCHAR* Src, int32 Len, UTF8CHAR* Dest)
 	{
+		// ASCII runs go sixteen units at a time; a block with anything else is converted unit by
+		// unit. Nothing is written beyond the bytes of the result.
 		uint8* D = (uint8*)Dest;
 		int32 Out = 0;
 		int32 I = 0;
 		while (I < Len)
 		{
-			const uint32 C = Src[I];
-			if (C < 0x80)
+			while (I + 16 <= Len && PackAscii16(Src + I, D + Out))
 			{
-				D[Out++] = (uint8)C;
-				++I;
+				I += 16;
+				Out += 16;
 			}
-			else if (C < 0x800)
+			const int32 Stop = I + 16 < Len ? I + 16 : Len;
+			while (I < Stop)
 			{
-				D[Out++] = (uint8)(0xC0 | (C >> 6));
-				D[Out++] = (uint8)(0x80 | (C & 0x3F));
-				++I;
-			}
-			else if (IsHighSurrogate(C) && I + 1 < Len && IsLowSurrogate(Src[I + 1]))
-			{
-				const uint32 CodePoint = 0x10000 + ((C - 0xD800) << 10) + ((uint32)Src[I + 1] - 0xDC00);
-				D[Out++] = (uint8)(0xF0 | (CodePoint >> 18));
-				D[Out++] = (uint8)(0x80 | ((CodePoint >> 12) & 0x3F));
-				D[Out++] = (uint8)(0x80 | ((CodePoint >> 6) & 0x3F));
-				D[Out++] = (uint8)(0x80 | (CodePoint & 0x3F));
-				I += 2;
-			}
-			else
-			{
-				const uint32 Unit = (IsHighSurrogate(C) || IsLowSurrogate(C)) ? 0xFFFD : C;
-				D[Out++] = (uint8)(0xE0 | (Unit >> 12));
-				D[Out++] = (uint8)(0x80 | ((Unit >> 6) & 0x3F));
-				D[Out++] = (uint8)(0x80 | (Unit & 0x3F));
-				++I;
+				const uint32 C = Src[I];
+				if (C < 0x80)
+				{
+					D[Out++] = (uint8)C;
+					++I;
+				}
+				else if (C < 0x800)
+				{
+					D[Out++] = (uint8)(0xC0 | (C >> 6));
+					D[Out++] = (uint8)(0x80 | (C & 0x3F));
+					++I;
+				}
+				else if (IsHighSurrogate(C) && I + 1 < Len && IsLowSurrogate(Src[I + 1]))
+				{
+					const uint32 CodePoint = 0x10000 + ((C - 0xD800) << 10) + ((uint32)Src[I + 1] - 0xDC00);
+					D[Out++] = (uint8)(0xF0 | (CodePoint >> 18));
+					D[Out++] = (uint8)(0x80 | ((CodePoint >> 12) & 0x3F));
+					D[Out++] = (uint8)(0x80 | ((CodePoint >> 6) & 0x3F));
+					D[Out++] = (uint8)(0x80 | (CodePoint & 0x3F));
+					I += 2;
+				}
+				else
+				{
+					const uint32 Unit = (IsHighSurrogate(C) || IsLowSurrogate(C)) ? 0xFFFD : C;
+					D[Out++] = (uint8)(0xE0 | (Unit >> 12));
+					D[Out++] = (uint8)(0x80 | ((Unit >> 6) & 0x3F));
+					D[Out++] = (uint8)(0x80 | (Unit & 0x3F));
+					++I;
+				}
 			}
 		}
 		return Out;
+	}
+
+	int32 TCharToUtf8AsciiPrefix(const TCHAR* Src, int32 Len, UTF8CHAR* Dest)
+	{
+		uint8* D = (uint8*)Dest;
+		int32 I = 0;
+		while (I + 16 <= Len && PackAscii16(Src + I, D + I))
+		{
+			I += 16;
+		}
+		while (I < Len && Src[I] < 0x80)
+		{
+			D[I] = (uint8)Src[I];
+			++I;
+		}
+		return I;
 	}
 
 	int32 TCharToUtf8Length(const TCHAR* Src, int32 Len)
@@ -202,26 +288,35 @@ namespace UE::Core::Private
 		int32 I = 0;
 		while (I < Len)
 		{
-			const uint32 C = Src[I];
-			if (C < 0x80)
+			while (I + 16 <= Len && IsAscii16(Src + I))
 			{
-				Out += 1;
-				++I;
+				I += 16;
+				Out += 16;
 			}
-			else if (C < 0x800)
+			const int32 Stop = I + 16 < Len ? I + 16 : Len;
+			while (I < Stop)
 			{
-				Out += 2;
-				++I;
-			}
-			else if (IsHighSurrogate(C) && I + 1 < Len && IsLowSurrogate(Src[I + 1]))
-			{
-				Out += 4;
-				I += 2;
-			}
-			else
-			{
-				Out += 3;
-				++I;
+				const uint32 C = Src[I];
+				if (C < 0x80)
+				{
+					Out += 1;
+					++I;
+				}
+				else if (C < 0x800)
+				{
+					Out += 2;
+					++I;
+				}
+				else if (IsHighSurrogate(C) && I + 1 < Len && IsLowSurrogate(Src[I + 1]))
+				{
+					Out += 4;
+					I += 2;
+				}
+				else
+				{
+					Out += 3;
+					++I;
+				}
 			}
 		}
 		return Out;

@@ -4,22 +4,31 @@
 // block size, per-thread free lists that need no lock, and a shared pool per class that threads
 // hand surplus blocks to and refill from in batches. Blocks live in one reserved address range
 // carved into 128 KiB spans of a single class each, so Free finds the class of any block from its
-// address alone, and any pointer outside that range is a system block (std::free). Everything
-// bigger, or more strictly aligned, comes from the system allocator. The global operator new and
-// delete are routed here too, so that shared pointers and standard containers profit as well.
+// address alone, and any pointer outside that range is a system block (std::free). Blocks of 2 MiB
+// and more (large blocks: big strings and arrays, such as the text of a large reply) are mapped
+// here directly, aligned to 2 MiB and backed by transparent huge pages where the system offers
+// them; Realloc grows them by moving the mapping (no copy), and the last few freed ones (at most
+// 256 MiB) are kept for the next large request, so that writing one big reply after another does
+// not fault in fresh pages every time. Everything else, and more strictly aligned blocks, comes
+// from the system allocator. The global operator new and delete are routed here too, so that
+// shared pointers and standard containers profit as well.
 //
 // Memory of small blocks is kept for reuse and not given back to the system.
 //
 // Sanitizer builds leave all of this out (the sanitizer must see every allocation), and the
 // environment variable HE_MALLOC=system switches it off at start (for valgrind or heap profilers).
 #include "HAL/UnrealMemory.h"
+#include "BlockRegion.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+namespace Region = UE::Core::Private::Region;
 
 #ifndef HE_BINNED_MALLOC
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -49,6 +58,29 @@ namespace
 		std::abort();
 	}
 
+	constexpr SIZE_T HugePageSize = SIZE_T(2) << 20;
+	/** The C library maps blocks this big on their own (its mmap threshold never goes higher). */
+	constexpr SIZE_T SystemMappedMin = SIZE_T(32) << 20;
+
+	/** Asks for transparent huge pages under a big system block: far fewer page faults on first use. */
+	void AdviseHugePages(void* Block, SIZE_T Size)
+	{
+#if HE_BINNED_MALLOC && defined(MADV_HUGEPAGE)
+		if (Size >= SystemMappedMin)
+		{
+			const uintptr_t Begin = (reinterpret_cast<uintptr_t>(Block) + HugePageSize - 1) & ~(HugePageSize - 1);
+			const uintptr_t End = (reinterpret_cast<uintptr_t>(Block) + Size) & ~(HugePageSize - 1);
+			if (End > Begin)
+			{
+				madvise(reinterpret_cast<void*>(Begin), End - Begin, MADV_HUGEPAGE);
+			}
+		}
+#else
+		(void)Block;
+		(void)Size;
+#endif
+	}
+
 	// System blocks: up to the platform's malloc alignment from malloc/realloc; stronger
 	// alignments from aligned_alloc. Both are released with free(), so Free needs no alignment.
 	void* SystemAlloc(SIZE_T Count, uint32 Alignment)
@@ -67,6 +99,7 @@ namespace
 		{
 			OutOfMemory(Size);
 		}
+		AdviseHugePages(Result, Size);
 		return Result;
 	}
 
@@ -79,6 +112,7 @@ namespace
 			{
 				OutOfMemory(Count);
 			}
+			AdviseHugePages(Result, Count);
 			return Result;
 		}
 		void* Result = SystemAlloc(Count, Alignment);
@@ -420,16 +454,47 @@ namespace
 		std::free(Cache);
 	}
 
+	// Large blocks -------------------------------------------------------------------------------
+
+	/** Requests of this size and more are mapped as large blocks. */
+	constexpr SIZE_T LargeBlockMin = HugePageSize;
+	/** Live large blocks that can be tracked (open addressing, at most three quarters full). */
+	constexpr int32 LargeTableSize = 4096;
+	/** Freed large blocks kept for reuse: at most this many, of at most this many bytes together. */
+	constexpr int32 LargeCacheSlots = 8;
+	constexpr SIZE_T LargeCacheBytes = SIZE_T(256) << 20;
+
+	struct FLargeBlock
+	{
+		uintptr_t Base;
+		SIZE_T Mapped;
+	};
+
+	struct FLargeBlocks
+	{
+		FSpinLock Lock;
+		/** Live blocks by address (Base 0: empty slot). */
+		FLargeBlock Live[LargeTableSize];
+		int32 LiveCount;
+		/** Freed blocks kept mapped, oldest first. */
+		FLargeBlock Cache[LargeCacheSlots];
+		int32 CacheCount;
+		SIZE_T CacheBytes;
+	};
+	constinit FLargeBlocks Large{};
+
 	void LockAllPools()
 	{
 		for (FPoolBin& Bin : Pool)
 		{
 			Bin.Lock.Lock();
 		}
+		Large.Lock.Lock();
 	}
 
 	void UnlockAllPools()
 	{
+		Large.Lock.Unlock();
 		for (FPoolBin& Bin : Pool)
 		{
 			Bin.Lock.Unlock();
@@ -567,7 +632,8 @@ namespace
 	/** Malloc for sizes and alignments the binned allocator may serve; null otherwise. */
 	FORCEINLINE void* TryBinnedMalloc(SIZE_T Size, uint32 Alignment)
 	{
-		if (Size <= SmallBlockMax && Alignment <= MIN_ALIGNMENT)
+		// Switched off (HE_MALLOC=system): straight to the system allocator, without the set-up path.
+		if (Size <= SmallBlockMax && Alignment <= MIN_ALIGNMENT && State.load(std::memory_order_relaxed) != StateSystem)
 		{
 			return BinnedMalloc(ClassOfSize(Size ? Size : 1));
 		}
@@ -575,11 +641,268 @@ namespace
 	}
 }
 
+namespace
+{
+	FORCEINLINE SIZE_T RoundToHugePages(SIZE_T Size)
+	{
+		return (Size + HugePageSize - 1) & ~(HugePageSize - 1);
+	}
+
+	FORCEINLINE int32 LargeSlotOf(uintptr_t Base)
+	{
+		return static_cast<int32>(((Base >> 21) * 0x9E3779B97F4A7C15ull) >> 52) & (LargeTableSize - 1);
+	}
+
+	/** The live block at Base (under the lock), or null. */
+	FLargeBlock* FindLargeLocked(uintptr_t Base)
+	{
+		for (int32 Slot = LargeSlotOf(Base);; Slot = (Slot + 1) & (LargeTableSize - 1))
+		{
+			FLargeBlock& Entry = Large.Live[Slot];
+			if (Entry.Base == Base)
+			{
+				return &Entry;
+			}
+			if (Entry.Base == 0)
+			{
+				return nullptr;
+			}
+		}
+	}
+
+	void AddLargeLocked(FLargeBlock Block)
+	{
+		int32 Slot = LargeSlotOf(Block.Base);
+		while (Large.Live[Slot].Base != 0)
+		{
+			Slot = (Slot + 1) & (LargeTableSize - 1);
+		}
+		Large.Live[Slot] = Block;
+		++Large.LiveCount;
+	}
+
+	/** Removes the live entry Entry points at, moving later entries of its run back (no tombstones). */
+	void RemoveLargeLocked(FLargeBlock* Entry)
+	{
+		int32 Hole = static_cast<int32>(Entry - Large.Live);
+		Large.Live[Hole] = FLargeBlock{};
+		--Large.LiveCount;
+		for (int32 Slot = (Hole + 1) & (LargeTableSize - 1); Large.Live[Slot].Base != 0; Slot = (Slot + 1) & (LargeTableSize - 1))
+		{
+			const int32 Home = LargeSlotOf(Large.Live[Slot].Base);
+			// The entry may move into the hole when its home is not within (Hole, Slot].
+			const bool bHomeBetween = Hole <= Slot ? (Home > Hole && Home <= Slot) : (Home > Hole || Home <= Slot);
+			if (!bHomeBetween)
+			{
+				Large.Live[Hole] = Large.Live[Slot];
+				Large.Live[Slot] = FLargeBlock{};
+				Hole = Slot;
+			}
+		}
+	}
+
+	/** A new mapping of Mapped bytes at a 2 MiB boundary, backed by huge pages where possible; null when the system refuses. */
+	void* MapLarge(SIZE_T Mapped)
+	{
+		void* Region = mmap(nullptr, Mapped + HugePageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+		if (Region == MAP_FAILED)
+		{
+			return nullptr;
+		}
+		const uintptr_t Start = reinterpret_cast<uintptr_t>(Region);
+		const uintptr_t Base = (Start + HugePageSize - 1) & ~(HugePageSize - 1);
+		if (Base > Start)
+		{
+			munmap(Region, Base - Start);
+		}
+		const uintptr_t End = Start + Mapped + HugePageSize;
+		if (End > Base + Mapped)
+		{
+			munmap(reinterpret_cast<void*>(Base + Mapped), End - (Base + Mapped));
+		}
+#if defined(MADV_HUGEPAGE)
+		madvise(reinterpret_cast<void*>(Base), Mapped, MADV_HUGEPAGE);
+#endif
+		return reinterpret_cast<void*>(Base);
+	}
+
+	/** A large block of at least Count bytes (a kept one when one fits), or null when the system allocator must serve it. */
+	void* LargeMalloc(SIZE_T Count)
+	{
+		if (State.load(std::memory_order_acquire) != StateBinned && !UE::Core::Private::IsBinnedMallocActive())
+		{
+			return nullptr;
+		}
+		const SIZE_T Mapped = RoundToHugePages(Count);
+		Large.Lock.Lock();
+		if (Large.LiveCount >= LargeTableSize * 3 / 4)
+		{
+			Large.Lock.Unlock();
+			return nullptr;
+		}
+		// The smallest kept block that is big enough, whole: a block that grows (a string being
+		// written) then grows within pages that are already there.
+		int32 Best = -1;
+		for (int32 Index = 0; Index < Large.CacheCount; ++Index)
+		{
+			if (Large.Cache[Index].Mapped >= Mapped && (Best < 0 || Large.Cache[Index].Mapped < Large.Cache[Best].Mapped))
+			{
+				Best = Index;
+			}
+		}
+		if (Best >= 0)
+		{
+			FLargeBlock Block = Large.Cache[Best];
+			for (int32 Index = Best + 1; Index < Large.CacheCount; ++Index)
+			{
+				Large.Cache[Index - 1] = Large.Cache[Index];
+			}
+			--Large.CacheCount;
+			Large.CacheBytes -= Block.Mapped;
+			AddLargeLocked(Block);
+			Large.Lock.Unlock();
+			return reinterpret_cast<void*>(Block.Base);
+		}
+		Large.Lock.Unlock();
+
+		void* Base = MapLarge(Mapped);
+		if (!Base)
+		{
+			return nullptr;
+		}
+		Large.Lock.Lock();
+		AddLargeLocked(FLargeBlock{reinterpret_cast<uintptr_t>(Base), Mapped});
+		Large.Lock.Unlock();
+		return Base;
+	}
+
+	/** The mapped size of a live large block; 0 when Ptr is not one. Large blocks start at 2 MiB boundaries. */
+	SIZE_T LargeSize(const void* Ptr)
+	{
+		const uintptr_t Base = reinterpret_cast<uintptr_t>(Ptr);
+		if ((Base & (HugePageSize - 1)) != 0 || Base == 0)
+		{
+			return 0;
+		}
+		Large.Lock.Lock();
+		const FLargeBlock* Entry = FindLargeLocked(Base);
+		const SIZE_T Mapped = Entry ? Entry->Mapped : 0;
+		Large.Lock.Unlock();
+		return Mapped;
+	}
+
+	/** Frees Ptr when it is a large block (kept for reuse, or unmapped); false when it is not one. */
+	bool LargeFree(void* Ptr)
+	{
+		const uintptr_t Base = reinterpret_cast<uintptr_t>(Ptr);
+		if ((Base & (HugePageSize - 1)) != 0 || Base == 0)
+		{
+			return false;
+		}
+		FLargeBlock Unmap[LargeCacheSlots + 1];
+		int32 UnmapCount = 0;
+		Large.Lock.Lock();
+		FLargeBlock* Entry = FindLargeLocked(Base);
+		if (!Entry)
+		{
+			Large.Lock.Unlock();
+			return false;
+		}
+		const FLargeBlock Block = *Entry;
+		RemoveLargeLocked(Entry);
+		if (Block.Mapped > LargeCacheBytes)
+		{
+			Unmap[UnmapCount++] = Block;
+		}
+		else
+		{
+			// Keep it; the oldest kept blocks make room.
+			while (Large.CacheCount == LargeCacheSlots || Large.CacheBytes + Block.Mapped > LargeCacheBytes)
+			{
+				Unmap[UnmapCount++] = Large.Cache[0];
+				Large.CacheBytes -= Large.Cache[0].Mapped;
+				for (int32 Index = 1; Index < Large.CacheCount; ++Index)
+				{
+					Large.Cache[Index - 1] = Large.Cache[Index];
+				}
+				--Large.CacheCount;
+			}
+			Large.Cache[Large.CacheCount++] = Block;
+			Large.CacheBytes += Block.Mapped;
+		}
+		Large.Lock.Unlock();
+		for (int32 Index = 0; Index < UnmapCount; ++Index)
+		{
+			munmap(reinterpret_cast<void*>(Unmap[Index].Base), Unmap[Index].Mapped);
+		}
+		return true;
+	}
+
+	/** Resizes a live large block of Mapped bytes to hold Count bytes (Count >= LargeBlockMin). */
+	void* LargeResize(void* Original, SIZE_T Mapped, SIZE_T Count)
+	{
+		const SIZE_T NewMapped = RoundToHugePages(Count);
+		const uintptr_t Base = reinterpret_cast<uintptr_t>(Original);
+		if (NewMapped == Mapped)
+		{
+			return Original;
+		}
+		if (NewMapped < Mapped)
+		{
+			// Give the tail back; the block stays where it is.
+			munmap(reinterpret_cast<void*>(Base + NewMapped), Mapped - NewMapped);
+			Large.Lock.Lock();
+			FindLargeLocked(Base)->Mapped = NewMapped;
+			Large.Lock.Unlock();
+			return Original;
+		}
+		// Grow: the kernel moves the pages to a new range at a 2 MiB boundary (nothing is copied).
+		void* Reserved = mmap(nullptr, NewMapped + HugePageSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+		if (Reserved == MAP_FAILED)
+		{
+			return nullptr;
+		}
+		const uintptr_t Start = reinterpret_cast<uintptr_t>(Reserved);
+		const uintptr_t Target = (Start + HugePageSize - 1) & ~(HugePageSize - 1);
+		void* Moved = mremap(Original, Mapped, NewMapped, MREMAP_MAYMOVE | MREMAP_FIXED, reinterpret_cast<void*>(Target));
+		if (Moved == MAP_FAILED)
+		{
+			munmap(Reserved, NewMapped + HugePageSize);
+			return nullptr;
+		}
+		if (Target > Start)
+		{
+			munmap(Reserved, Target - Start);
+		}
+		const uintptr_t End = Start + NewMapped + HugePageSize;
+		if (End > Target + NewMapped)
+		{
+			munmap(reinterpret_cast<void*>(Target + NewMapped), End - (Target + NewMapped));
+		}
+		Large.Lock.Lock();
+		RemoveLargeLocked(FindLargeLocked(Base));
+		AddLargeLocked(FLargeBlock{Target, NewMapped});
+		Large.Lock.Unlock();
+		return Moved;
+	}
+}
+
 void* FMemory::Malloc(SIZE_T Count, uint32 Alignment)
 {
+	if (void* Block = Region::TryMalloc(Count, Alignment))
+	{
+		return Block;
+	}
 	if (void* Block = TryBinnedMalloc(Count, Alignment))
 	{
 		return Block;
+	}
+	if (Count >= LargeBlockMin && Alignment <= HugePageSize)
+	{
+		if (void* Block = LargeMalloc(Count))
+		{
+			return Block;
+		}
 	}
 	return SystemAlloc(Count, Alignment);
 }
@@ -595,6 +918,24 @@ void* FMemory::Realloc(void* Original, SIZE_T Count, uint32 Alignment)
 		Free(Original);
 		return nullptr;
 	}
+	if (Region::Owns(Original))
+	{
+		return Region::ResizeBlock(Original, Count, Alignment);
+	}
+	if (const SIZE_T Mapped = LargeSize(Original))
+	{
+		if (Count >= LargeBlockMin && Alignment <= HugePageSize)
+		{
+			if (void* Result = LargeResize(Original, Mapped, Count))
+			{
+				return Result;
+			}
+		}
+		void* Result = Malloc(Count, Alignment);
+		std::memcpy(Result, Original, Mapped < Count ? Mapped : Count);
+		LargeFree(Original);
+		return Result;
+	}
 	if (IsInRegion(Original))
 	{
 		const int32 Class = ClassOfBlock(Original);
@@ -608,6 +949,17 @@ void* FMemory::Realloc(void* Original, SIZE_T Count, uint32 Alignment)
 		BinnedFree(Original);
 		return Result;
 	}
+	if (Count >= LargeBlockMin && Alignment <= HugePageSize)
+	{
+		// A system block growing into a large one.
+		if (void* Result = LargeMalloc(Count))
+		{
+			const SIZE_T OldSize = malloc_usable_size(Original);
+			std::memcpy(Result, Original, OldSize < Count ? OldSize : Count);
+			std::free(Original);
+			return Result;
+		}
+	}
 	return SystemResize(Original, Count, Alignment);
 }
 
@@ -617,7 +969,11 @@ void FMemory::Free(void* Original)
 	{
 		BinnedFree(Original);
 	}
-	else
+	else if (Region::Owns(Original))
+	{
+		Region::FreeBlock(Original);
+	}
+	else if (!LargeFree(Original))
 	{
 		std::free(Original);
 	}
@@ -632,6 +988,14 @@ SIZE_T FMemory::GetAllocSize(void* Original)
 	if (IsInRegion(Original))
 	{
 		return ClassSizes[ClassOfBlock(Original)];
+	}
+	if (Region::Owns(Original))
+	{
+		return Region::SizeOf(Original);
+	}
+	if (const SIZE_T Mapped = LargeSize(Original))
+	{
+		return Mapped;
 	}
 	return malloc_usable_size(Original);
 }
@@ -652,6 +1016,10 @@ namespace
 {
 	void* OperatorNew(std::size_t Size)
 	{
+		if (void* Block = Region::TryMalloc(Size, MIN_ALIGNMENT))
+		{
+			return Block;
+		}
 		if (void* Block = TryBinnedMalloc(Size, MIN_ALIGNMENT))
 		{
 			return Block;
@@ -762,6 +1130,10 @@ void operator delete[](void* Ptr, std::align_val_t, const std::nothrow_t&) noexc
 
 void* FMemory::Malloc(SIZE_T Count, uint32 Alignment)
 {
+	if (void* Block = Region::TryMalloc(Count, Alignment))
+	{
+		return Block;
+	}
 	return SystemAlloc(Count, Alignment);
 }
 
@@ -769,23 +1141,36 @@ void* FMemory::Realloc(void* Original, SIZE_T Count, uint32 Alignment)
 {
 	if (Count == 0)
 	{
-		std::free(Original);
+		Free(Original);
 		return nullptr;
 	}
 	if (!Original)
 	{
 		return Malloc(Count, Alignment);
 	}
+	if (Region::Owns(Original))
+	{
+		return Region::ResizeBlock(Original, Count, Alignment);
+	}
 	return SystemResize(Original, Count, Alignment);
 }
 
 void FMemory::Free(void* Original)
 {
+	if (Region::Owns(Original))
+	{
+		Region::FreeBlock(Original);
+		return;
+	}
 	std::free(Original);
 }
 
 SIZE_T FMemory::GetAllocSize(void* Original)
 {
+	if (Original && Region::Owns(Original))
+	{
+		return Region::SizeOf(Original);
+	}
 	return Original ? malloc_usable_size(Original) : 0;
 }
 
@@ -800,3 +1185,8 @@ bool UE::Core::Private::IsBinnedMallocBlock(const void*)
 }
 
 #endif // HE_BINNED_MALLOC
+
+bool UE::Core::Private::IsRegionBlock(const void* Ptr)
+{
+	return Ptr && UE::Core::Private::Region::Owns(Ptr);
+}

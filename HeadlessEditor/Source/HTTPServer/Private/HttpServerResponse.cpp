@@ -22,11 +22,39 @@ namespace
 		Bytes.Append(reinterpret_cast<const uint8*>(Text.data()), static_cast<int32>(Text.size()));
 		return Bytes;
 	}
+
+	/**
+	 * The text as UTF-8, converted straight into a body of exactly its size (no intermediate copy):
+	 * ASCII text (a JSON reply mostly is) in one pass; from the first other character on, the rest
+	 * is measured and the body grown once.
+	 */
+	TArray<uint8> Utf8BytesOf(const FString& Text)
+	{
+		using namespace UE::Core::Private;
+		TArray<uint8> Bytes;
+		const TCHAR* const Chars = *Text;
+		const int32 Len = Text.Len();
+		if (Len == 0)
+		{
+			return Bytes;
+		}
+		Bytes.Reserve(Len);
+		Bytes.SetNumUninitialized(Len);
+		const int32 Ascii = TCharToUtf8AsciiPrefix(Chars, Len, reinterpret_cast<UTF8CHAR*>(Bytes.GetData()));
+		if (Ascii < Len)
+		{
+			const int32 Size = Ascii + TCharToUtf8Length(Chars + Ascii, Len - Ascii);
+			Bytes.Reserve(Size);
+			Bytes.SetNumUninitialized(Size);
+			TCharToUtf8(Chars + Ascii, Len - Ascii, reinterpret_cast<UTF8CHAR*>(Bytes.GetData()) + Ascii);
+		}
+		return Bytes;
+	}
 }
 
 TUniquePtr<FHttpServerResponse> FHttpServerResponse::Create(const FString& Text, const FString& ContentType)
 {
-	return MakeResponse(EHttpServerResponseCodes::Ok, BytesOf(UE::HttpServer::ToUtf8(Text)), ContentType);
+	return MakeResponse(EHttpServerResponseCodes::Ok, Utf8BytesOf(Text), ContentType);
 }
 
 TUniquePtr<FHttpServerResponse> FHttpServerResponse::Create(TArray<uint8>&& RawBytes, FString ContentType)

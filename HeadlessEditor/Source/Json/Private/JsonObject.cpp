@@ -65,6 +65,17 @@ bool FJsonObject::HasTypedField(const FString& FieldName, EJson JsonType) const
 	return Field && Field->IsValid() && (*Field)->Type == JsonType;
 }
 
+FJsonObject::~FJsonObject()
+{
+	// A tree is freed field by field, each a few heap blocks that have usually left the cache:
+	// ask for all of them first, so that their misses overlap instead of following one another.
+	for (const auto& Pair : Values)
+	{
+		__builtin_prefetch(Pair.Value.Get());
+		__builtin_prefetch(*Pair.Key);
+	}
+}
+
 void FJsonObject::SetField(const FString& FieldName, const TSharedPtr<FJsonValue>& Value)
 {
 	Values.FindOrAdd(FieldName) = Value;

@@ -5,6 +5,7 @@
 #include "Dom/JsonValue.h"
 #include "JsonGlobals.h"
 #include "JsonText.h"
+#include "HAL/UnrealMemory.h"
 
 #include <charconv>
 #include <cmath>
@@ -748,7 +749,13 @@ namespace UE::Json::Private
 	{
 		const TCHAR* const Begin = *Text;
 		FParser Parser(Begin, Begin + Text.Len());
-		if (Parser.Parse(Root))
+		bool bParsed;
+		{
+			// The tree's keys, values and strings are cut from chunks one after another.
+			UE::Core::Private::FScopedBlockRegion Region;
+			bParsed = Parser.Parse(Root);
+		}
+		if (bParsed)
 		{
 			return;
 		}

@@ -340,3 +340,12 @@ bool FJsonValueBoolean::TryGetString(FString& OutString) const
 	OutString = Value ? TEXT("true") : TEXT("false");
 	return true;
 }
+
+FJsonValueArray::~FJsonValueArray()
+{
+	// As for objects: the elements' blocks are asked for before they are freed one by one.
+	for (const TSharedPtr<FJsonValue>& Element : Value)
+	{
+		__builtin_prefetch(Element.Get());
+	}
+}

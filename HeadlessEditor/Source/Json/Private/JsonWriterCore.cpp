@@ -49,50 +49,97 @@ namespace UE::Json::Private
 	{
 	}
 
+	namespace
+	{
+		/**
+		 * Each thread keeps the block its last writer wrote into, so that the next writer starts
+		 * with room that is already there (a large reply is written into memory that needs no
+		 * fresh pages, and only its exact-size copy is allocated). Blocks above ScratchKeepMax
+		 * units are not kept: such a block becomes the target string itself. A writer takes the
+		 * block while it writes; a second writer on the same thread meanwhile makes its own.
+		 */
+		struct FScratch
+		{
+			TCHAR* Data = nullptr;
+			int64 Capacity = 0;
+
+			~FScratch()
+			{
+				FMemory::Free(Data);
+			}
+		};
+		thread_local FScratch Scratch;
+		constexpr int64 ScratchKeepMax = int64(32) << 20;
+
+		/** The array layout of an FString's characters (pointer, count, capacity), as FScriptArray has it too. */
+		struct FCharArrayLayout
+		{
+			TCHAR* Data;
+			int32 Num;
+			int32 Max;
+		};
+		static_assert(sizeof(TArray<TCHAR>) == sizeof(FCharArrayLayout), "FString's characters are expected in the array layout");
+	}
+
 	FWriterCore::~FWriterCore()
 	{
 		std::free(Stack);
-		FMemory::Free(Overflow);
+		ReleaseBuffer();
+	}
+
+	void FWriterCore::ReleaseBuffer()
+	{
+		if (Data && Capacity <= ScratchKeepMax && Capacity > Scratch.Capacity)
+		{
+			FMemory::Free(Scratch.Data);
+			Scratch.Data = Data;
+			Scratch.Capacity = Capacity;
+		}
+		else
+		{
+			FMemory::Free(Data);
+		}
+		Data = nullptr;
+		Length = 0;
+		Capacity = 0;
 	}
 
 	void FWriterCore::Grow(int64 Extra)
 	{
-		// The characters live in Buffer's array; its count follows the text only when it is resized
-		// here (and at Close), so that resizing keeps every character written so far.
-		constexpr int64 MaxCapacity = INT32_MAX;
+		// What an FString can hold, with its terminator.
+		constexpr int64 MaxUnits = INT32_MAX - 1;
+		if (!Data && Scratch.Data)
+		{
+			Data = Scratch.Data;
+			Capacity = Scratch.Capacity;
+			Scratch.Data = nullptr;
+			Scratch.Capacity = 0;
+			if (Length + Extra <= Capacity)
+			{
+				return;
+			}
+		}
+		if (!bTooLong && Length + Extra > MaxUnits)
+		{
+			// More than a string can hold: Close will refuse the text, so it is dropped, and what
+			// follows only needs room for the current piece.
+			bTooLong = true;
+		}
+		if (bTooLong)
+		{
+			Length = 0;
+			if (Extra <= Capacity)
+			{
+				return;
+			}
+		}
 		int64 NewCapacity = Capacity < 256 ? 256 : Capacity * 2;
 		while (NewCapacity < Length + Extra)
 		{
 			NewCapacity *= 2;
 		}
-		if (NewCapacity > MaxCapacity)
-		{
-			NewCapacity = MaxCapacity;
-		}
-		if (bTooLong || Length + Extra > NewCapacity)
-		{
-			// More than a string can hold: Close will refuse the text, so drop it and write what
-			// follows into a scratch block that only needs to hold the current piece.
-			if (!bTooLong)
-			{
-				bTooLong = true;
-				Buffer.Empty();
-				Capacity = 0;
-			}
-			Length = 0;
-			if (Extra > Capacity)
-			{
-				Overflow = static_cast<TCHAR*>(FMemory::Realloc(Overflow, static_cast<SIZE_T>(Extra) * sizeof(TCHAR)));
-				Capacity = Extra;
-			}
-			Data = Overflow;
-			return;
-		}
-		TArray<TCHAR>& Chars = Buffer.GetCharArray();
-		Chars.SetNumUninitialized(static_cast<int32>(Length));
-		Chars.Reserve(static_cast<int32>(NewCapacity));
-		Data = Chars.GetData();
-		Capacity = Chars.Max();
+		Data = static_cast<TCHAR*>(FMemory::Realloc(Data, static_cast<SIZE_T>(NewCapacity) * sizeof(TCHAR)));
+		Capacity = NewCapacity;
 	}
 
 	void FWriterCore::PutAscii(const char* Text, int32 Count)
@@ -119,49 +166,112 @@ namespace UE::Json::Private
 		Length += Tabs + 2;
 	}
 
-	void FWriterCore::PutEscaped(const TCHAR* Text, int32 Count)
+	namespace
 	{
-		// One pass: blocks of characters are copied as they are checked. Room for the text and the
-		// quotes is made first; each escape makes room for itself and the rest.
-		Reserve(Count + 2);
-		TCHAR* Out = Data + Length;
-		*Out++ = '"';
-		const TCHAR* const End = Text + Count;
-		for (;;)
+		/** Longest escape of one code unit (\u00xx). */
+		constexpr int64 MaxEscape = 6;
+
+		FORCEINLINE bool NeedsEscape(TCHAR C)
 		{
-			const int32 Clean = CopyUntilEscape(Out, Text, static_cast<int32>(End - Text));
-			Out += Clean;
-			Text += Clean;
-			if (Text == End)
-			{
-				break;
-			}
-			// A character to escape; room for its escape and everything after it.
-			Length = Out - Data;
-			Reserve(6 + (End - Text) + 1);
-			Out = Data + Length;
-			const TCHAR C = *Text++;
-			*Out++ = '\\';
+			return C == '"' || C == '\\' || C < 0x20;
+		}
+
+		/** Writes the escape of C (a unit that NeedsEscape) at Out; returns where it ends. */
+		FORCEINLINE TCHAR* WriteEscape(TCHAR* Out, TCHAR C)
+		{
+			Out[0] = '\\';
 			switch (C)
 			{
-			case '"': *Out++ = '"'; break;
-			case '\\': *Out++ = '\\'; break;
-			case '\b': *Out++ = 'b'; break;
-			case '\f': *Out++ = 'f'; break;
-			case '\n': *Out++ = 'n'; break;
-			case '\r': *Out++ = 'r'; break;
-			case '\t': *Out++ = 't'; break;
+			case '"': Out[1] = '"'; return Out + 2;
+			case '\\': Out[1] = '\\'; return Out + 2;
+			case '\b': Out[1] = 'b'; return Out + 2;
+			case '\f': Out[1] = 'f'; return Out + 2;
+			case '\n': Out[1] = 'n'; return Out + 2;
+			case '\r': Out[1] = 'r'; return Out + 2;
+			case '\t': Out[1] = 't'; return Out + 2;
 			default:
-				*Out++ = 'u';
-				*Out++ = '0';
-				*Out++ = '0';
-				*Out++ = static_cast<TCHAR>(HexDigits[(C >> 4) & 0xF]);
-				*Out++ = static_cast<TCHAR>(HexDigits[C & 0xF]);
-				break;
+				Out[1] = 'u';
+				Out[2] = '0';
+				Out[3] = '0';
+				Out[4] = static_cast<TCHAR>(HexDigits[(C >> 4) & 0xF]);
+				Out[5] = static_cast<TCHAR>(HexDigits[C & 0xF]);
+				return Out + 6;
 			}
 		}
-		*Out++ = '"';
-		Length = Out - Data;
+
+		/**
+		 * Escapes [Text, End) into Out, which has room for MaxEscape units per unit; returns where the
+		 * text ends. Runs of plain units go in blocks of eight (stored before they are checked: the
+		 * room covers that), each escape is written where the block found it.
+		 */
+		FORCEINLINE TCHAR* EscapeInto(TCHAR* Out, const TCHAR* Text, const TCHAR* End)
+		{
+#if defined(__SSE2__)
+			const __m128i Quote = _mm_set1_epi16('"');
+			const __m128i Backslash = _mm_set1_epi16('\\');
+			const __m128i ControlMax = _mm_set1_epi16(0x1F);
+			const __m128i Zero = _mm_setzero_si128();
+			while (End - Text >= 8)
+			{
+				const __m128i Chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text));
+				_mm_storeu_si128(reinterpret_cast<__m128i*>(Out), Chunk);
+				const __m128i IsControl = _mm_cmpeq_epi16(_mm_subs_epu16(Chunk, ControlMax), Zero);
+				const __m128i Hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(Chunk, Quote), _mm_cmpeq_epi16(Chunk, Backslash)), IsControl);
+				const int Mask = _mm_movemask_epi8(Hits);
+				if (Mask == 0)
+				{
+					Text += 8;
+					Out += 8;
+					continue;
+				}
+				const int32 Clean = __builtin_ctz(static_cast<unsigned>(Mask)) >> 1;
+				Text += Clean;
+				Out = WriteEscape(Out + Clean, *Text++);
+			}
+#endif
+			for (; Text < End; ++Text)
+			{
+				const TCHAR C = *Text;
+				if (NeedsEscape(C))
+				{
+					Out = WriteEscape(Out, C);
+				}
+				else
+				{
+					*Out++ = C;
+				}
+			}
+			return Out;
+		}
+	}
+
+	void FWriterCore::PutEscaped(const TCHAR* Text, int32 Count, bool bColon)
+	{
+		// Room for the worst case (every unit escaped) is made first, so that escaping needs no
+		// checks; a text too long for that goes in pieces that fit the room of the current block.
+		const int64 Tail = bColon ? 2 : 1;
+		constexpr int64 LongText = 65536;
+		Reserve(Count <= LongText ? Count * MaxEscape + 1 + Tail : 1 + Tail + 8 * MaxEscape);
+		Data[Length++] = '"';
+		const TCHAR* const End = Text + Count;
+		while (Text != End)
+		{
+			int64 Fits = (Capacity - Length - Tail) / MaxEscape;
+			if (Fits <= 0)
+			{
+				const int64 Rest = End - Text;
+				Grow((Rest <= LongText ? Rest : LongText) * MaxEscape + Tail);
+				Fits = (Capacity - Length - Tail) / MaxEscape;
+			}
+			const TCHAR* const PieceEnd = End - Text <= Fits ? End : Text + Fits;
+			Length = EscapeInto(Data + Length, Text, PieceEnd) - Data;
+			Text = PieceEnd;
+		}
+		Data[Length++] = '"';
+		if (bColon)
+		{
+			Data[Length++] = ':';
+		}
 	}
 
 	void FWriterCore::PutDouble(double Value)
@@ -223,14 +333,13 @@ namespace UE::Json::Private
 		{
 			if (Identifier)
 			{
-				PutEscaped(**Identifier, Identifier->Len());
+				PutEscaped(**Identifier, Identifier->Len(), true);
 			}
 			else
 			{
 				bMisused = true;
-				PutEscaped(nullptr, 0);
+				PutEscaped(nullptr, 0, true);
 			}
-			Put(':');
 			if (bPretty)
 			{
 				if (bIsContainer && bIsObject)
@@ -267,8 +376,7 @@ namespace UE::Json::Private
 		{
 			PutLineAndTabs(Depth + InitialIndent);
 		}
-		PutEscaped(*Identifier, Identifier.Len());
-		Put(':');
+		PutEscaped(*Identifier, Identifier.Len(), true);
 		bPrefixPending = true;
 	}
 
@@ -424,25 +532,30 @@ namespace UE::Json::Private
 			bClosed = true;
 			if (!bTooLong && Target && Length > 0)
 			{
-				if (Target->IsEmpty())
+				TArray<TCHAR>& Out = Target->GetCharArray();
+				if (Target->IsEmpty() && Capacity > ScratchKeepMax)
 				{
-					// Hand the characters over instead of copying them: end the text, trim the
-					// spare room, and move the string into the target.
-					Reserve(1);
-					if (!bTooLong)
+					// A block too big to keep for the thread: it becomes the string itself, trimmed
+					// to the text (a large block is trimmed in place), instead of being copied.
+					Data = static_cast<TCHAR*>(FMemory::Realloc(Data, static_cast<SIZE_T>(Length + 1) * sizeof(TCHAR)));
+					Data[Length] = 0;
+					Out.Empty();
+					const FCharArrayLayout Layout{Data, static_cast<int32>(Length + 1), static_cast<int32>(Length + 1)};
+					std::memcpy(static_cast<void*>(&Out), &Layout, sizeof(Layout));
+					Data = nullptr;
+					Capacity = 0;
+				}
+				else if (Target->IsEmpty())
+				{
+					// One string of exactly the text's size.
+					Out.SetNumUninitialized(0, EAllowShrinking::No);
+					if (Out.Max() < Length + 1)
 					{
-						TArray<TCHAR>& Chars = Buffer.GetCharArray();
-						Chars.SetNumUninitialized(static_cast<int32>(Length + 1));
-						Chars[static_cast<int32>(Length)] = 0;
-						if (Chars.Max() - Chars.Num() > 64)
-						{
-							Chars.Shrink();
-						}
-						*Target = MoveTemp(Buffer);
-						Data = nullptr;
-						Length = 0;
-						Capacity = 0;
+						Out.Empty(static_cast<int32>(Length + 1));
 					}
+					Out.SetNumUninitialized(static_cast<int32>(Length + 1));
+					std::memcpy(Out.GetData(), Data, static_cast<size_t>(Length) * sizeof(TCHAR));
+					Out[static_cast<int32>(Length)] = 0;
 				}
 				else
 				{
@@ -454,6 +567,7 @@ namespace UE::Json::Private
 				// A string cannot hold the text; give nothing rather than a cut text.
 				bMisused = true;
 			}
+			ReleaseBuffer();
 		}
 		return !bMisused && Depth == 0 && !bPrefixPending;
 	}
@@ -528,22 +642,9 @@ namespace UE::Json::Private
 
 	namespace
 	{
-		enum class EValueShape : uint8
+		/** Whether a value of a kind defined elsewhere is written as a container (and which), as a scalar, or as null. */
+		EValueShape ClassifyCustom(const FJsonValue* Value, const FJsonObject*& OutObject, const TArray<TSharedPtr<FJsonValue>>*& OutArray)
 		{
-			Scalar,
-			Container,
-			Null,
-		};
-
-		/** Whether a value is written as a container (and which), as a scalar, or as null. */
-		EValueShape Classify(const FJsonValue* Value, const FJsonObject*& OutObject, const TArray<TSharedPtr<FJsonValue>>*& OutArray)
-		{
-			OutObject = nullptr;
-			OutArray = nullptr;
-			if (!Value)
-			{
-				return EValueShape::Null;
-			}
 			switch (Value->Type)
 			{
 			case EJson::Object:
@@ -569,6 +670,32 @@ namespace UE::Json::Private
 			default:
 				return EValueShape::Scalar;
 			}
+		}
+	}
+
+	FORCEINLINE EValueShape FWriterCore::Classify(const FJsonValue* Value, const FJsonObject*& OutObject, const TArray<TSharedPtr<FJsonValue>>*& OutArray)
+	{
+		// The built-in kinds are told by how they store their data (no virtual calls).
+		OutObject = nullptr;
+		OutArray = nullptr;
+		if (!Value)
+		{
+			return EValueShape::Null;
+		}
+		switch (Value->Storage)
+		{
+		case FJsonValue::EStorage::Object:
+			OutObject = static_cast<const FJsonValueObject*>(Value)->Value.Get();
+			return OutObject ? EValueShape::Container : EValueShape::Null;
+		case FJsonValue::EStorage::Array:
+			OutArray = &static_cast<const FJsonValueArray*>(Value)->Value;
+			return EValueShape::Container;
+		case FJsonValue::EStorage::Null:
+			return EValueShape::Null;
+		case FJsonValue::EStorage::Custom:
+			return ClassifyCustom(Value, OutObject, OutArray);
+		default:
+			return EValueShape::Scalar;
 		}
 	}
 
@@ -646,10 +773,57 @@ namespace UE::Json::Private
 	}
 
 	template <bool bPrettyLayout>
+	FORCEINLINE bool FWriterCore::WriteMember(const FString* Key, const FJsonValue* Value, bool& bHasElement, int32 Tabs,
+		const FJsonObject*& OutObject, const TArray<TSharedPtr<FJsonValue>>*& OutArray)
+	{
+		// Separator, indentation and name of the member, then the value itself when it is no
+		// container; true (with the container) when it is one, which the caller opens.
+		if (bHasElement)
+		{
+			Put(',');
+		}
+		bHasElement = true;
+		if (bPrettyLayout)
+		{
+			PutLineAndTabs(Tabs);
+		}
+		const EValueShape Shape = Classify(Value, OutObject, OutArray);
+		if (Key)
+		{
+			PutEscaped(**Key, Key->Len(), true);
+			if (bPrettyLayout)
+			{
+				if (OutObject)
+				{
+					PutLineAndTabs(Tabs);
+				}
+				else
+				{
+					Put(' ');
+				}
+			}
+		}
+		switch (Shape)
+		{
+		case EValueShape::Container:
+			return true;
+		case EValueShape::Null:
+			PutAscii("null", 4);
+			return false;
+		case EValueShape::Scalar:
+			WriteScalar(Value);
+			return false;
+		}
+		return false;
+	}
+
+	template <bool bPrettyLayout>
 	void FWriterCore::WriteTreeBody(const FJsonObject* RootObject, const TArray<TSharedPtr<FJsonValue>>* RootArray)
 	{
 		// The root container is open (on the writer's stack); everything inside it is written here
-		// directly: the layout is known, so none of the token calls' checks are needed.
+		// directly: the layout is known, so none of the token calls' checks are needed. Each
+		// container's members are written in a loop of its own; a member that is a container
+		// pushes a frame and is continued with at once.
 		std::vector<FFrame> Frames;
 		Frames.reserve(16);
 		if (RootObject)
@@ -662,15 +836,16 @@ namespace UE::Json::Private
 		}
 		const int32 BaseTabs = Depth + InitialIndent;
 		bool bTooDeep = false;
-		for (;;)
+		while (!Frames.empty())
 		{
 			FFrame& Top = Frames.back();
-			const FString* Key = nullptr;
-			const FJsonValue* Value = nullptr;
-			bool bEnded = false;
+			const int32 Tabs = BaseTabs + static_cast<int32>(Frames.size()) - 1;
+			const FJsonObject* ChildObject = nullptr;
+			const TArray<TSharedPtr<FJsonValue>>* ChildArray = nullptr;
+			bool bChild = false;
 			if (Top.Object)
 			{
-				if (Top.Field != Top.FieldEnd)
+				while (Top.Field != Top.FieldEnd)
 				{
 					const auto& Pair = *Top.Field;
 					++Top.Field;
@@ -678,92 +853,38 @@ namespace UE::Json::Private
 					{
 						PrefetchPayload((*Top.Field).Value.Get());
 					}
-					Key = &Pair.Key;
-					Value = Pair.Value.Get();
-				}
-				else
-				{
-					bEnded = true;
+					if (WriteMember<bPrettyLayout>(&Pair.Key, Pair.Value.Get(), Top.bHasElement, Tabs, ChildObject, ChildArray))
+					{
+						bChild = true;
+						break;
+					}
 				}
 			}
 			else
 			{
+				const TSharedPtr<FJsonValue>* const Elements = Top.Array->GetData();
 				const int32 Num = Top.Array->Num();
-				if (Top.Index < Num)
+				while (Top.Index < Num)
 				{
 					if (Top.Index + FFrame::PrefetchAhead < Num)
 					{
-						__builtin_prefetch((*Top.Array)[Top.Index + FFrame::PrefetchAhead].Get());
+						__builtin_prefetch(Elements[Top.Index + FFrame::PrefetchAhead].Get());
 					}
 					if (Top.Index + 1 < Num)
 					{
-						PrefetchPayload((*Top.Array)[Top.Index + 1].Get());
+						PrefetchPayload(Elements[Top.Index + 1].Get());
 					}
-					Value = (*Top.Array)[Top.Index++].Get();
-				}
-				else
-				{
-					bEnded = true;
+					const FJsonValue* Value = Elements[Top.Index++].Get();
+					if (WriteMember<bPrettyLayout>(nullptr, Value, Top.bHasElement, Tabs, ChildObject, ChildArray))
+					{
+						bChild = true;
+						break;
+					}
 				}
 			}
 
-			const int32 Tabs = BaseTabs + static_cast<int32>(Frames.size()) - 1;
-			if (bEnded)
+			if (bChild)
 			{
-				const bool bIsObject = Top.Object != nullptr;
-				const bool bHadElement = Top.bHasElement;
-				Frames.pop_back();
-				if (Frames.empty())
-				{
-					// The root container: its end is written by the caller, which needs to know
-					// whether it holds anything.
-					if (bHadElement)
-					{
-						Stack[Depth - 1] |= FrameHasElement;
-					}
-					break;
-				}
-				if (bPrettyLayout && bHadElement)
-				{
-					PutLineAndTabs(Tabs - 1);
-				}
-				Put(bIsObject ? '}' : ']');
-				continue;
-			}
-
-			// Separator and indentation of the element.
-			if (Top.bHasElement)
-			{
-				Put(',');
-			}
-			Top.bHasElement = true;
-			if (bPrettyLayout)
-			{
-				PutLineAndTabs(Tabs);
-			}
-
-			const FJsonObject* ChildObject = nullptr;
-			const TArray<TSharedPtr<FJsonValue>>* ChildArray = nullptr;
-			const EValueShape Shape = Classify(Value, ChildObject, ChildArray);
-			if (Key)
-			{
-				PutEscaped(**Key, Key->Len());
-				Put(':');
-				if (bPrettyLayout)
-				{
-					if (ChildObject)
-					{
-						PutLineAndTabs(Tabs);
-					}
-					else
-					{
-						Put(' ');
-					}
-				}
-			}
-			switch (Shape)
-			{
-			case EValueShape::Container:
 				if (static_cast<int32>(Frames.size()) >= MaxTreeDepth)
 				{
 					bTooDeep = true;
@@ -779,14 +900,28 @@ namespace UE::Json::Private
 					Put('[');
 					Frames.emplace_back(*ChildArray);
 				}
-				break;
-			case EValueShape::Null:
-				PutAscii("null", 4);
-				break;
-			case EValueShape::Scalar:
-				WriteScalar(Value);
+				continue;
+			}
+
+			// The container has ended.
+			const bool bIsObject = Top.Object != nullptr;
+			const bool bHadElement = Top.bHasElement;
+			Frames.pop_back();
+			if (Frames.empty())
+			{
+				// The root container: its end is written by the caller, which needs to know
+				// whether it holds anything.
+				if (bHadElement)
+				{
+					Stack[Depth - 1] |= FrameHasElement;
+				}
 				break;
 			}
+			if (bPrettyLayout && bHadElement)
+			{
+				PutLineAndTabs(Tabs - 1);
+			}
+			Put(bIsObject ? '}' : ']');
 		}
 		if (bTooDeep)
 		{

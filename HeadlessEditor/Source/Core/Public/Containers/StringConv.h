@@ -19,8 +19,17 @@ namespace UE::Core::Private
 	CORE_API int32 Utf8ToTChar(const UTF8CHAR* Src, int32 Len, TCHAR* Dest);
 	/** Number of UTF-16 code units that Utf8ToTChar would write. */
 	CORE_API int32 Utf8ToTCharLength(const UTF8CHAR* Src, int32 Len);
-	/** Converts Len code units into Dest, which must have room for 3 * Len bytes; returns the bytes written. */
+	/**
+	 * Converts Len code units into Dest, which must have room for TCharToUtf8Length bytes (3 * Len
+	 * always do); returns the bytes written. Nothing is written beyond them.
+	 */
 	CORE_API int32 TCharToUtf8(const TCHAR* Src, int32 Len, UTF8CHAR* Dest);
+	/**
+	 * Converts the leading code units below 0x80 of Src into Dest (room for Len bytes) and returns
+	 * how many there were: a text that is all ASCII is converted in one pass into a result of
+	 * exactly its length, and only a text that is not needs TCharToUtf8Length for the rest.
+	 */
+	CORE_API int32 TCharToUtf8AsciiPrefix(const TCHAR* Src, int32 Len, UTF8CHAR* Dest);
 	/** Number of bytes that TCharToUtf8 would write. */
 	CORE_API int32 TCharToUtf8Length(const TCHAR* Src, int32 Len);
 	/** UTF-32 (wchar_t on Linux) to UTF-16: Dest needs room for 2 * Len units. */

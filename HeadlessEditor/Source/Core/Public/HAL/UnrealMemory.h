@@ -58,6 +58,23 @@ namespace UE::Core::Private
 	CORE_API bool IsBinnedMallocActive();
 	/** Headless: true when Ptr is a block of the binned allocator (not a system block). */
 	CORE_API bool IsBinnedMallocBlock(const void* Ptr);
+
+	/**
+	 * Headless: while one is alive, the calling thread's small blocks (FMemory and operator new, up
+	 * to 4 KiB) are cut one after another from 64 KiB chunks, whatever the allocator underneath; a
+	 * chunk goes back for reuse once all its blocks are freed (from any thread). For code that builds
+	 * a large tree of small blocks in one go, such as the JSON reader. Blocks are freed, resized and
+	 * measured through FMemory as any other.
+	 */
+	struct FScopedBlockRegion
+	{
+		CORE_API FScopedBlockRegion();
+		CORE_API ~FScopedBlockRegion();
+		FScopedBlockRegion(const FScopedBlockRegion&) = delete;
+		FScopedBlockRegion& operator=(const FScopedBlockRegion&) = delete;
+	};
+	/** Headless: true when Ptr is a block cut from a FScopedBlockRegion's chunk. */
+	CORE_API bool IsRegionBlock(const void* Ptr);
 }
 
 inline void FMemory::Memswap(void* A, void* B, SIZE_T Size)

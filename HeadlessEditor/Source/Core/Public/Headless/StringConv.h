@@ -9,30 +9,24 @@
 #include <string>
 #include <string_view>
 
-/** The string as UTF-8. */
-inline std::string ToUtf8Std(const FString& Str)
-{
-	std::string Result;
-	const int32 Len = Str.Len();
-	if (Len > 0)
-	{
-		Result.resize((size_t)Len * 3);
-		const int32 Written = UE::Core::Private::TCharToUtf8(*Str, Len, (UTF8CHAR*)Result.data());
-		Result.resize((size_t)Written);
-	}
-	return Result;
-}
-
-/** Appends the string as UTF-8 to Out (no allocation beyond Out's growth). */
+/** Appends the string as UTF-8 to Out (grown once, to the exact size). */
 inline void AppendUtf8Std(std::string& Out, const TCHAR* Chars, int32 Len)
 {
 	if (Len > 0)
 	{
 		const size_t OldSize = Out.size();
-		Out.resize(OldSize + (size_t)Len * 3);
-		const int32 Written = UE::Core::Private::TCharToUtf8(Chars, Len, (UTF8CHAR*)Out.data() + OldSize);
-		Out.resize(OldSize + (size_t)Written);
+		const int32 Size = UE::Core::Private::TCharToUtf8Length(Chars, Len);
+		Out.resize(OldSize + (size_t)Size);
+		UE::Core::Private::TCharToUtf8(Chars, Len, (UTF8CHAR*)Out.data() + OldSize);
 	}
+}
+
+/** The string as UTF-8 (sized exactly: the length is counted first). */
+inline std::string ToUtf8Std(const FString& Str)
+{
+	std::string Result;
+	AppendUtf8Std(Result, *Str, Str.Len());
+	return Result;
 }
 
 /** An FString from UTF-8 text. */

@@ -21,6 +21,11 @@ public:
 	TMap<FString, TSharedPtr<FJsonValue>> Values;
 
 	FJsonObject() = default;
+	FJsonObject(const FJsonObject&) = default;
+	FJsonObject(FJsonObject&&) = default;
+	FJsonObject& operator=(const FJsonObject&) = default;
+	FJsonObject& operator=(FJsonObject&&) = default;
+	~FJsonObject();
 
 	/** The field with the given name, of any kind, or a null value (with an Error log) when absent. */
 	template <EJson JsonType>

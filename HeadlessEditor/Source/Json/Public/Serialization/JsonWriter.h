@@ -21,6 +21,14 @@ namespace UE::Json::Private
 	 * other character unchanged. A misuse (a value without a name inside an object, an unbalanced
 	 * end, a second root value) is not fatal: it is recorded and makes Close return false.
 	 */
+	/** How a value is written: as a scalar, as a container, or as null. */
+	enum class EValueShape : uint8
+	{
+		Scalar,
+		Container,
+		Null,
+	};
+
 	class JSON_API FWriterCore
 	{
 	public:
@@ -55,10 +63,6 @@ namespace UE::Json::Private
 		/** Ends writing: appends the text to *Target (when given). False when the text is incomplete or was misused. */
 		bool Close(FString* Target);
 
-		/** The text written so far (until Close hands it over to an empty target string). */
-		const TCHAR* GetData() const { return Data; }
-		int64 GetLength() const { return Length; }
-
 	private:
 		struct FFrame;
 
@@ -68,6 +72,10 @@ namespace UE::Json::Private
 			const TArray<TSharedPtr<FJsonValue>>* Array);
 		template <bool bPrettyLayout>
 		void WriteTreeBody(const FJsonObject* Object, const TArray<TSharedPtr<FJsonValue>>* Array);
+		template <bool bPrettyLayout>
+		bool WriteMember(const FString* Key, const FJsonValue* Value, bool& bHasElement, int32 Tabs, const FJsonObject*& OutObject,
+			const TArray<TSharedPtr<FJsonValue>>*& OutArray);
+		static EValueShape Classify(const FJsonValue* Value, const FJsonObject*& OutObject, const TArray<TSharedPtr<FJsonValue>>*& OutArray);
 		void WriteScalar(const FJsonValue* Value);
 		/** Makes room for Extra more code units after Length. */
 		void Reserve(int64 Extra)
@@ -78,6 +86,8 @@ namespace UE::Json::Private
 			}
 		}
 		void Grow(int64 Extra);
+		/** Gives the block back to the thread (or frees it). */
+		void ReleaseBuffer();
 		void Put(TCHAR C)
 		{
 			if (Length == Capacity)
@@ -88,11 +98,14 @@ namespace UE::Json::Private
 		}
 		void PutAscii(const char* Text, int32 Count);
 		void PutLineAndTabs(int32 Tabs);
-		void PutEscaped(const TCHAR* Text, int32 Count);
+		/** The text quoted and escaped; with bColon a ':' after it (a field name). */
+		void PutEscaped(const TCHAR* Text, int32 Count, bool bColon = false);
 		void PutDouble(double Value);
 
-		/** The text, written into the characters of a string so that Close can hand it over whole. */
-		FString Buffer;
+		/**
+		 * The text: a block that grows by doubling (taken from the thread's last writer when it has
+		 * one, and left to the next); Close copies the text into the target once.
+		 */
 		TCHAR* Data = nullptr;
 		int64 Length = 0;
 		int64 Capacity = 0;
@@ -108,9 +121,8 @@ namespace UE::Json::Private
 		bool bPrefixPending = false;
 		bool bMisused = false;
 		bool bClosed = false;
-		/** The text outgrew what a string can hold; it is dropped (later pieces go to Overflow) and Close gives nothing. */
+		/** The text outgrew what a string can hold; it is dropped (later pieces overwrite each other) and Close gives nothing. */
 		bool bTooLong = false;
-		TCHAR* Overflow = nullptr;
 	};
 }
 
