@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -21,6 +22,8 @@ namespace HeBench
 	public:
 		/** Keyed by "BM_Name/Arg": the options after the argument (min_time, iterations) are cut off. */
 		std::map<std::string, double> Seconds;
+		/** Every repetition's time of each run, same keys. */
+		std::map<std::string, std::vector<double>> Samples;
 
 		void ReportRuns(const std::vector<Run>& Runs) override
 		{
@@ -36,9 +39,24 @@ namespace HeBench
 						Name.resize(Options);
 					}
 					Seconds[Name] = Result.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Result.time_unit);
+					Samples[Name].push_back(Seconds[Name]);
 				}
 			}
 			ConsoleReporter::ReportRuns(Runs);
+		}
+
+		/** The median of the repetitions of run Name ("BM_Name/Arg"), in seconds; -1 when it did not run or failed. */
+		double Median(const std::string& Name) const
+		{
+			const auto Found = Samples.find(Name);
+			if (Found == Samples.end() || Found->second.empty())
+			{
+				return -1.0;
+			}
+			std::vector<double> Sorted = Found->second;
+			std::sort(Sorted.begin(), Sorted.end());
+			const size_t Middle = Sorted.size() / 2;
+			return Sorted.size() % 2 ? Sorted[Middle] : (Sorted[Middle - 1] + Sorted[Middle]) / 2.0;
 		}
 
 		/** The seconds of run Name ("BM_Name/Arg"); -1 when it did not run or failed. */

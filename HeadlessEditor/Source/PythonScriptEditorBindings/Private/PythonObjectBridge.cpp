@@ -226,21 +226,54 @@ namespace UnrealPyBridge
 		return PythonizeName(ShortName, false).ToUpper();
 	}
 
-	static FProperty* FindPythonProperty(const UStruct* Struct, const FString& Name)
+	/** A struct's properties by Python name and by native name (the first of each, both without case). */
+	struct FPythonPropertyNames
 	{
-		FProperty* ByNativeName = nullptr;
+		TMap<FString, FProperty*> ByPythonName;
+		TMap<FString, FProperty*> ByNativeName;
+	};
+
+	/** Made on first lookup in a struct; all dropped when any struct's layout changes. */
+	static const FPythonPropertyNames& PythonPropertyNamesOf(const UStruct* Struct)
+	{
+		static TMap<const UStruct*, FPythonPropertyNames>* Cache = new TMap<const UStruct*, FPythonPropertyNames>();
+		static uint64 CacheSerial = 0;
+		const uint64 Serial = UE::CoreUObject::GetPropertyLayoutSerial();
+		if (Serial != CacheSerial)
+		{
+			Cache->Reset();
+			CacheSerial = Serial;
+		}
+		if (const FPythonPropertyNames* Found = Cache->Find(Struct))
+		{
+			return *Found;
+		}
+		FPythonPropertyNames& Names = Cache->Add(Struct);
 		for (TFieldIterator<FProperty> It(Struct); It; ++It)
 		{
-			if (PythonPropertyName(*It) == Name)
+			const FString PythonName = PythonPropertyName(*It);
+			if (!Names.ByPythonName.Contains(PythonName))
 			{
-				return *It;
+				Names.ByPythonName.Add(PythonName, *It);
 			}
-			if (ByNativeName == nullptr && It->GetName().Equals(Name, ESearchCase::IgnoreCase))
+			const FString NativeName = It->GetName();
+			if (!Names.ByNativeName.Contains(NativeName))
 			{
-				ByNativeName = *It;
+				Names.ByNativeName.Add(NativeName, *It);
 			}
 		}
-		return ByNativeName;
+		return Names;
+	}
+
+	static FProperty* FindPythonProperty(const UStruct* Struct, const FString& Name)
+	{
+		const FPythonPropertyNames& Names = PythonPropertyNamesOf(Struct);
+		if (FProperty* const* Found = Names.ByPythonName.Find(Name))
+		{
+			return *Found;
+		}
+		FProperty* const* Native = Names.ByNativeName.Find(Name);
+		return Native ? *Native : nullptr;
 	}
 
 	static UFunction* FindPythonFunction(const UClass* Class, const FString& Name)
@@ -269,29 +302,24 @@ namespace UnrealPyBridge
 
 	static UObject* FindTypeByPythonName(const FString& Name)
 	{
-		// Classes first (the engine never reuses a class name for a struct or an enum).
-		for (TObjectIterator<UClass> It; It; ++It)
+		// Classes first (the engine never reuses a class name for a struct or an enum). Found
+		// through the object system's name table, not by walking every object.
+		if (UObject* Class = StaticFindFirstObject(UClass::StaticClass(), *Name))
 		{
-			if (It->GetName() == Name && !It->HasAnyFlags(RF_ClassDefaultObject))
-			{
-				return *It;
-			}
+			return Class;
 		}
-		for (TObjectIterator<UScriptStruct> It; It; ++It)
+		if (UObject* Struct = StaticFindFirstObject(UScriptStruct::StaticClass(), *Name))
 		{
-			if (It->GetName() == Name)
-			{
-				return *It;
-			}
+			return Struct;
 		}
-		for (TObjectIterator<UEnum> It; It; ++It)
+		// Enums drop the "E" of "EName" in Python.
+		UObject* Enum = StaticFindFirstObject(UEnum::StaticClass(), *(TEXT("E") + Name));
+		if (Enum && PythonTypeName(Enum) == Name)
 		{
-			if (PythonTypeName(*It) == Name)
-			{
-				return *It;
-			}
+			return Enum;
 		}
-		return nullptr;
+		Enum = StaticFindFirstObject(UEnum::StaticClass(), *Name);
+		return Enum && PythonTypeName(Enum) == Name ? Enum : nullptr;
 	}
 
 	/** A short description of a property's type for documentation. */

@@ -77,8 +77,16 @@ public:
 	/** "/Script/Engine.Actor" as a package/asset pair. */
 	FTopLevelAssetPath GetStructPathName() const;
 
-	/** Finds a property of this struct or of its super structs (name compared without case). */
+	/**
+	 * Finds a property of this struct or of its super structs (name compared without case). Each
+	 * struct's own properties are looked up through an index made on first use.
+	 */
 	FProperty* FindPropertyByName(FName InName) const;
+	/**
+	 * Forgets the name index of the own properties. AddCppProperty, AppendProperty and StaticLink do
+	 * this; code that changes ChildProperties in another way must call it.
+	 */
+	void InvalidatePropertyIndex() const;
 
 	/** Size of the C++ and run-time properties of an instance (the allocation size of objects). */
 	FORCEINLINE int32 GetPropertiesSize() const { return PropertiesSize; }
@@ -114,6 +122,10 @@ public:
 
 protected:
 	static int32 Align(int32 Value, int32 Alignment) { return Alignment > 1 ? (Value + Alignment - 1) / Alignment * Alignment : Value; }
+
+private:
+	/** The own properties by name (the first of each name in list order); null until first asked. */
+	mutable TMap<FName, FProperty*>* OwnPropertiesByName = nullptr;
 };
 
 /** Native operations of a C++ struct (construction, copy, custom text). */

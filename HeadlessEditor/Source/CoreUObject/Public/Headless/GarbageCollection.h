@@ -1,0 +1,22 @@
+// Headless: what the garbage collector offers beyond the engine's API (UObject/UObjectGlobals.h
+// declares CollectGarbage; UObject/GCObject.h FGCObject).
+#pragma once
+
+#include "CoreMinimal.h"
+
+class FField;
+class UStruct;
+
+namespace UE::CoreUObject
+{
+	/**
+	 * Takes every own property out of a struct, which is left without properties (call StaticLink
+	 * after adding new ones). The properties are not deleted at once: code may still hold them and
+	 * objects made with them may still hold values of them; a garbage collection deletes them once
+	 * no object made with them is left.
+	 */
+	COREUOBJECT_API void RetireProperties(UStruct* Struct);
+
+	/** Hands over a field that belongs to no struct (a half-made property) to be deleted the same way. */
+	COREUOBJECT_API void RetireField(FField* Field);
+}
