@@ -9,6 +9,7 @@
 #include "Framework/Docking/TabManager.h"
 #include "Framework/Notifications/NotificationManager.h"
 #include "Headless/GameThreadQueue.h"
+#include "Headless/GarbageCollection.h"
 #include "Headless/HeadlessConfig.h"
 #include "Headless/HttpServerConfig.h"
 #include "Headless/HeadlessPlugins.h"
@@ -269,6 +270,8 @@ namespace HeadlessEditor
 			{
 				FSlateApplication::Get().Tick();
 			}
+			// Between tasks, as the editor's tick does: the periodic garbage collection.
+			UE::CoreUObject::ConditionalCollectGarbage();
 		}
 	}
 

@@ -1019,6 +1019,7 @@ UClass* UE::CoreUObject::Private::BeginNativeClass(UClass** OutSlot, const FClas
 	Class->PropertiesSize = (int32)Params.Size;
 	Class->MinAlignment = (int32)Params.Alignment;
 	Class->ClassConstructor = Params.Constructor;
+	Class->ClassAddReferencedObjects = Params.AddReferencedObjects;
 	const bool bIsUClass = FString(Params.CppName) == TEXT("UClass");
 	const bool bIsUPackage = FString(Params.CppName) == TEXT("UPackage");
 	if (bIsUClass)

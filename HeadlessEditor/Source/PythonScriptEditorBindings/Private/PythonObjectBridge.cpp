@@ -10,6 +10,7 @@
 #include "Modules/ModuleManager.h"
 #include "Subsystems/EngineSubsystem.h"
 #include "UObject/Class.h"
+#include "UObject/GCObject.h"
 #include "UObject/Object.h"
 #include "UObject/Package.h"
 #include "UObject/SoftObjectPath.h"
@@ -36,13 +37,28 @@ namespace UnrealPyBridge
 	// Handles
 	// ---------------------------------------------------------------------------------------------
 
-	/** A reference to a UObject that notices when the object is marked as garbage. */
-	struct FObjectRef
+	/**
+	 * A Python wrapper's reference to a UObject. As in the editor it keeps the object from being
+	 * collected (an FGCObject holder) until the object is marked as garbage; from then on Get()
+	 * is null and the wrapper raises. Equality and hashing follow the object's identity (slot and
+	 * serial number), which a later object in the same memory never shares.
+	 */
+	struct FObjectRef : public FGCObject
 	{
 		FWeakObjectPtr Weak;
-		UObject* Raw = nullptr;
+		UObject* Strong = nullptr;
 
-		explicit FObjectRef(UObject* Object) : Weak(Object), Raw(Object) {}
+		explicit FObjectRef(UObject* Object) : Weak(Object), Strong(Object) {}
+		FObjectRef(const FObjectRef& Other) : FGCObject(Other), Weak(Other.Weak), Strong(Other.Strong) {}
+		FObjectRef& operator=(const FObjectRef& Other)
+		{
+			Weak = Other.Weak;
+			Strong = Other.Strong;
+			return *this;
+		}
+
+		virtual void AddReferencedObjects(FReferenceCollector& Collector) override { Collector.AddReferencedObject(Strong); }
+		virtual FString GetReferencerName() const override { return TEXT("Python object wrapper"); }
 
 		UObject* Get() const { return Weak.Get(); }
 
@@ -1261,9 +1277,9 @@ namespace UnrealPyBridge
 			.def("valid", [](const FObjectRef& Ref) { return Ref.Get() != nullptr; })
 			.def("__eq__", [](const FObjectRef& A, py::handle B)
 			{
-				return py::isinstance<FObjectRef>(B) && A.Raw == B.cast<FObjectRef&>().Raw;
+				return py::isinstance<FObjectRef>(B) && A.Weak == B.cast<FObjectRef&>().Weak;
 			})
-			.def("__hash__", [](const FObjectRef& Ref) { return (size_t)(uintptr_t)Ref.Raw; });
+			.def("__hash__", [](const FObjectRef& Ref) { return (size_t)GetTypeHash(Ref.Weak); });
 
 		py::class_<FStructValue, FStructValuePtr>(Module, "_UeStructValue");
 

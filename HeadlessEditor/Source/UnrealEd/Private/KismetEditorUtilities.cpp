@@ -458,6 +458,13 @@ void FKismetEditorUtilities::CompileBlueprint(UBlueprint* BlueprintObj, EBluepri
 	BlueprintObj->Status = Errors > 0 ? BS_Error : (Warnings > 0 ? BS_UpToDateWithWarnings : BS_UpToDate);
 	BlueprintObj->bBeingCompiled = false;
 	UE_LOG(LogKismetCompiler, Verbose, TEXT("Compiled %s: %d error(s), %d warning(s)"), *BlueprintObj->GetName(), Errors, Warnings);
+
+	// What the compile replaced (the old default object, functions, properties) goes at once, as
+	// in the editor, unless the caller asked to skip the collection.
+	if (!EnumHasAnyFlags(CompileFlags, EBlueprintCompileOptions::SkipGarbageCollection))
+	{
+		CollectGarbage(GARBAGE_COLLECTION_KEEPFLAGS);
+	}
 }
 
 bool FKismetEditorUtilities::CanCreateBlueprintOfClass(const UClass* Class)

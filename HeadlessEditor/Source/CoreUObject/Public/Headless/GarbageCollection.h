@@ -20,3 +20,16 @@ namespace UE::CoreUObject
 	/** Hands over a field that belongs to no struct (a half-made property) to be deleted the same way. */
 	COREUOBJECT_API void RetireField(FField* Field);
 }
+
+namespace UE::CoreUObject
+{
+	/**
+	 * The editor's periodic collection: collects (keeping GARBAGE_COLLECTION_KEEPFLAGS) once the
+	 * console variable gc.TimeBetweenPurgingPendingKillObjects (seconds, 61.1 by default) has passed
+	 * since the last collection of any kind. The program's main loop calls it between tasks.
+	 */
+	COREUOBJECT_API void ConditionalCollectGarbage();
+
+	/** Headless: how many objects exist (live and garbage not yet collected). */
+	COREUOBJECT_API int32 GetObjectCount();
+}

@@ -112,6 +112,9 @@ public:
 	/** "F" for structs, "U" or "A" for classes. */
 	virtual const TCHAR* GetPrefixCPP() const { return TEXT("F"); }
 
+	/** The super struct, the children and the types the properties refer to. */
+	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
+
 	/** Own functions and other UFields (a singly linked list). */
 	UField* Children = nullptr;
 	/** Own properties (a singly linked list; engine order: iteration gives declaration order). */
@@ -225,6 +228,9 @@ public:
 
 	/** Constructs the nearest native class's C++ part of a new object. */
 	ClassConstructorType ClassConstructor = nullptr;
+	typedef void (*ClassAddReferencedObjectsType)(UObject*, FReferenceCollector&);
+	/** The class's static AddReferencedObjects (null for classes that are not native: the super's is used). */
+	ClassAddReferencedObjectsType ClassAddReferencedObjects = nullptr;
 	EClassFlags ClassFlags = CLASS_None;
 	EClassCastFlags ClassCastFlags = CASTCLASS_None;
 	UClass* ClassWithin = nullptr;
@@ -273,6 +279,11 @@ public:
 
 	/** Creates the class default object now (GetDefaultObject does this on demand). */
 	UObject* CreateDefaultObject();
+
+	/** Reports what Obj holds outside reflected properties (the nearest class's AddReferencedObjects). */
+	void CallAddReferencedObjects(UObject* Obj, FReferenceCollector& Collector) const;
+	/** The default object, the Blueprint that generated the class, ClassWithin and the interfaces. */
+	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 
 private:
 	TMap<FName, UFunction*>* FuncMap = nullptr;
