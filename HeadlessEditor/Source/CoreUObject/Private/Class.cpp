@@ -211,6 +211,13 @@ uint64 UE::CoreUObject::GetPropertyLayoutSerial()
 
 UStruct::~UStruct()
 {
+	// A collected struct (a Blueprint class, a compiled function) takes its properties with it.
+	for (FField* Field = ChildProperties; Field;)
+	{
+		FField* Next = Field->Next;
+		delete Field;
+		Field = Next;
+	}
 	delete OwnPropertiesByName;
 	++GPropertyLayoutSerial;
 }
