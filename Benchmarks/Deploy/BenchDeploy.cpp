@@ -2,7 +2,9 @@
 // with N variables (mixed types, each with a default) and N components (a tree ten deep, each with a
 // property value), at N = 500 and N = 5,000, through a running headless-editor on a copy of the
 // demo project: the plug-in's route, its Python deploy job, the members added one by one, the
-// compile and the defaults, the reply. Every run deploys a Blueprint of its own (a new name).
+// compiles (each ending with the editor's garbage collection) and the defaults, the reply. Every
+// deploy runs in an editor started for it (after one small deploy that warms Python up), so each
+// repetition finds the same objects in memory.
 //
 // Yardstick: the same bodies POSTed to /trelvik/clipboard/set of the same editor (the same socket,
 // request framing and JSON parse of the body, and a reply), which costs in proportion to the size.
@@ -64,18 +66,38 @@ namespace
 		HeTest::FHeadlessProcess Process;
 	};
 
-	FEditor& Editor()
+	std::unique_ptr<FEditor>& RunningEditor()
 	{
-		static std::unique_ptr<FEditor> Running = []
+		static std::unique_ptr<FEditor> Running;
+		return Running;
+	}
+
+	/** The editor of the runs; a fresh one (new process, new copy of the project) when asked. */
+	FEditor& Editor(bool bFresh = false)
+	{
+		std::unique_ptr<FEditor>& Running = RunningEditor();
+		if (Running && !bFresh)
 		{
-			auto New = std::make_unique<FEditor>();
-			if (!New->Process.Start(New->Project))
-			{
-				std::fprintf(stderr, "BenchDeploy: headless-editor did not start: %s\n", New->Process.Describe().c_str());
-				std::exit(1);
-			}
-			return New;
-		}();
+			return *Running;
+		}
+		if (Running)
+		{
+			Running->Process.Stop();
+			Running.reset();
+		}
+		Running = std::make_unique<FEditor>();
+		if (!Running->Process.Start(Running->Project))
+		{
+			std::fprintf(stderr, "BenchDeploy: headless-editor did not start: %s\n", Running->Process.Describe().c_str());
+			std::exit(1);
+		}
+		const std::string Body = DeployBody("BP_BenchWarmUp", 20);
+		const HeTest::FHttpResponse Reply = HeTest::HttpPost(Running->Process.Url("/trelvik/blueprint/deploy"), Body, {}, std::chrono::minutes(5));
+		if (Reply.Body.find("\"success\":true") == std::string::npos)
+		{
+			std::fprintf(stderr, "BenchDeploy: the warm-up deploy failed: %d %s %s\n", Reply.Status, Reply.Body.substr(0, 400).c_str(), Reply.Error.c_str());
+			std::exit(1);
+		}
 		return *Running;
 	}
 
@@ -98,7 +120,10 @@ namespace
 		static int Serial = 0;
 		for (auto _ : State)
 		{
+			State.PauseTiming();
+			Editor(true);
 			const std::string Body = DeployBody("BP_Bench" + std::to_string(Count) + "_" + std::to_string(Serial++), Count);
+			State.ResumeTiming();
 			State.SetIterationTime(TimedPost(State, "/trelvik/blueprint/deploy", Body, "\"success\":true"));
 		}
 	}
@@ -130,16 +155,6 @@ int main(int argc, char** argv)
 		return 1;
 	}
 	Editor();
-	// One small deploy first, so that the measured runs find Python and the classes warmed up.
-	{
-		const std::string Body = DeployBody("BP_BenchWarmUp", 20);
-		const HeTest::FHttpResponse Reply = HeTest::HttpPost(Editor().Process.Url("/trelvik/blueprint/deploy"), Body, {}, std::chrono::minutes(5));
-		if (Reply.Body.find("\"success\":true") == std::string::npos)
-		{
-			std::fprintf(stderr, "BenchDeploy: the warm-up deploy failed: %d %s %s\n", Reply.Status, Reply.Body.substr(0, 400).c_str(), Reply.Error.c_str());
-			return 1;
-		}
-	}
 
 	HeBench::FRatioReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
@@ -162,6 +177,6 @@ int main(int argc, char** argv)
 	{
 		std::printf("deploy/yardstick          500 %8.1f   5000 %8.1f\n", Deploy500 / Yard500, Deploy5000 / Yard5000);
 	}
-	Editor().Process.Stop();
+	RunningEditor().reset();
 	return 0;
 }
