@@ -3,10 +3,10 @@
 // The program hosts a router itself (route GET /bench answering a ~400-byte JSON object from its
 // handler on the game thread, which this program's main thread pumps), starts nginx with a
 // private configuration serving the same bytes as a static file on loopback (one worker, no
-// access log), and runs wrk against both in alternating rounds. It prints each round, the best
-// round of each side, and a "ratio" line (ours / nginx).
+// access log), and runs wrk against both in alternating rounds. It prints each round, the median
+// of the rounds of each side, and a "ratio" line of the medians (ours / nginx).
 //
-//   BenchHttp [--seconds 5] [--rounds 2] [--connections 64] [--wrk-threads 2]   (other arguments are ignored)
+//   BenchHttp [--seconds 5] [--rounds 3] [--connections 64] [--wrk-threads 2]   (other arguments are ignored)
 #include "CoreMinimal.h"
 #include "Headless/GameThreadQueue.h"
 #include "Headless/HttpServerConfig.h"
@@ -49,7 +49,7 @@ namespace
 	struct FOptions
 	{
 		int Seconds = 5;
-		int Rounds = 2;
+		int Rounds = 3;
 		int Connections = 64;
 		int WrkThreads = 2;
 	};
@@ -277,10 +277,25 @@ namespace
 		std::fflush(stdout);
 	}
 
-	const FRound& Best(const std::vector<FRound>& Rounds)
+	/** The median of the rounds' throughputs and, separately, of their p99 latencies. */
+	FRound Median(const std::vector<FRound>& Rounds)
 	{
-		return *std::max_element(Rounds.begin(), Rounds.end(),
-			[](const FRound& A, const FRound& B) { return A.RequestsPerSecond < B.RequestsPerSecond; });
+		const auto MedianOf = [&Rounds](double FRound::*Field)
+		{
+			std::vector<double> Values;
+			for (const FRound& Round : Rounds)
+			{
+				Values.push_back(Round.*Field);
+			}
+			std::sort(Values.begin(), Values.end());
+			const size_t Mid = Values.size() / 2;
+			return Values.size() % 2 ? Values[Mid] : (Values[Mid - 1] + Values[Mid]) / 2.0;
+		};
+		FRound Out;
+		Out.RequestsPerSecond = MedianOf(&FRound::RequestsPerSecond);
+		Out.P99Ms = MedianOf(&FRound::P99Ms);
+		Out.bOk = std::all_of(Rounds.begin(), Rounds.end(), [](const FRound& Round) { return Round.bOk; });
+		return Out;
 	}
 }
 
@@ -369,15 +384,16 @@ int main(int argc, char** argv)
 		PrintRound("nginx", Round, Theirs.back());
 	}
 
-	const FRound& BestOurs = Best(Ours);
-	const FRound& BestTheirs = Best(Theirs);
-	std::printf("HTTPServer  %10.0f req/s   p99 %6.3f ms\n", BestOurs.RequestsPerSecond, BestOurs.P99Ms);
-	std::printf("nginx       %10.0f req/s   p99 %6.3f ms\n", BestTheirs.RequestsPerSecond, BestTheirs.P99Ms);
-	const double Ratio = BestTheirs.RequestsPerSecond > 0.0 ? BestOurs.RequestsPerSecond / BestTheirs.RequestsPerSecond : 0.0;
+	const FRound MedianOurs = Median(Ours);
+	const FRound MedianTheirs = Median(Theirs);
+	std::printf("median of %d rounds:\n", Options.Rounds);
+	std::printf("HTTPServer  %10.0f req/s   p99 %6.3f ms\n", MedianOurs.RequestsPerSecond, MedianOurs.P99Ms);
+	std::printf("nginx       %10.0f req/s   p99 %6.3f ms\n", MedianTheirs.RequestsPerSecond, MedianTheirs.P99Ms);
+	const double Ratio = MedianTheirs.RequestsPerSecond > 0.0 ? MedianOurs.RequestsPerSecond / MedianTheirs.RequestsPerSecond : 0.0;
 	std::printf("throughput ratio (HTTPServer / nginx): %.2f  (goal >= 0.50; p99 goal < 5 ms: %s)\n", Ratio,
-		BestOurs.P99Ms < 5.0 ? "met" : "missed");
+		MedianOurs.P99Ms < 5.0 ? "met" : "missed");
 
 	Router->UnbindRoute(Handle);
 	Module.StopAllListeners();
-	return BestOurs.bOk && BestTheirs.bOk ? 0 : 1;
+	return MedianOurs.bOk && MedianTheirs.bOk ? 0 : 1;
 }

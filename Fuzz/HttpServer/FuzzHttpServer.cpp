@@ -1,7 +1,7 @@
 // Fuzzes what a client can send: each input goes to a live server (the socket layer with small
 // limits) over one loopback connection, which is then half-closed and read to its end. The server
 // must answer or close, never crash, hang or leak. The same bytes also go through the pure rules
-// (target splitting, query decoding, Host and Origin checks).
+// (target splitting, query decoding, the error body).
 #include "HttpWireRules.h"
 #include "HttpWireServer.h"
 
@@ -38,8 +38,8 @@ namespace
 				{
 					Text += " " + Key + "=" + Value;
 				}
-				Response.Body.assign(Text.begin(), Text.end());
-				Response.Body.insert(Response.Body.end(), Request.Body.begin(), Request.Body.end());
+				Text.append(reinterpret_cast<const char*>(Request.Body->Data()), Request.Body->Size());
+				Response.SetBody(std::move(Text));
 				// Whatever the client sent as a header comes back as one: unsafe ones must be dropped.
 				for (const auto& [Name, Value] : Request.Headers)
 				{
@@ -103,9 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	{
 		ParseQuery(Query, Pairs);
 	}
-	IsAllowedHost(Text, "127.0.0.1", {"editor.test"});
-	IsAllowedHost(Text, "fe80::1", {});
-	IsLoopbackOrigin(Text);
 	MakeErrorBody(Text, Text);
 
 	SendAndDrain(Port, Data, Size);

@@ -192,9 +192,8 @@ namespace HeadlessEditor
 		HeadlessToolMenus::RunStartupCallbacks();
 #endif
 
-		// The router of the Remote Control port always exists, so the ready file can name it.
-		FHttpServerModule::Get().GetHttpRouter(RemoteControlPort);
-		FHttpServerModule::Get().StartAllListeners();
+		// The HTTP listeners were started by whatever starts them in the editor (the Remote Control
+		// web server, when the project enables it and its settings say so); nothing starts them here.
 		for (const FHeadlessHttpListenerInfo& Info : HeadlessHttpServer::GetListeners())
 		{
 			if (Info.State == EHeadlessHttpListenerState::BindFailed)

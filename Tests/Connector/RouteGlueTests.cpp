@@ -6,6 +6,7 @@
 #include "TrelvikRoutes.h"
 
 #include "Dom/JsonObject.h"
+#include "Headless/HttpServerConfig.h"
 #include "HttpServerRequest.h"
 #include "HttpServerResponse.h"
 #include "Misc/ConfigCacheIni.h"
@@ -203,10 +204,12 @@ TEST(ModuleRoutes, RegisterBindsTheTableAndTheFallbackWhenTheEngineServerIsAbsen
 	Module.RegisterCustomRoutes();
 	EXPECT_EQ(Module.GetNumCustomRouteHandles(), GetTrelvikRouteTable().Num());
 	EXPECT_TRUE(Module.IsFallbackMcpBound());
+	EXPECT_EQ(HeadlessHttpServer::FindListener(30010)->NumPreprocessors, 1) << "the request preprocessor guards the routes";
 
 	Module.UnbindFallbackMcpRoute();
 	Module.UnregisterCustomRoutes();
 	EXPECT_EQ(Module.GetNumCustomRouteHandles(), 0);
+	EXPECT_EQ(HeadlessHttpServer::FindListener(30010)->NumPreprocessors, 0) << "and goes with them";
 
 	const std::string Count = "Registered " + std::to_string(GetTrelvikRouteTable().Num()) + " custom HTTP endpoints on port 30010.";
 	EXPECT_EQ(Log.Lines(), (std::vector<std::string>{

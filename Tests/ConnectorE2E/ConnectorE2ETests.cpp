@@ -374,3 +374,78 @@ TEST_F(ConnectorE2E, RoutesAnswerOnlyTheirOwnVerb)
 	EXPECT_EQ(Get(Editor, "/trelvik/status").Status, 200);
 	StopAndLog();
 }
+
+TEST_F(ConnectorE2E, PluginRefusesWhatAWebPageMaySendBeforeAnyRoute)
+{
+	Start();
+	// A plain client (the desktop app, curl) sends no Origin and no Sec-Fetch-Site.
+	ASSERT_EQ(Post(Editor, "/trelvik/clipboard/set", "before", {{"Content-Type", "text/plain"}}).Status, 200);
+
+	const std::string ForbiddenOrigin = "{\"errorCode\":\"forbidden\",\"errorMessage\":\"Origin 'http://evil.example' is not allowed.\"}";
+	// A page's simple cross-site POST (text/plain, no preflight) never reaches the clipboard.
+	EXPECT_EQ(Post(Editor, "/trelvik/clipboard/set", "evil", {{"Content-Type", "text/plain"}, {"Origin", "http://evil.example"}}),
+		(FExchange{403, ForbiddenOrigin}));
+	// A rebinding page reaches the port under its own name.
+	EXPECT_EQ(Post(Editor, "/trelvik/clipboard/set", "evil", {{"Content-Type", "text/plain"}, {"Host", "evil.example:30010"}}),
+		(FExchange{403, "{\"errorCode\":\"forbidden\",\"errorMessage\":\"Host 'evil.example:30010' is not allowed.\"}"}));
+	// A simple cross-site GET carries no Origin; the browser still says where it comes from.
+	EXPECT_EQ(ToExchange(HttpGet(Editor.Url("/trelvik/blueprint/pending"), {{"Sec-Fetch-Site", "cross-site"}})),
+		(FExchange{403, "{\"errorCode\":\"forbidden\",\"errorMessage\":\"cross-site requests are not allowed.\"}"}));
+	// The plain client is still served, and the clipboard kept its text.
+	EXPECT_EQ(Post(Editor, "/trelvik/clipboard/get", ""), (FExchange{200, "{\"text\":\"before\",\"length\":6}"}));
+	EXPECT_EQ(Get(Editor, "/trelvik/blueprint/pending"), (FExchange{200, "{\"pending\":false}"}));
+
+	const std::vector<std::string> Log = StopAndLog();
+	EXPECT_TRUE(HasLine(Log, "LogTrelvik: Warning: Refused a request to /trelvik/clipboard/set: Origin 'http://evil.example' is not allowed."))
+		<< LinesText(Log);
+	EXPECT_EQ(CountLines(Log, "Clipboard updated"), 1u) << "only the plain client's set reached the route";
+}
+
+TEST_F(ConnectorE2E, BrowserHeadersPassOnlyWhenLocalByTable)
+{
+	Start();
+	struct FCase
+	{
+		const char* Header;
+		const char* Value;
+		int Status;
+	};
+	const FCase Cases[] = {
+		{"Origin", "http://localhost", 200},
+		{"Origin", "http://localhost:3000", 200},
+		{"Origin", "https://127.0.0.1:8443", 200},
+		{"Origin", "http://[::1]:5173", 200},
+		{"Origin", "HTTP://LocalHost", 200},
+		{"Origin", "null", 403},
+		{"Origin", "", 403},
+		{"Origin", "http://localhost.evil.example", 403},
+		{"Origin", "http://127.0.0.1.evil.example:80", 403},
+		{"Origin", "http://127.0.0.2", 403},
+		{"Origin", "ws://localhost", 403},
+		{"Origin", "file://", 403},
+		{"Origin", "http://localhost/path", 403},
+		{"Origin", "http://user@localhost", 403},
+		{"Origin", "http://localhost:", 403},
+		{"Origin", "http://localhost:99999999", 403},
+		{"Host", "127.0.0.1", 200},
+		{"Host", "127.0.0.1:30010", 200},
+		{"Host", "LOCALHOST:8080", 200},
+		{"Host", "[::1]:30010", 200},
+		{"Host", "", 403},
+		{"Host", "0.0.0.0", 403},
+		{"Host", "192.168.1.10:30010", 403},
+		{"Host", "localhost.evil.example", 403},
+		{"Host", "127.0.0.1:notaport", 403},
+		{"Host", "localhost:30010:1", 403},
+		{"Sec-Fetch-Site", "none", 200},
+		{"Sec-Fetch-Site", "same-origin", 200},
+		{"Sec-Fetch-Site", "same-site", 403},
+		{"Sec-Fetch-Site", "cross-site", 403},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FHttpResponse Reply = HttpGet(Editor.Url("/trelvik/status"), {{Case.Header, Case.Value}});
+		EXPECT_EQ(Reply.Status, Case.Status) << Case.Header << ": '" << Case.Value << "' " << Reply.Error;
+	}
+	StopAndLog();
+}

@@ -119,7 +119,7 @@ TEST(BlueprintDocument, SmallBlueprintGivesExactlyThisText)
 
 	const std::string Clipboard =
 		"Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\\\"EdGraphNode_Comment_0\\\" ExportPath=\\\"/Script/UnrealEd.EdGraphNode_Comment'/Game/DocFixture/BP_Small.BP_Small:EventGraph.EdGraphNode_Comment_0'\\\"\\n"
-		"   CommentColor=(R=2.000000,G=0.500000,B=-1.000000)\\n"
+		"   CommentColor=(R=2.000000,G=0.500000,B=-1.000000,A=1.000000)\\n"
 		"   NodePosX=10\\n"
 		"   NodePosY=20\\n"
 		"   NodeComment=\\\"Hello\\\"\\n"

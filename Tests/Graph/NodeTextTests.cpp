@@ -6,13 +6,17 @@
 #include "EdGraphUtilities.h"
 #include "EdGraph/EdGraphPin.h"
 #include "K2Node_CallFunction.h"
+#include "K2Node_FunctionEntry.h"
 #include "K2Node_IfThenElse.h"
 #include "K2Node_MacroInstance.h"
 #include "Headless/GraphText.h"
+#include "Headless/ObjectText.h"
+#include "UObject/UObjectHash.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sys/resource.h>
 
 using namespace GraphTest;
 
@@ -414,4 +418,158 @@ TEST(NodeTextPaste, NumbersOutOfRangeReadWithoutHarm)
 	EXPECT_FLOAT_EQ(Comment->CommentColor.B, 0.5f);
 	// "nan" is no number: the property keeps its default.
 	EXPECT_EQ(Comment->FontSize, 18);
+}
+
+namespace
+{
+	/** A knot holding a knot holding a knot ..., Depth levels in all (the pasted node is level 1). */
+	FString NestedKnots(int32 Depth)
+	{
+		FString Text;
+		for (int32 Level = 0; Level < Depth; ++Level)
+		{
+			Text += FString::Printf(TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K2Node_Knot_%d\"\n"), Level);
+		}
+		for (int32 Level = 0; Level < Depth; ++Level)
+		{
+			Text += TEXT("End Object\n");
+		}
+		return Text;
+	}
+
+	/** The most memory the process has held so far, in kilobytes. */
+	long PeakResidentKilobytes()
+	{
+		rusage Usage{};
+		getrusage(RUSAGE_SELF, &Usage);
+		return Usage.ru_maxrss;
+	}
+}
+
+TEST(NodeTextPaste, NestingIsBoundedFarAboveWhatEditorsWrite)
+{
+	using UE::CoreUObject::MaxObjectTextDepth;
+	const std::string Refusal = "Warning: Node text refused, nothing pasted: Line " + std::to_string(MaxObjectTextDepth + 1)
+		+ ": objects nested deeper than " + std::to_string(MaxObjectTextDepth) + " levels; the text is not read";
+	const struct
+	{
+		int32 Depth;
+		bool bPasted;
+	} Cases[] = {
+		{MaxObjectTextDepth, true},
+		{MaxObjectTextDepth + 1, false},
+		// About 1.5 MB of text: read whole and written again it would take gigabytes.
+		{20000, false},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Depth);
+		const FString Text = NestedKnots(Case.Depth);
+		const long PeakBefore = PeakResidentKilobytes();
+		FLogCapture Log(TEXT("LogEdGraphUtilities"));
+		UEdGraph* Graph = MakeK2Graph();
+		const TArray<UEdGraphNode*> Nodes = Paste(Graph, Text);
+		if (Case.bPasted)
+		{
+			ASSERT_EQ(Nodes.Num(), 1);
+			TArray<UObject*> Inside;
+			GetObjectsWithOuter(Nodes[0], Inside, true);
+			EXPECT_EQ(Inside.Num(), MaxObjectTextDepth - 1);
+			EXPECT_TRUE(Log.Lines().empty());
+			continue;
+		}
+		EXPECT_EQ(Nodes.Num(), 0);
+		TArray<UObject*> Made;
+		GetObjectsWithOuter(Graph, Made, true);
+		EXPECT_EQ(Made.Num(), 0);
+		EXPECT_EQ(Log.Lines(), std::vector<std::string>{Refusal});
+		EXPECT_LT(PeakResidentKilobytes() - PeakBefore, 64 * 1024);
+	}
+}
+
+TEST(NodeTextPaste, AnArrayIndexNoWriterWritesIsKeptAsTextAndCostsNothing)
+{
+	// Each element a writer adds has a line of its own; an index far past the lines of the block
+	// names no element (and would make millions of them).
+	const FString Text = TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_FunctionEntry Name=\"K2Node_FunctionEntry_0\"\n"
+		"   LocalVariables(16000000)=(VarName=\"Far\")\n"
+		"   LocalVariables(1)=(VarName=\"Second\")\n"
+		"End Object\n");
+	const long PeakBefore = PeakResidentKilobytes();
+	const TArray<UEdGraphNode*> Nodes = Paste(MakeK2Graph(), Text);
+	ASSERT_EQ(Nodes.Num(), 1);
+	const UK2Node_FunctionEntry* Entry = CastChecked<UK2Node_FunctionEntry>(Nodes[0]);
+	ASSERT_EQ(Entry->LocalVariables.Num(), 2);
+	EXPECT_EQ(Entry->LocalVariables[1].VarName, FName(TEXT("Second")));
+	EXPECT_LT(PeakResidentKilobytes() - PeakBefore, 64 * 1024);
+	TSet<UObject*> ToCopy;
+	ToCopy.Add(Nodes[0]);
+	FString Copied;
+	FEdGraphUtilities::ExportNodesToText(ToCopy, Copied);
+	EXPECT_NE(Copied.Find(TEXT("LocalVariables(16000000)=(VarName=\"Far\")")), INDEX_NONE) << Utf8(Copied);
+}
+
+TEST(NodeTextPaste, ALinkListedManyTimesIsMadeOnce)
+{
+	FString Links;
+	for (int32 Repeat = 0; Repeat < 8; ++Repeat)
+	{
+		Links += TEXT("K2Node_Knot_1 11111111111111111111111111111111,");
+	}
+	const FString Text = FString(TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K2Node_Knot_0\"\n"))
+		+ TEXT("   CustomProperties Pin (PinId=0123456789ABCDEF0123456789ABCDEF,PinName=\"OutputPin\",Direction=\"EGPD_Output\",PinType.PinCategory=\"wildcard\",LinkedTo=(")
+		+ Links + TEXT("K2Node_Knot_1 22222222222222222222222222222222,),)\n")
+		+ TEXT("End Object\nBegin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K2Node_Knot_1\"\n")
+		+ TEXT("   CustomProperties Pin (PinId=11111111111111111111111111111111,PinName=\"InputPin\",PinType.PinCategory=\"wildcard\",LinkedTo=(K2Node_Knot_0 0123456789ABCDEF0123456789ABCDEF,),)\n")
+		+ TEXT("   CustomProperties Pin (PinId=22222222222222222222222222222222,PinName=\"Other\",PinType.PinCategory=\"wildcard\",)\n")
+		+ TEXT("End Object\n");
+	UEdGraph* Graph = MakeK2Graph();
+	Paste(Graph, Text);
+	ASSERT_EQ(Graph->Nodes.Num(), 2);
+	UEdGraphPin* Out = Graph->Nodes[0]->FindPin(FName(TEXT("OutputPin")));
+	UEdGraphPin* In = Graph->Nodes[1]->FindPin(FName(TEXT("InputPin")));
+	UEdGraphPin* Other = Graph->Nodes[1]->FindPin(FName(TEXT("Other")));
+	ASSERT_TRUE(Out && In && Other);
+	EXPECT_EQ(Out->LinkedTo, (TArray<UEdGraphPin*>{In, Other}));
+	EXPECT_EQ(In->LinkedTo, (TArray<UEdGraphPin*>{Out}));
+	EXPECT_EQ(Other->LinkedTo, (TArray<UEdGraphPin*>{Out}));
+}
+
+TEST(GraphText, TextFormsSubstituteOnceAndNestWithinBounds)
+{
+	// The nested form 20 levels deep: past 16 levels a form is shown as it is written.
+	FString Deep = TEXT("\"x\"");
+	for (int32 Level = 0; Level < 20; ++Level)
+	{
+		Deep = TEXT("LOCGEN_FORMAT_ORDERED(NSLOCTEXT(\"\", \"K\", \"<{0}>\"), ") + Deep + TEXT(")");
+	}
+	FString DeepShown = TEXT("LOCGEN_FORMAT_ORDERED(NSLOCTEXT(\"\", \"K\", \"<{0}>\"), \"x\")");
+	for (int32 Level = 0; Level < 3; ++Level)
+	{
+		DeepShown = TEXT("LOCGEN_FORMAT_ORDERED(NSLOCTEXT(\"\", \"K\", \"<{0}>\"), ") + DeepShown + TEXT(")");
+	}
+	DeepShown = FString::ChrN(16, TEXT('<')) + DeepShown + FString::ChrN(16, TEXT('>'));
+	const struct
+	{
+		FString Raw;
+		FString Shown;
+	} Cases[] = {
+		{TEXT("LOCGEN_FORMAT_ORDERED(NSLOCTEXT(\"\", \"A\", \"{0} and {1}\"), \"one\", \"two\")"), TEXT("one and two")},
+		// An argument's text goes in as it is: "{0}" in it is not replaced again.
+		{TEXT("LOCGEN_FORMAT_ORDERED(NSLOCTEXT(\"\", \"A\", \"{0}{0}\"), \"{0}{0}\")"), TEXT("{0}{0}{0}{0}")},
+		// Named arguments naming each other do not multiply.
+		{TEXT("LOCGEN_FORMAT_NAMED(NSLOCTEXT(\"\", \"A\", \"{a}\"), \"a\", \"{b}{b}\", \"b\", \"{c}{c}\", \"c\", \"{a}{a}\")"), TEXT("{b}{b}")},
+		// Braces that open no argument stay.
+		{TEXT("LOCGEN_FORMAT_ORDERED(NSLOCTEXT(\"\", \"A\", \"{{0}} {x} {\"), \"v\")"), TEXT("{v} {x} {")},
+		{Deep, DeepShown},
+	};
+	for (const auto& Case : Cases)
+	{
+		FText Text;
+		FString Source;
+		ASSERT_TRUE(UE::GraphText::ParseTextValue(Case.Raw, Text, Source)) << Utf8(Case.Raw);
+		EXPECT_EQ(Utf8(Text.ToString()), Utf8(Case.Shown));
+		// The form is kept and written back as it came.
+		EXPECT_EQ(Utf8(UE::GraphText::WriteTextValue(Text, Source)), Utf8(Case.Raw));
+	}
 }

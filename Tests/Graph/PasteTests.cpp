@@ -42,6 +42,8 @@ namespace
 		UEdGraph* Scratch = MakeK2Graph(FunctionName);
 		UK2Node_FunctionEntry* Entry = AddNode<UK2Node_FunctionEntry>(Scratch);
 		Entry->FunctionReference.SetSelfMember(FName(FunctionName));
+		// As the editor marks the entry of a function the user made.
+		Entry->bIsEditable = true;
 		UK2Node_IfThenElse* Branch = AddNode<UK2Node_IfThenElse>(Scratch, 250, 0);
 		Entry->FindPin(K2::PN_Then)->MakeLinkTo(Branch->GetExecPin());
 		return bWithEntry ? TextOf({Entry, Branch}) : TextOf({Branch});
@@ -127,6 +129,24 @@ TEST(PasteCore, ClearingAnEventGraphRemovesEveryNodeAndRepairsNoEntry)
 	{
 		EXPECT_EQ(Line.find("entry"), std::string::npos) << Line;
 	}
+}
+
+TEST(PasteCore, TextNestedTooDeepIsAnErrorWithTheReasonLogged)
+{
+	UBlueprint* Blueprint = MakeBlueprint(TEXT("BP_Paste"));
+	FString Text;
+	for (int32 Level = 0; Level < 1000; ++Level)
+	{
+		Text += TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K2Node_Knot_0\"\n");
+	}
+	for (int32 Level = 0; Level < 1000; ++Level)
+	{
+		Text += TEXT("End Object\n");
+	}
+	FLogCapture Log(TEXT("LogEdGraphUtilities"));
+	EXPECT_EQ(Json(PasteNodesIntoGraph(Blueprint, TEXT("EventGraph"), Text, false)), "{\"status\":\"error\",\"error\":\"ImportNodesFromText produced 0 nodes. Verify clipboard format.\"}");
+	EXPECT_EQ(Log.Lines(), std::vector<std::string>{"Warning: Node text refused, nothing pasted: Line 65: objects nested deeper than 64 levels; the text is not read"});
+	EXPECT_EQ(FindGraph(Blueprint, TEXT("EventGraph"))->Nodes.Num(), 0);
 }
 
 TEST(PasteCore, ClearingAFunctionGraphKeepsItsEntryWhenTheTextHasNone)

@@ -1,6 +1,6 @@
 // The engine-facing side: routes bound and unbound while listening, handlers on the game thread,
 // late and dropped completions, what a handler sees of the request (path, query, headers, body),
-// how routes are chosen, and the listeners' life cycle.
+// how routes are chosen, request preprocessors, and the listeners' life cycle.
 #include "HttpServerTestSupport.h"
 
 #include "Headless/GameThreadQueue.h"
@@ -471,4 +471,63 @@ TEST_F(HttpRouting, BindFailureIsReportedAndOtherPortsStillServe)
 
 	Other->UnbindRoute(OtherHandle);
 	close(Blocker);
+}
+
+TEST_F(HttpRouting, PreprocessorsSeeEveryRequestFirstUntilUnregistered)
+{
+	std::vector<std::string> Seen;
+	bool bOffGameThread = false;
+	const auto Preprocessor = [&](const char* Name, bool bMayAnswer)
+	{
+		return FHttpRequestHandler::CreateLambda([&, Name, bMayAnswer](const FHttpServerRequest& Request, const FHttpResultCallback& OnComplete)
+		{
+			bOffGameThread |= std::this_thread::get_id() != GameThreadId();
+			Seen.push_back(std::string(Name) + " " + Utf8(Request.RelativePath.GetPath()));
+			if (bMayAnswer && Request.Headers.Contains(TEXT("x-stop")))
+			{
+				OnComplete(FHttpServerResponse::Create(TEXT("stopped"), TEXT("text/plain")));
+				return true;
+			}
+			return false;
+		});
+	};
+	Bind(TEXT("/a"), EHttpServerRequestVerbs::VERB_GET, TextHandler(TEXT("route a")));
+	const FDelegateHandle First = Router->RegisterRequestPreprocessor(Preprocessor("first", true));
+	const FDelegateHandle Second = Router->RegisterRequestPreprocessor(Preprocessor("second", false));
+	EXPECT_FALSE(Router->RegisterRequestPreprocessor(FHttpRequestHandler()).IsValid()) << "an unbound delegate is not registered";
+	const uint16_t Port = Start();
+
+	struct FCase
+	{
+		const char* Name;
+		const char* Target;
+		bool bStop;
+		const char* Reply;
+		std::vector<std::string> Seen;
+	};
+	const auto Check = [&](const FCase& Case)
+	{
+		Seen.clear();
+		const HttpTest::FHeaders Headers = Case.bStop ? HttpTest::FHeaders{{"X-Stop", "1"}} : HttpTest::FHeaders{};
+		const FReply Reply = WhilePumping([&]() { return HttpTest::Request(Port, "GET", Case.Target, {}, Headers); });
+		EXPECT_EQ(std::to_string(Reply.Status) + " " + Reply.Body.substr(0, 7), Case.Reply) << Case.Name;
+		EXPECT_EQ(Seen, Case.Seen) << Case.Name;
+	};
+	const FCase Cases[] = {
+		{"passed on to the route", "/a", false, "200 route a", {"first /a", "second /a"}},
+		{"full path, before routing", "/a/b?x=1", false, "200 route a", {"first /a/b", "second /a/b"}},
+		{"also where no route is", "/missing", false, "404 {\"error", {"first /missing", "second /missing"}},
+		{"answered: nobody after it sees it", "/a", true, "200 stopped", {"first /a"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Check(Case);
+	}
+
+	Router->UnregisterRequestPreprocessor(First);
+	Check({"the first unregistered", "/a", true, "200 route a", {"second /a"}});
+	Router->UnregisterRequestPreprocessor(Second);
+	Router->UnregisterRequestPreprocessor(Second);
+	Check({"none left", "/a", true, "200 route a", {}});
+	EXPECT_FALSE(bOffGameThread) << "preprocessors run on the game thread";
 }

@@ -1,5 +1,4 @@
-// The pure rules of the socket layer: decoding of targets and query strings, and which Host and
-// Origin values count as local.
+// The pure rules of the socket layer: decoding of targets and query strings, the error body.
 #include "HttpWireRules.h"
 
 #include <gtest/gtest.h>
@@ -70,65 +69,6 @@ TEST(HttpWireRules, ParsesQueryStrings)
 		{
 			EXPECT_EQ(Pairs, Case.Pairs) << Case.Query;
 		}
-	}
-}
-
-TEST(HttpWireRules, LoopbackOrigins)
-{
-	const std::pair<const char*, bool> Cases[] = {
-		{"http://localhost", true},
-		{"http://localhost:30010", true},
-		{"https://127.0.0.1", true},
-		{"https://[::1]:443", true},
-		{"HTTPS://LOCALHOST", true},
-		{"http://localhost:", false},
-		{"http://localhost:99999999", false},
-		{"http://localhost/", false},
-		{"http://localhost.evil", false},
-		{"http://evil/localhost", false},
-		{"http://127.0.0.2", false},
-		{"http://[::2]", false},
-		{"http://[::1", false},
-		{"ws://localhost", false},
-		{"null", false},
-		{"", false},
-		{"http://", false},
-	};
-	for (const auto& [Origin, bLoopback] : Cases)
-	{
-		EXPECT_EQ(IsLoopbackOrigin(Origin), bLoopback) << Origin;
-	}
-}
-
-TEST(HttpWireRules, AllowedHosts)
-{
-	struct FCase
-	{
-		const char* Host;
-		const char* Bind;
-		std::vector<std::string> Extra;
-		bool bAllowed;
-	};
-	const FCase Cases[] = {
-		{"localhost:30010", "127.0.0.1", {}, true},
-		{"127.0.0.1", "127.0.0.1", {}, true},
-		{"[::1]:1", "127.0.0.1", {}, true},
-		{"::1", "127.0.0.1", {}, false},
-		{"10.0.0.5:30010", "10.0.0.5", {}, true},
-		{"10.0.0.5:30010", "127.0.0.1", {}, false},
-		{"[fe80::1]:80", "fe80::1", {}, true},
-		{"0.0.0.0:30010", "0.0.0.0", {}, false},
-		{"[::]", "::", {}, false},
-		{"My-PC:30010", "0.0.0.0", {"my-pc"}, true},
-		{"other-pc", "0.0.0.0", {"my-pc"}, false},
-		{"", "127.0.0.1", {}, false},
-		{":30010", "127.0.0.1", {}, false},
-		{"localhost:abc", "127.0.0.1", {}, false},
-		{"localhost:30010:1", "127.0.0.1", {}, false},
-	};
-	for (const FCase& Case : Cases)
-	{
-		EXPECT_EQ(IsAllowedHost(Case.Host, Case.Bind, Case.Extra), Case.bAllowed) << Case.Host << " bound to " << Case.Bind;
 	}
 }
 

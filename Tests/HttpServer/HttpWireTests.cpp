@@ -1,6 +1,6 @@
-// What travels on the wire: keep-alive, many clients at once, the refusals (400, 403, 404, 405,
-// 413, 431, 501) by a table, garbage followed by a good request, Origin and Host rules by a
-// table, slow clients and handlers that never answer.
+// What travels on the wire: keep-alive, many clients at once, the refusals (400, 404, 405, 413,
+// 431, 501) by a table, garbage followed by a good request, no filtering of Origin or Host, slow
+// clients, a full connection table, and handlers that never answer.
 #include "HttpServerTestSupport.h"
 
 #include "HttpServerModule.h"
@@ -208,63 +208,60 @@ TEST_F(HttpWire, GarbageNeverStopsTheServer)
 	EXPECT_EQ(Calls, 12) << "garbage never reached a handler";
 }
 
-TEST_F(HttpWire, OriginAndHostRulesByTable)
+TEST_F(HttpWire, ServerFiltersNoOriginHostOrFetchSite)
 {
+	// As the engine's server: which pages and hosts may call a route is the routes' owner's business.
+	std::vector<std::string> Seen;
+	Bind(TEXT("/seen"), EHttpServerRequestVerbs::VERB_POST, FHttpRequestHandler::CreateLambda(
+		[&Seen](const FHttpServerRequest& Request, const FHttpResultCallback& OnComplete)
+		{
+			for (const TCHAR* Name : {TEXT("Origin"), TEXT("Host"), TEXT("Sec-Fetch-Site")})
+			{
+				const TArray<FString>* Values = Request.Headers.Find(Name);
+				Seen.push_back(Values && Values->Num() == 1 ? Utf8((*Values)[0]) : std::string("-"));
+			}
+			OnComplete(FHttpServerResponse::Create(TEXT("ok"), TEXT("text/plain")));
+			return true;
+		}));
 	const uint16_t Port = StartWithRoutes();
 	struct FCase
 	{
 		const char* Host;
 		const char* Origin;
-		int Status;
+		const char* FetchSite;
 	};
 	const FCase Cases[] = {
-		{"127.0.0.1", nullptr, 200},
-		{"127.0.0.1:30010", nullptr, 200},
-		{"localhost", nullptr, 200},
-		{"LOCALHOST:8080", nullptr, 200},
-		{"[::1]", nullptr, 200},
-		{"[::1]:30010", nullptr, 200},
-		{"localhost", "http://localhost", 200},
-		{"localhost", "http://localhost:3000", 200},
-		{"localhost", "https://127.0.0.1:8443", 200},
-		{"localhost", "http://[::1]:5173", 200},
-		{"localhost", "HTTP://LocalHost", 200},
-		{"evil.example", nullptr, 403},
-		{"127.0.0.1.evil.example", nullptr, 403},
-		{"localhost.evil.example:80", nullptr, 403},
-		{"0.0.0.0", nullptr, 403},
-		{"192.168.1.10", nullptr, 403},
-		{"127.0.0.1:notaport", nullptr, 403},
-		{"", nullptr, 403},
-		{"localhost", "http://evil.example", 403},
-		{"localhost", "http://localhost.evil.example", 403},
-		{"localhost", "http://127.0.0.1.evil.example:80", 403},
-		{"localhost", "null", 403},
-		{"localhost", "file://", 403},
-		{"localhost", "ftp://localhost", 403},
-		{"localhost", "http://localhost/path", 403},
-		{"localhost", "http://user@localhost", 403},
-		{"localhost", "", 403},
+		{"evil.example", nullptr, nullptr},
+		{"localhost.evil.example:80", nullptr, nullptr},
+		{"192.168.1.10", nullptr, nullptr},
+		{"localhost", "http://evil.example", nullptr},
+		{"localhost", "null", nullptr},
+		{"localhost", nullptr, "cross-site"},
+		{"evil.example", "https://evil.example", "same-site"},
 	};
 	for (const FCase& Case : Cases)
 	{
-		HttpTest::FHeaders Headers = {{"Host", Case.Host}};
+		HttpTest::FHeaders Headers = {{"Host", Case.Host}, {"Content-Type", "text/plain"}};
 		if (Case.Origin)
 		{
 			Headers.emplace_back("Origin", Case.Origin);
 		}
-		const int CallsBefore = Calls;
-		const FReply Reply = WhilePumping([&]() { return HttpTest::Request(Port, "POST", "/ok", "{}", Headers); });
-		EXPECT_EQ(Reply.Status, Case.Status) << "Host '" << Case.Host << "' Origin '" << (Case.Origin ? Case.Origin : "(none)") << "'";
-		EXPECT_EQ(Calls - CallsBefore, Case.Status == 200 ? 1 : 0) << Case.Host;
+		if (Case.FetchSite)
+		{
+			Headers.emplace_back("Sec-Fetch-Site", Case.FetchSite);
+		}
+		Seen.clear();
+		const FReply Reply = WhilePumping([&]() { return HttpTest::Request(Port, "POST", "/seen", "{}", Headers); });
+		EXPECT_EQ(Reply.Status, 200) << "Host '" << Case.Host << "' Origin '" << (Case.Origin ? Case.Origin : "-") << "'";
+		const std::vector<std::string> Expected = {Case.Origin ? Case.Origin : "-", Case.Host, Case.FetchSite ? Case.FetchSite : "-"};
+		EXPECT_EQ(Seen, Expected) << "the handler sees the headers as sent";
 	}
 }
 
-TEST_F(HttpWire, BindAddressAndExtraHostsAreLetIn)
+TEST_F(HttpWire, ServerBoundToAnotherAddressServesThere)
 {
 	FHeadlessHttpServerConfig Config = TestConfig();
 	Config.BindAddress = TEXT("127.0.0.2");
-	Config.ExtraAllowedHosts.Add(TEXT("editor.test"));
 	Bind(TEXT("/ok"), EHttpServerRequestVerbs::VERB_GET, TextHandler(TEXT("ok"), &Calls));
 	Config.PortRemaps.Add(RouterPort, 0);
 	HeadlessHttpServer::SetConfig(Config);
@@ -303,9 +300,8 @@ TEST_F(HttpWire, BindAddressAndExtraHostsAreLetIn)
 		});
 	};
 	EXPECT_EQ(Ask("127.0.0.2:1234"), "HTTP/1.1 200");
-	EXPECT_EQ(Ask("Editor.Test"), "HTTP/1.1 200");
-	EXPECT_EQ(Ask("localhost"), "HTTP/1.1 200");
-	EXPECT_EQ(Ask("127.0.0.3"), "HTTP/1.1 403");
+	EXPECT_EQ(Ask("editor.test"), "HTTP/1.1 200");
+	EXPECT_EQ(Calls, 2);
 }
 
 TEST_F(HttpWire, ExpectContinueGetsAnInterimAnswer)
@@ -327,6 +323,7 @@ TEST_F(HttpWire, ExpectContinueGetsAnInterimAnswer)
 TEST_F(HttpWire, SilentAndSlowClientsAreDisconnected)
 {
 	FHeadlessHttpServerConfig Config = TestConfig();
+	Config.HeaderTimeoutSeconds = 0.5;
 	Config.IdleTimeoutSeconds = 0.5;
 	const uint16_t Port = StartWithRoutes(Config);
 	struct FCase
@@ -354,37 +351,60 @@ TEST_F(HttpWire, SilentAndSlowClientsAreDisconnected)
 	EXPECT_EQ(Good.Status, 200);
 }
 
-TEST_F(HttpWire, ConnectionsAboveTheLimitAreClosed)
+TEST_F(HttpWire, FullTableClosesItsLongestIdleConnectionForANewOne)
 {
 	FHeadlessHttpServerConfig Config = TestConfig();
 	Config.MaxConnections = 2;
 	const uint16_t Port = StartWithRoutes(Config);
-	auto First = std::make_unique<FConnection>(Port);
-	FConnection Second(Port);
-	FConnection Third(Port, std::chrono::seconds(5));
-	EXPECT_TRUE(Third.WaitForClose()) << "a third connection is closed at once";
-	const int Good = WhilePumping([&]()
+	const auto Served = [](FConnection& Connection)
 	{
-		return (First->Request("GET", "/ok").Status == 200 ? 1 : 0) + (Second.Request("GET", "/ok").Status == 200 ? 1 : 0);
-	});
-	EXPECT_EQ(Good, 2) << "the first two are served";
+		return WhilePumping([&]() { return Connection.Request("GET", "/ok").Status; });
+	};
 
-	// Once one of them goes, a new connection is served again.
-	First.reset();
-	const int Status = WhilePumping([Port]()
-	{
-		for (int Attempt = 0; Attempt < 100; ++Attempt)
+	// Two connections fill the table; the second one has just been answered, the first sits idle.
+	FConnection First(Port, std::chrono::seconds(5));
+	FConnection Second(Port, std::chrono::seconds(5));
+	ASSERT_EQ(Served(First), 200);
+	ASSERT_EQ(Served(Second), 200);
+
+	// A third is served at once: the first, idle the longest, makes room for it.
+	FConnection Third(Port, std::chrono::seconds(5));
+	EXPECT_EQ(Served(Third), 200);
+	EXPECT_TRUE(First.WaitForClose()) << "the longest-idle connection is the one closed";
+	EXPECT_EQ(Served(Second), 200) << "the others stay";
+}
+
+TEST_F(HttpWire, FullTableOfBusyConnectionsClosesTheNewOne)
+{
+	// Connections whose request a handler holds are never closed for another one.
+	std::vector<FHttpResultCallback> Held;
+	Bind(TEXT("/hold"), EHttpServerRequestVerbs::VERB_GET, FHttpRequestHandler::CreateLambda(
+		[&Held](const FHttpServerRequest&, const FHttpResultCallback& OnComplete)
 		{
-			const FReply Reply = HttpTest::Request(Port, "GET", "/ok");
-			if (Reply.Status != 0)
-			{
-				return Reply.Status;
-			}
-			std::this_thread::sleep_for(std::chrono::milliseconds(20));
-		}
-		return 0;
-	});
-	EXPECT_EQ(Status, 200);
+			Held.push_back(OnComplete);
+			return true;
+		}));
+	FHeadlessHttpServerConfig Config = TestConfig();
+	Config.MaxConnections = 2;
+	const uint16_t Port = StartWithRoutes(Config);
+	FConnection First(Port);
+	FConnection Second(Port);
+	ASSERT_TRUE(First.SendRaw("GET /hold HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+	ASSERT_TRUE(Second.SendRaw("GET /hold HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+	for (int Round = 0; Round < 500 && Held.size() < 2; ++Round)
+	{
+		PumpGameThread(std::chrono::milliseconds(10));
+	}
+	ASSERT_EQ(Held.size(), 2u);
+
+	FConnection Third(Port, std::chrono::seconds(5));
+	EXPECT_TRUE(Third.WaitForClose()) << "no room: the new connection is closed";
+	for (FHttpResultCallback& OnComplete : Held)
+	{
+		OnComplete(FHttpServerResponse::Create(TEXT("done"), TEXT("text/plain")));
+	}
+	EXPECT_EQ(First.ReadReply().Body, "done");
+	EXPECT_EQ(Second.ReadReply().Body, "done");
 }
 
 TEST_F(HttpWire, HandlerThatNeverAnswersTimesOut)

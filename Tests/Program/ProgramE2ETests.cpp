@@ -317,16 +317,39 @@ TEST(Program, BindOptionIsWhereTheListenerServes)
 	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
 }
 
-TEST(Program, WithoutRoutesTheReadyFileSaysNone)
+TEST(Program, WithoutListenersStartedOrRoutesTheReadyFileSaysNone)
 {
-	FTestProject Project;
-	ASSERT_TRUE(Project.SetPluginEnabled("TrelvikConnector", false));
-	FHeadlessProcess Editor;
-	ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
-	EXPECT_TRUE(Editor.BaseUrl().empty()) << Editor.BaseUrl();
-	EXPECT_NE(FindLine(Editor.StdoutLines(), "headless-editor: project Demo ready (no HTTP listener)"), std::string::npos)
-		<< Editor.Describe();
-	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
+	// Only the Remote Control web server starts the HTTP listeners, as its settings say; and a port
+	// listens once something has a route on it.
+	struct FCase
+	{
+		const char* Name;
+		const char* Plugin;
+		const char* RemoteControlIni;
+	};
+	const FCase Cases[] = {
+		{"the connector disabled: no routes", "TrelvikConnector", nullptr},
+		{"Remote Control's web server not started at start-up", nullptr,
+			"[/Script/RemoteControlCommon.RemoteControlSettings]\nbAutoStartWebServer=False\n"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FTestProject Project;
+		if (Case.Plugin)
+		{
+			ASSERT_TRUE(Project.SetPluginEnabled(Case.Plugin, false)) << Case.Name;
+		}
+		if (Case.RemoteControlIni)
+		{
+			ASSERT_TRUE(Project.WriteFile("Config/DefaultRemoteControl.ini", Case.RemoteControlIni)) << Case.Name;
+		}
+		FHeadlessProcess Editor;
+		ASSERT_TRUE(Editor.Start(Project)) << Case.Name << "\n" << Editor.Describe();
+		EXPECT_TRUE(Editor.BaseUrl().empty()) << Case.Name << ": " << Editor.BaseUrl();
+		EXPECT_NE(FindLine(Editor.StdoutLines(), "headless-editor: project Demo ready (no HTTP listener)"), std::string::npos)
+			<< Case.Name << "\n" << Editor.Describe();
+		EXPECT_EQ(Editor.Stop(), 0) << Case.Name << "\n" << Editor.Describe();
+	}
 }
 
 TEST(Program, PluginThatCannotLoadExitsWithCode5)

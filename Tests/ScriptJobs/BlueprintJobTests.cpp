@@ -19,6 +19,7 @@
 #include "Factories/BlueprintFactory.h"
 #include "GameFramework/Actor.h"
 #include "IAssetTools.h"
+#include "Misc/PackageName.h"
 #include "SubobjectDataSubsystem.h"
 #include "UObject/Package.h"
 #include "UObject/SoftObjectPath.h"
@@ -34,7 +35,8 @@ namespace
 	const char* const DeployDesign = R"({
 		"name": "BP_Lantern", "path": "/Game/Made", "parentClass": "/Script/Engine.Actor",
 		"variables": [
-			{"name": "Fuel", "type": "real", "defaultValue": "0.75", "category": "Default"},
+			{"name": "Fuel", "type": "float", "defaultValue": "0.75", "category": "Default"},
+			{"name": "Heat", "type": "double"},
 			{"name": "Labels", "type": "name", "isArray": true},
 			{"name": "Owner_Actor", "type": "object", "subType": "Actor"},
 			{"name": "Offset", "type": "struct", "subType": "Vector", "subTypePath": "/Script/CoreUObject.Vector", "exposeOnSpawn": true},
@@ -169,13 +171,13 @@ TEST_F(BlueprintJobTest, DeployMakesTheDesignAndReportsEveryStep)
 
 	const TSharedPtr<FJsonObject> Variables = Steps->GetObjectField(TEXT("variables"));
 	EXPECT_EQ(Variables->GetStringField(TEXT("status")), TEXT("partial"));
-	EXPECT_EQ(Strings(Variables, TEXT("added")), TArray<FString>({TEXT("Fuel"), TEXT("Labels"), TEXT("Owner_Actor"), TEXT("Offset")}));
-	EXPECT_EQ(Strings(Variables, TEXT("failed")), TArray<FString>({TEXT("Kind"), TEXT("Broken")}));
+	EXPECT_EQ(Strings(Variables, TEXT("added")), TArray<FString>({TEXT("Fuel"), TEXT("Heat"), TEXT("Labels"), TEXT("Owner_Actor"), TEXT("Offset")})) << ToJsonText(Variables);
+	EXPECT_EQ(Strings(Variables, TEXT("failed")), TArray<FString>({TEXT("Kind"), TEXT("Broken")})) << ToJsonText(Variables);
 
 	const TSharedPtr<FJsonObject> Components = Steps->GetObjectField(TEXT("components"));
 	EXPECT_EQ(Components->GetStringField(TEXT("status")), TEXT("partial"));
 	EXPECT_EQ(Strings(Components, TEXT("added")), TArray<FString>({TEXT("Body"), TEXT("Flame")})) << "parents before children";
-	EXPECT_EQ(Strings(Components, TEXT("failed")), TArray<FString>({TEXT("Orphan"), TEXT("Ghost")}));
+	EXPECT_EQ(Strings(Components, TEXT("failed")), TArray<FString>({TEXT("Orphan"), TEXT("Ghost")})) << ToJsonText(Components);
 
 	const TSharedPtr<FJsonObject> Properties = Steps->GetObjectField(TEXT("componentProperties"));
 	EXPECT_EQ(Properties->GetStringField(TEXT("status")), TEXT("partial"));
@@ -196,6 +198,11 @@ TEST_F(BlueprintJobTest, DeployMakesTheDesignAndReportsEveryStep)
 	EXPECT_EQ(FindVariable(Blueprint, TEXT("Owner_Actor"))->VarType.PinSubCategoryObject.Get(), AActor::StaticClass());
 	EXPECT_NE(FindVariable(Blueprint, TEXT("Offset"))->PropertyFlags & CPF_ExposeOnSpawn, 0u);
 	EXPECT_EQ(FindVariable(Blueprint, TEXT("Kind")), nullptr);
+	for (const TCHAR* Number : {TEXT("Fuel"), TEXT("Heat")})
+	{
+		// "float" and "double" are no type words of the editor's: asked for as such they would be ints.
+		EXPECT_EQ(FindVariable(Blueprint, Number)->VarType.PinCategory, UEdGraphSchema_K2::PC_Real) << Utf8(Number);
+	}
 	// Defaults live on the class default object and survive the compiles that follow.
 	UObject* Defaults = Blueprint->GeneratedClass->GetDefaultObject();
 	const FDoubleProperty* Fuel = CastField<FDoubleProperty>(Blueprint->GeneratedClass->FindPropertyByName(FName(TEXT("Fuel"))));
@@ -253,7 +260,8 @@ TEST_F(BlueprintJobTest, DeployingAgainUpdatesWithoutDuplicates)
 	ASSERT_TRUE(Again->GetBoolField(TEXT("success"))) << ToJsonText(Again);
 	const TSharedPtr<FJsonObject> Steps = Again->GetObjectField(TEXT("steps"));
 	EXPECT_EQ(Steps->GetObjectField(TEXT("create"))->GetStringField(TEXT("action")), TEXT("updated"));
-	EXPECT_EQ(Strings(Steps->GetObjectField(TEXT("variables")), TEXT("existing")), TArray<FString>({TEXT("Fuel"), TEXT("Labels"), TEXT("Owner_Actor"), TEXT("Offset")}));
+	EXPECT_EQ(Strings(Steps->GetObjectField(TEXT("variables")), TEXT("existing")), TArray<FString>({TEXT("Fuel"), TEXT("Heat"), TEXT("Labels"), TEXT("Owner_Actor"), TEXT("Offset")}));
+	EXPECT_TRUE(Strings(Steps->GetObjectField(TEXT("variables")), TEXT("added")).IsEmpty());
 	EXPECT_EQ(Strings(Steps->GetObjectField(TEXT("components")), TEXT("existing")), TArray<FString>({TEXT("Flame"), TEXT("Body")}));
 	EXPECT_EQ(Strings(Steps->GetObjectField(TEXT("functions")), TEXT("existing")), TArray<FString>({TEXT("Light"), TEXT("Douse")}));
 	EXPECT_EQ(LoadObject<UBlueprint>(nullptr, TEXT("/Game/Made/BP_Lantern.BP_Lantern")), Blueprint) << "the same asset";
@@ -340,6 +348,212 @@ TEST_F(BlueprintJobTest, GraphsOfABlueprintThatDoesNotLoadAreOneError)
 	WriteResourceScript("_tk_deploy.py", "import json\nwith open(__tk_result_path, 'w') as f:\n    json.dump({'success': True, 'blueprintPath': '/Game/Nowhere/BP_Gone.BP_Gone'}, f)\n");
 	const TSharedPtr<FJsonObject> Reply = HandleBlueprintDeploy(TEXT(R"({"name":"BP_Gone","graphs":{"EventGraph":"Begin Object\nEnd Object"}})"));
 	EXPECT_EQ(ToJsonText(Reply), R"({"pythonAvailable":true,"blueprintPath":"/Game/Nowhere/BP_Gone.BP_Gone","success":true,"steps":{"graphs":{"status":"error","error":"Could not load Blueprint at /Game/Nowhere/BP_Gone.BP_Gone for node paste"}}})");
+}
+
+TEST_F(BlueprintJobTest, DefaultsReachTheClassDefaultsInEveryFormTheyArrive)
+{
+	LoadPython();
+	InstallShippedScript("_tk_deploy.py");
+	// The JSON forms the enrich job writes and the engine's text forms the Blueprint document
+	// carries, each read as the variable's own type.
+	const struct
+	{
+		const char* Name;
+		const char* Variable;
+		const char* Expected;
+	} Cases[] = {
+		{"Ratio", R"J("type": "float", "defaultValue": "0.75")J", "0.750000"},
+		{"Count", R"J("type": "int", "default": 42)J", "42"},
+		{"Serial", R"J("type": "int64", "defaultValue": "9007199254740993")J", "9007199254740993"},
+		{"Armed", R"J("type": "bool", "defaultValue": "True")J", "True"},
+		{"Tag", R"J("type": "name", "defaultValue": "Front")J", "Front"},
+		{"Label", R"J("type": "text", "defaultValue": "Hello")J", "INVTEXT(\"Hello\")"},
+		{"Offset", R"J("type": "vector", "defaultValue": "(X=1.000000,Y=2.000000,Z=3.000000)")J", "(X=1.000000,Y=2.000000,Z=3.000000)"},
+		{"Aim", R"J("type": "rotator", "default": {"pitch": 10, "yaw": 20, "roll": 30})J", "(Pitch=10.000000,Yaw=20.000000,Roll=30.000000)"},
+		{"Place", R"J("type": "transform", "default": {"location": {"x": 1, "y": 2, "z": 3}, "rotation": {"pitch": 0, "yaw": 90, "roll": 0}, "scale": {"x": 2, "y": 2, "z": 2}})J", ""},
+		{"Path", R"J("type": "struct", "subType": "Vector", "isArray": true, "default": [{"x": 1, "y": 2, "z": 3}, {"x": 4, "y": 5, "z": 6}])J", "((X=1.000000,Y=2.000000,Z=3.000000),(X=4.000000,Y=5.000000,Z=6.000000))"},
+		{"Path2", R"J("type": "struct", "subType": "Vector", "isArray": true, "defaultValue": "((X=7,Y=8,Z=9))")J", "((X=7.000000,Y=8.000000,Z=9.000000))"},
+		{"Keys", R"J("type": "name", "containerType": "set", "default": ["Red", "Blue"])J", "(\"Red\",\"Blue\")"},
+		{"Codes", R"J("type": "name", "containerType": "map", "valueType": "int", "default": {"Red": 1, "Blue": 2})J", "((\"Red\", 1),(\"Blue\", 2))"},
+		{"Codes2", R"J("type": "name", "containerType": "map", "valueType": "int", "defaultValue": "((\"Green\", 3))")J", "((\"Green\", 3))"},
+		{"Kind", R"J("type": "class", "subType": "ActorComponent", "defaultValue": "/Script/CoreUObject.Class'/Script/Engine.PointLightComponent'")J", "/Script/CoreUObject.Class'/Script/Engine.PointLightComponent'"},
+		{"Nobody", R"J("type": "object", "subTypePath": "/Script/Engine.Actor", "defaultValue": "None")J", "None"},
+	};
+	std::string Variables;
+	for (const auto& Case : Cases)
+	{
+		Variables += std::string(Variables.empty() ? "" : ",") + "{\"name\": \"" + Case.Name + "\", " + Case.Variable + "}";
+	}
+	const TSharedPtr<FJsonObject> Reply = HandleBlueprintDeploy(Wide("{\"name\": \"BP_Defaults\", \"path\": \"/Game/Made\", \"variables\": [" + Variables + "]}"));
+	ASSERT_TRUE(Reply->GetBoolField(TEXT("success"))) << ToJsonText(Reply);
+	const TSharedPtr<FJsonObject> Report = Reply->GetObjectField(TEXT("steps"))->GetObjectField(TEXT("variables"));
+	EXPECT_EQ(Report->GetStringField(TEXT("status")), TEXT("ok")) << ToJsonText(Report);
+	UBlueprint* Blueprint = LoadObject<UBlueprint>(nullptr, TEXT("/Game/Made/BP_Defaults.BP_Defaults"));
+	ASSERT_NE(Blueprint, nullptr);
+	UObject* Defaults = Blueprint->GeneratedClass->GetDefaultObject();
+	TArray<FString> WithDefaults;
+	for (const auto& Case : Cases)
+	{
+		WithDefaults.Add(Wide(Case.Name));
+		const FProperty* Property = Blueprint->GeneratedClass->FindPropertyByName(FName(Case.Name));
+		ASSERT_NE(Property, nullptr) << Case.Name;
+		FString Text;
+		Property->ExportTextItem_InContainer(Text, Defaults, nullptr, nullptr, PPF_None);
+		if (*Case.Expected)
+		{
+			EXPECT_EQ(Utf8(Text), Case.Expected) << Case.Name;
+		}
+	}
+	EXPECT_EQ(Strings(Report, TEXT("defaults")), WithDefaults) << ToJsonText(Report);
+
+	const FStructProperty* Place = CastField<FStructProperty>(Blueprint->GeneratedClass->FindPropertyByName(FName(TEXT("Place"))));
+	ASSERT_NE(Place, nullptr);
+	const FTransform& Transform = *Place->ContainerPtrToValuePtr<FTransform>(Defaults);
+	EXPECT_EQ(Transform.GetTranslation(), FVector(1, 2, 3));
+	EXPECT_EQ(Transform.GetScale3D(), FVector(2, 2, 2));
+	EXPECT_NEAR(Transform.Rotator().Yaw, 90.0, 1e-4);
+
+	// Where the value went is said per variable: the document's defaultValue text has no scripting API.
+	int32 TextSkipped = 0;
+	for (const TSharedPtr<FJsonValue>& Skipped : Report->GetArrayField(TEXT("skipped")))
+	{
+		TextSkipped += Skipped->AsObject()->GetStringField(TEXT("feature")) == TEXT("defaultValue");
+	}
+	EXPECT_EQ(TextSkipped, WithDefaults.Num());
+}
+
+TEST_F(BlueprintJobTest, NamesTheEditorWouldChangeAreRefusedAndReported)
+{
+	LoadPython();
+	InstallShippedScript("_tk_deploy.py");
+	// An asset name the editor would clean makes nothing at all.
+	const TSharedPtr<FJsonObject> Refused = HandleBlueprintDeploy(TEXT(R"({"name": "BP Lamp", "path": "/Game/Made"})"));
+	EXPECT_FALSE(Refused->GetBoolField(TEXT("success")));
+	EXPECT_EQ(Refused->GetStringField(TEXT("error")),
+		TEXT("Python deploy failed: the asset path '/Game/Made/BP Lamp' would be changed by the editor to '/Game/Made/BP_Lamp'; use letters, digits and '_'"));
+	EXPECT_EQ(LoadObject<UBlueprint>(nullptr, TEXT("/Game/Made/BP_Lamp.BP Lamp")), nullptr);
+	EXPECT_FALSE(FPackageName::DoesPackageExist(TEXT("/Game/Made/BP_Lamp")));
+
+	// A Blueprint with a variable, a component and a function; then a design whose names collide
+	// with them, with the parent class or with the editor's rules.
+	ASSERT_TRUE(HandleBlueprintDeploy(TEXT(R"({"name": "BP_Names", "path": "/Game/Made", "variables": [{"name": "Speed", "type": "real"}],
+		"components": [{"name": "Body", "class": "StaticMeshComponent"}], "functions": ["Open"]})"))->GetBoolField(TEXT("success")));
+	const TSharedPtr<FJsonObject> Reply = HandleBlueprintDeploy(TEXT(R"({"name": "BP_Names", "path": "/Game/Made",
+		"variables": [{"name": "speed", "type": "real"}, {"name": "Bad.Name", "type": "int"}, {"name": "Tags", "type": "int"},
+		              {"name": "RootComponent", "type": "int"}, {"name": "Body", "type": "int"}, {"name": "Open", "type": "int"}],
+		"components": [{"name": "Body", "class": "StaticMeshComponent"}, {"name": "My Mesh", "class": "StaticMeshComponent"},
+		               {"name": "Speed", "class": "ArrowComponent"}, {"name": "Open", "class": "ArrowComponent"}],
+		"functions": ["Open", "Do.It", "Speed", "Body"]})"));
+	ASSERT_TRUE(Reply->GetBoolField(TEXT("success"))) << ToJsonText(Reply);
+	const TSharedPtr<FJsonObject> Steps = Reply->GetObjectField(TEXT("steps"));
+	const struct
+	{
+		const TCHAR* Step;
+		const char* Expected;
+	} Cases[] = {
+		{TEXT("variables"), R"({"status":"partial","added":[],"existing":["speed"],"failed":[)"
+			R"({"name":"Bad.Name","reason":"'Bad.Name' is not a valid variable name: the editor would make it 'Bad_Name'"},)"
+			R"({"name":"Tags","reason":"the name is taken by a property of the parent class; the editor would add the variable under another name"},)"
+			R"({"name":"RootComponent","reason":"the editor added the variable as 'RootComponent_0'; remove it there"},)"
+			R"({"name":"Body","reason":"the name is taken by a component; the editor would add the variable under another name"},)"
+			R"({"name":"Open","reason":"the name is taken by a graph; the editor would add the variable under another name"}],)"
+			R"("skipped":[]})"},
+		{TEXT("components"), R"({"status":"partial","added":[],"existing":["Body"],"failed":[)"
+			R"({"name":"My Mesh","reason":"'My Mesh' is not a valid component name: the editor would make it 'My_Mesh'"},)"
+			R"({"name":"Speed","reason":"the name is taken by a variable"},{"name":"Open","reason":"the name is taken by a graph"}]})"},
+		{TEXT("functions"), R"({"status":"partial","created":[],"existing":["Open"],"failed":[)"
+			R"({"name":"Do.It","reason":"'Do.It' is not a valid function name: the editor would make it 'Do_It'"},)"
+			R"({"name":"Speed","reason":"the name is taken by a variable"},{"name":"Body","reason":"the name is taken by a component"}]})"},
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(ToJsonText(Steps->GetObjectField(Case.Step)), Case.Expected) << Utf8(Case.Step);
+	}
+	UBlueprint* Blueprint = LoadObject<UBlueprint>(nullptr, TEXT("/Game/Made/BP_Names.BP_Names"));
+	ASSERT_NE(Blueprint, nullptr);
+	TArray<FString> Made;
+	for (const FBPVariableDescription& Variable : Blueprint->NewVariables)
+	{
+		Made.Add(Variable.VarName.ToString());
+	}
+	// Only the hidden inherited name slips through, and the report names what the editor made.
+	EXPECT_EQ(Made, TArray<FString>({TEXT("Speed"), TEXT("RootComponent_0")}));
+	TArray<FString> Functions;
+	for (const UEdGraph* Graph : Blueprint->FunctionGraphs)
+	{
+		Functions.Add(Graph->GetName());
+	}
+	EXPECT_EQ(Functions, TArray<FString>({TEXT("UserConstructionScript"), TEXT("Open")})) << Utf8(FString::Join(Functions, TEXT(",")));
+	EXPECT_EQ(Blueprint->SimpleConstructionScript->GetAllNodes().Num(), 1) << "no component under another name";
+}
+
+TEST_F(BlueprintJobTest, ParentCyclesAndChildrenOfNonSceneComponentsAreRefusedBeforeAnythingMoves)
+{
+	LoadPython();
+	InstallShippedScript("_tk_deploy.py");
+	const TSharedPtr<FJsonObject> Reply = HandleBlueprintDeploy(TEXT(R"({"name": "BP_Tree", "path": "/Game/Made", "components": [
+		{"name": "Base", "class": "ArrowComponent", "parent": "root"},
+		{"name": "A", "class": "ArrowComponent", "parent": "B"},
+		{"name": "B", "class": "ArrowComponent", "parent": "A"},
+		{"name": "Self", "class": "ArrowComponent", "parent": "Self"},
+		{"name": "Logic", "class": "ScriptPlainComponent", "parent": "root"},
+		{"name": "UnderLogic", "class": "ArrowComponent", "parent": "Logic"},
+		{"name": "LogicBelow", "class": "ScriptPlainComponent", "parent": "Base"},
+		{"name": "Tip", "class": "ArrowComponent", "parent": "Base"}]})"));
+	ASSERT_TRUE(Reply->GetBoolField(TEXT("success"))) << ToJsonText(Reply);
+	EXPECT_EQ(ToJsonText(Reply->GetObjectField(TEXT("steps"))->GetObjectField(TEXT("components"))),
+		R"({"status":"partial","added":["Base","Logic","Tip"],"existing":[],"failed":[)"
+		R"({"name":"A","reason":"parent cycle: A -> B -> A"},{"name":"B","reason":"parent cycle: A -> B -> A"},)"
+		R"({"name":"Self","reason":"parent cycle: Self -> Self"},)"
+		R"({"name":"UnderLogic","reason":"parent 'Logic' is not a scene component and cannot take children"},)"
+		R"({"name":"LogicBelow","reason":"'LogicBelow' is not a scene component and cannot be attached to 'Base'"}],)"
+		R"("notes":["Base: made the scene root"]})");
+
+	// Against the components that exist: Base below its own child Tip would cut both out.
+	const TSharedPtr<FJsonObject> Again = HandleBlueprintDeploy(TEXT(R"({"name": "BP_Tree", "path": "/Game/Made", "components": [
+		{"name": "Base", "class": "ArrowComponent", "parent": "Tip"}]})"));
+	ASSERT_TRUE(Again->GetBoolField(TEXT("success"))) << ToJsonText(Again);
+	EXPECT_EQ(ToJsonText(Again->GetObjectField(TEXT("steps"))->GetObjectField(TEXT("components"))),
+		R"({"status":"error","added":[],"existing":[],"failed":[{"name":"Base","reason":"parent cycle: Base -> Tip -> Base"}]})");
+	UBlueprint* Blueprint = LoadObject<UBlueprint>(nullptr, TEXT("/Game/Made/BP_Tree.BP_Tree"));
+	ASSERT_NE(Blueprint, nullptr);
+	USimpleConstructionScript* SCS = Blueprint->SimpleConstructionScript;
+	EXPECT_EQ(SCS->FindParentNode(FindNode(Blueprint, TEXT("Base"))), nullptr) << "nothing moved";
+	EXPECT_EQ(SCS->FindParentNode(FindNode(Blueprint, TEXT("Tip"))), FindNode(Blueprint, TEXT("Base")));
+}
+
+TEST_F(BlueprintJobTest, ParentClassOfAnUpdateIsChangedThroughTheLibraryOrTheDeployFails)
+{
+	LoadPython();
+	InstallShippedScript("_tk_deploy.py");
+	ASSERT_TRUE(HandleBlueprintDeploy(TEXT(R"({"name": "BP_Base", "path": "/Game/Made", "variables": [{"name": "Health", "type": "real"}]})"))->GetBoolField(TEXT("success")));
+	ASSERT_TRUE(HandleBlueprintDeploy(TEXT(R"({"name": "BP_Kid", "path": "/Game/Made"})"))->GetBoolField(TEXT("success")));
+	UBlueprint* Base = LoadObject<UBlueprint>(nullptr, TEXT("/Game/Made/BP_Base.BP_Base"));
+	UBlueprint* Kid = LoadObject<UBlueprint>(nullptr, TEXT("/Game/Made/BP_Kid.BP_Kid"));
+	ASSERT_TRUE(Base && Kid);
+
+	const TSharedPtr<FJsonObject> Unknown = HandleBlueprintDeploy(TEXT(R"({"name": "BP_Kid", "path": "/Game/Made", "parentClass": "NoSuchClass",
+		"variables": [{"name": "Added", "type": "int"}]})"));
+	EXPECT_FALSE(Unknown->GetBoolField(TEXT("success")));
+	EXPECT_EQ(Unknown->GetStringField(TEXT("error")), TEXT("Python deploy failed: parent class 'NoSuchClass' not found; the Blueprint was not changed"));
+	EXPECT_TRUE(Kid->NewVariables.IsEmpty());
+
+	const TSharedPtr<FJsonObject> Reparented = HandleBlueprintDeploy(TEXT(R"({"name": "BP_Kid", "path": "/Game/Made", "parentClass": "/Game/Made/BP_Base",
+		"variables": [{"name": "Health", "type": "real"}, {"name": "Added", "type": "int"}]})"));
+	ASSERT_TRUE(Reparented->GetBoolField(TEXT("success"))) << ToJsonText(Reparented);
+	const TSharedPtr<FJsonObject> Steps = Reparented->GetObjectField(TEXT("steps"));
+	EXPECT_EQ(ToJsonText(Steps->GetObjectField(TEXT("create"))),
+		R"({"status":"ok","path":"/Game/Made/BP_Kid","action":"updated","parentClass":"BP_Base_C","reparented":true,"class":"Blueprint"})");
+	EXPECT_EQ(Kid->ParentClass.Get(), Base->GeneratedClass.Get());
+	EXPECT_EQ(ToJsonText(Steps->GetObjectField(TEXT("variables"))->GetArrayField(TEXT("failed"))[0]->AsObject()),
+		R"({"name":"Health","reason":"the name is taken by a property of the parent class; the editor would add the variable under another name"})");
+
+	// Without a parent class in the request an update keeps the parent it has.
+	const TSharedPtr<FJsonObject> Kept = HandleBlueprintDeploy(TEXT(R"({"name": "BP_Kid", "path": "/Game/Made"})"));
+	ASSERT_TRUE(Kept->GetBoolField(TEXT("success")));
+	EXPECT_EQ(ToJsonText(Kept->GetObjectField(TEXT("steps"))->GetObjectField(TEXT("create"))),
+		R"({"status":"ok","path":"/Game/Made/BP_Kid","action":"updated","parentClass":"BP_Base_C","class":"Blueprint"})");
+	EXPECT_EQ(Kid->ParentClass.Get(), Base->GeneratedClass.Get());
 }
 
 TEST_F(BlueprintJobTest, EnrichRequestErrors)
@@ -456,15 +670,16 @@ class Box(Object):
     """Editor Properties:
     - ``tags`` (Array(Name)): [Read-Write] tags
     - ``ids`` (Set(int32)): [Read-Write] ids
-    - ``weights`` (Map(str, float)): [Read-Write] weights"""
+    - ``weights`` (Map(str, float)): [Read-Write] weights
+    - ``serial`` (int64): [Read-Write] serial"""
     def __init__(self, values): self._values = values
     def get_editor_property(self, name): return self._values[name]
     def get_class(self): return Box
 fake = types.ModuleType('unreal')
 fake.Object, fake.StructBase, fake.Name, fake.Text = Object, type('StructBase', (), {}), type('Name', (), {}), type('Text', (), {})
 fake.EnumBase = type('EnumBase', (), {})
-fake.find_object = lambda outer, path: Box({'tags': Array(['Lit']), 'ids': Set([3]), 'weights': Map({'a': 0.5})})
-fake.get_default_object = lambda cls: Box({'tags': Array([]), 'ids': Set([]), 'weights': Map({})})
+fake.find_object = lambda outer, path: Box({'tags': Array(['Lit']), 'ids': Set([3]), 'weights': Map({'a': 0.5}), 'serial': 2 ** 60 + 1})
+fake.get_default_object = lambda cls: Box({'tags': Array([]), 'ids': Set([]), 'weights': Map({}), 'serial': 0})
 fake.log_warning = fake.log_error = fake.log = print
 real = sys.modules.get('unreal')
 sys.modules['unreal'] = fake
@@ -479,5 +694,6 @@ finally:
 )"));
 	std::ifstream In(Result);
 	const std::string Text((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
-	EXPECT_EQ(ToJsonText(ParseJson(Text)), R"({"success":true,"components":{"Box":{"tags":["Lit"],"ids":[3],"weights":{"a":0.5}}}})");
+	EXPECT_EQ(ToJsonText(ParseJson(Text)), R"({"success":true,"components":{"Box":{"tags":["Lit"],"ids":[3],"weights":{"a":0.5},"serial":"1152921504606846977"}}})")
+		<< "an int64 beyond what a double holds travels as text";
 }

@@ -3,21 +3,57 @@
 #include "ScriptJobsTestSupport.h"
 
 #include "AssetRegistry/AssetRegistryModule.h"
+#include "BlueprintEditorLibrary.h"
+#include "Components/ActorComponent.h"
+#include "EdGraph/EdGraph.h"
+#include "EdGraphSchema_K2.h"
 #include "Engine/Blueprint.h"
 #include "Engine/SCS_Node.h"
 #include "Engine/SimpleConstructionScript.h"
+#include "Factories/BlueprintFactory.h"
+#include "GameFramework/Actor.h"
+#include "Headless/ClassRegistration.h"
+#include "IAssetTools.h"
 #include "UObject/SoftObjectPath.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <filesystem>
 
+/** A component that is no scene component (the engine's concrete components here all are). */
+UCLASS()
+class UScriptPlainComponent : public UActorComponent
+{
+	DECLARE_CLASS(UScriptPlainComponent, UActorComponent)
+};
+
+BEGIN_CLASS(UScriptPlainComponent, "/Script/ScriptJobsTests")
+END_CLASS
+
 class EditorScriptingTest : public ScriptJobTest
 {
 protected:
-	void RunOrFail(const char* Code)
+	void RunOrFail(const std::string& Code)
 	{
 		Capture->Clear();
 		EXPECT_TRUE(RunPython(Code)) << ::testing::PrintToString(PythonErrors());
+	}
+
+	/** A script on a new Blueprint BlueprintName in /Game/Scripted, with the component subsystem at
+	 * hand: sub, lib, actor (the hierarchy's actor entry) and add(parent, class, name). */
+	static std::string ComponentScript(const std::string& BlueprintName, const char* Body)
+	{
+		return R"(
+import unreal
+bp = unreal.AssetToolsHelpers.get_asset_tools().create_asset(')" + BlueprintName + R"(', '/Game/Scripted', unreal.Blueprint, unreal.BlueprintFactory())
+sub = unreal.get_engine_subsystem(unreal.SubobjectDataSubsystem)
+lib = unreal.SubobjectDataBlueprintFunctionLibrary
+actor = sub.k2_gather_subobject_data_for_blueprint(bp)[0]
+def add(parent, cls, name):
+    handle, reason = sub.add_new_subobject(unreal.AddNewSubobjectParams(parent_handle=parent, new_class=cls, blueprint_context=bp))
+    assert str(reason) == '' and lib.is_handle_valid(handle), str(reason)
+    assert sub.rename_subobject(handle, unreal.Text(name))
+    return handle
+)" + Body;
 	}
 
 	/** The variable names of the construction-script nodes, each with its parent's ("root" at the top). */
@@ -53,6 +89,10 @@ assert isinstance(bp, unreal.Blueprint) and bp.get_path_name() == '/Game/Scripte
 assert tools.create_asset('BP_New', '/Game/Scripted', unreal.Blueprint, factory) is None, 'taken'
 assert tools.create_asset('Bad Name.x', '/Game/Scripted', unreal.Blueprint, factory) is None
 assert tools.create_asset('BP_Nowhere', 'Scripted', unreal.Blueprint, factory) is None, 'not a content path'
+# The package name is cleaned, the asset keeps its name: made, but not where the name says.
+spaced = tools.create_asset('My BP', '/Game/Odd Folder', unreal.Blueprint, factory)
+assert spaced.get_path_name() == '/Game/Odd_Folder/My_BP.My BP', spaced.get_path_name()
+assert not unreal.EditorAssetLibrary.does_asset_exist('/Game/Odd Folder/My BP')
 lib = unreal.EditorAssetLibrary
 for path in ('/Game/Scripted/BP_New', '/Game/Scripted/BP_New.BP_New', "/Script/Engine.Blueprint'/Game/Scripted/BP_New.BP_New'"):
     assert lib.does_asset_exist(path), path
@@ -87,23 +127,19 @@ TEST_F(EditorScriptingTest, BlueprintEditorLibraryEditsVariablesAndFunctionGraph
 import unreal
 bel = unreal.BlueprintEditorLibrary
 bp = unreal.AssetToolsHelpers.get_asset_tools().create_asset('BP_Vars', '/Game/Scripted', unreal.Blueprint, unreal.BlueprintFactory())
-assert bel.add_member_variable(bp, 'Speed', bel.get_basic_type_by_name('float'))
-assert not bel.add_member_variable(bp, 'Speed', bel.get_basic_type_by_name('int')), 'name taken'
-assert not bel.add_member_variable(bp, 'Odd', bel.get_basic_type_by_name('no_such_type')), 'not a type'
+assert bel.add_member_variable(bp, 'Speed', bel.get_basic_type_by_name('real'))
 assert bel.add_member_variable(bp, 'Points', bel.get_array_type(bel.get_struct_type(unreal.Vector.static_struct())))
 assert bel.add_member_variable(bp, 'Lookup', bel.get_map_type(bel.get_basic_type_by_name('name'), bel.get_object_reference_type(unreal.Actor.static_class())))
 assert bel.add_member_variable(bp, 'Kind', bel.get_class_reference_type(unreal.ActorComponent.static_class()))
 bel.set_blueprint_variable_expose_on_spawn(bp, 'Speed', True)
 graph = bel.add_function_graph(bp, 'Fly')
 assert graph.get_name() == 'Fly'
-assert bel.add_function_graph(bp, 'Fly').get_name() != 'Fly', 'a taken name is made unique'
 assert bel.find_graph(bp, 'fly') == graph, 'graph names compare without case'
 assert bel.find_graph(bp, 'EventGraph') == bel.find_event_graph(bp)
 assert bel.find_graph(bp, 'Nope') is None
 bel.compile_blueprint(bp)
 cdo = unreal.get_default_object(bel.generated_class(bp))
 assert cdo.get_editor_property('Speed') == 0.0
-assert bel.get_blueprint_asset(cdo) == bp
 assert '``later``' not in type(cdo).__doc__
 assert bel.add_member_variable(bp, 'Later', bel.get_basic_type_by_name('int'))
 bel.compile_blueprint(bp)
@@ -119,30 +155,153 @@ assert '- ``later`` (int32)' in type(cdo).__doc__, 'the type of a recompiled cla
 		Names.Add(Variable.VarName.ToString());
 	}
 	EXPECT_EQ(Names, TArray<FString>({TEXT("Speed"), TEXT("Points"), TEXT("Lookup"), TEXT("Kind"), TEXT("Later")}));
-	EXPECT_EQ(Blueprint->NewVariables[0].VarType.PinSubCategory, FName(TEXT("float")));
+	EXPECT_EQ(Blueprint->NewVariables[0].VarType.PinCategory, UEdGraphSchema_K2::PC_Real);
+	EXPECT_EQ(Blueprint->NewVariables[0].VarType.PinSubCategory, UEdGraphSchema_K2::PC_Double);
 	EXPECT_NE(Blueprint->NewVariables[0].PropertyFlags & CPF_ExposeOnSpawn, 0u);
 	EXPECT_EQ(Blueprint->NewVariables[1].VarType.ContainerType, EPinContainerType::Array);
 	EXPECT_EQ(Blueprint->NewVariables[2].VarType.ContainerType, EPinContainerType::Map);
 }
 
-TEST_F(EditorScriptingTest, ComponentHierarchyIsEditedAsInTheEditor)
+TEST_F(EditorScriptingTest, BasicTypeNamesAreTheEditorsEightWordsAndAnyOtherIsAnIntWithAWarning)
+{
+	const struct
+	{
+		const TCHAR* Word;
+		FName Category;
+		FName SubCategory;
+		bool bWarns;
+	} Cases[] = {
+		{TEXT("bool"), UEdGraphSchema_K2::PC_Boolean, NAME_None, false},
+		{TEXT("byte"), UEdGraphSchema_K2::PC_Byte, NAME_None, false},
+		{TEXT("int"), UEdGraphSchema_K2::PC_Int, NAME_None, false},
+		{TEXT("int64"), UEdGraphSchema_K2::PC_Int64, NAME_None, false},
+		{TEXT("real"), UEdGraphSchema_K2::PC_Real, UEdGraphSchema_K2::PC_Double, false},
+		{TEXT("name"), UEdGraphSchema_K2::PC_Name, NAME_None, false},
+		{TEXT("string"), UEdGraphSchema_K2::PC_String, NAME_None, false},
+		{TEXT("text"), UEdGraphSchema_K2::PC_Text, NAME_None, false},
+		// Words a script might expect, which the editor does not know: each is an int.
+		{TEXT("float"), UEdGraphSchema_K2::PC_Int, NAME_None, true},
+		{TEXT("double"), UEdGraphSchema_K2::PC_Int, NAME_None, true},
+		{TEXT("boolean"), UEdGraphSchema_K2::PC_Int, NAME_None, true},
+		{TEXT("Vector"), UEdGraphSchema_K2::PC_Int, NAME_None, true},
+		{TEXT("struct"), UEdGraphSchema_K2::PC_Int, NAME_None, true},
+	};
+	for (const auto& Case : Cases)
+	{
+		Capture->Clear();
+		const FEdGraphPinType Type = UBlueprintEditorLibrary::GetBasicTypeByName(FName(Case.Word));
+		EXPECT_EQ(Type.PinCategory, Case.Category) << Utf8(Case.Word);
+		EXPECT_EQ(Type.PinSubCategory, Case.SubCategory) << Utf8(Case.Word);
+		bool bWarned = false;
+		for (const FCapturedLogLine& Line : Capture->Lines())
+		{
+			bWarned |= Line.Verbosity == ELogVerbosity::Warning && Line.Text.find(Utf8(Case.Word)) != std::string::npos;
+		}
+		EXPECT_EQ(bWarned, Case.bWarns) << Utf8(Case.Word);
+	}
+}
+
+TEST_F(EditorScriptingTest, AddedMemberNamesAreMadeValidAndUniqueAndStillSucceed)
+{
+	UBlueprintFactory* Factory = NewObject<UBlueprintFactory>();
+	Factory->ParentClass = AActor::StaticClass();
+	UBlueprint* Blueprint = Cast<UBlueprint>(UAssetToolsHelpers::GetAssetTools()->CreateAsset(TEXT("BP_Names"), TEXT("/Game/Scripted"), UBlueprint::StaticClass(), Factory));
+	ASSERT_NE(Blueprint, nullptr);
+	const FEdGraphPinType Int = UBlueprintEditorLibrary::GetBasicTypeByName(FName(TEXT("int")));
+	// In order: each case sees the members the earlier ones made.
+	const struct
+	{
+		bool bFunction;
+		const TCHAR* Requested;
+		const TCHAR* Made;
+	} Cases[] = {
+		{false, TEXT("Speed"), TEXT("Speed")},
+		{false, TEXT("Speed"), TEXT("Speed_0")},
+		{false, TEXT("speed"), TEXT("speed_1")},            // names compare without case
+		{false, TEXT("Max Health"), TEXT("Max Health")},    // a space is allowed in a variable name
+		{false, TEXT("a.b:c"), TEXT("a_b_c")},
+		{false, TEXT("Tags"), TEXT("Tags_0")},              // a property of the parent class
+		{false, TEXT("GetActorLocation"), TEXT("GetActorLocation_0")},
+		{true, TEXT("Fly"), TEXT("Fly")},
+		{true, TEXT("Fly"), TEXT("Fly_0")},
+		{true, TEXT("Max Health"), TEXT("Max Health_0")},   // taken by a variable
+		{true, TEXT("do/it(now)"), TEXT("do_it_now_")},
+		{false, TEXT("Fly"), TEXT("Fly_1")},                // taken by a function graph
+	};
+	for (const auto& Case : Cases)
+	{
+		TSet<FName> Before;
+		TArray<UEdGraph*> Graphs;
+		Blueprint->GetAllGraphs(Graphs);
+		for (const UEdGraph* Graph : Graphs)
+		{
+			Before.Add(Graph->GetFName());
+		}
+		for (const FBPVariableDescription& Variable : Blueprint->NewVariables)
+		{
+			Before.Add(Variable.VarName);
+		}
+		FString Made;
+		if (Case.bFunction)
+		{
+			const UEdGraph* Graph = UBlueprintEditorLibrary::AddFunctionGraph(Blueprint, Case.Requested);
+			ASSERT_NE(Graph, nullptr) << Utf8(Case.Requested);
+			Made = Graph->GetName();
+		}
+		else
+		{
+			ASSERT_TRUE(UBlueprintEditorLibrary::AddMemberVariable(Blueprint, FName(Case.Requested), Int)) << "a taken name still succeeds: " << Utf8(Case.Requested);
+			Made = Blueprint->NewVariables.Last().VarName.ToString();
+		}
+		EXPECT_EQ(Utf8(Made), Utf8(Case.Made)) << Utf8(Case.Requested);
+		EXPECT_FALSE(Before.Contains(FName(*Made))) << Utf8(Made);
+	}
+}
+
+TEST_F(EditorScriptingTest, ScriptsSeeTheEditorsApiNotAKinderOne)
 {
 	LoadPython();
 	RunOrFail(R"(
 import unreal
-bp = unreal.AssetToolsHelpers.get_asset_tools().create_asset('BP_Parts', '/Game/Scripted', unreal.Blueprint, unreal.BlueprintFactory())
-sub = unreal.get_engine_subsystem(unreal.SubobjectDataSubsystem)
-lib = unreal.SubobjectDataBlueprintFunctionLibrary
+bel = unreal.BlueprintEditorLibrary
+def plain_exception(call, *args):
+    try:
+        call(*args)
+    except Exception as error:
+        return str(error)
+    raise AssertionError('%r must fail' % (args,))
+
+factory = unreal.BlueprintFactory()
+factory.set_editor_property('parent_class', unreal.Actor)                 # the factory has one
+bp = unreal.AssetToolsHelpers.get_asset_tools().create_asset('BP_Api', '/Game/Scripted', unreal.Blueprint, factory)
+# A Blueprint has no parent_class editor property: reparenting goes through the library.
+message = plain_exception(bp.get_editor_property, 'parent_class')
+assert message == "Failed to find property 'parent_class' for attribute 'parent_class' on 'Blueprint'", message
+plain_exception(bp.set_editor_property, 'parent_class', unreal.Actor)
+
+# get_blueprint_asset is a plain cast.
+generated = bel.generated_class(bp)
+cases = [(bp, bp), (generated, None), (unreal.get_default_object(generated), None), (unreal.PointLightComponent(), None)]
+for given, expected in cases:
+    assert bel.get_blueprint_asset(given) == expected, given
+
+# AddNewSubobjectParams has the fields the editor reflects, no asset override.
+params = unreal.AddNewSubobjectParams()
+doc = type(params).__doc__
+fields = sorted(line.strip()[4:line.strip().index('``', 4)] for line in doc.splitlines() if line.strip().startswith('- ``'))
+assert fields == ['blueprint_context', 'conform_transform_to_parent', 'new_class', 'parent_handle', 'skip_mark_blueprint_modified'], fields
+assert not hasattr(params, 'asset_override')
+plain_exception(params.set_editor_property, 'asset_override', None)
+)");
+}
+
+TEST_F(EditorScriptingTest, ComponentHierarchyIsEditedAsInTheEditor)
+{
+	LoadPython();
+	RunOrFail(ComponentScript("BP_Parts", R"(
 handles = sub.k2_gather_subobject_data_for_blueprint(bp)
-actor = handles[0]
 assert lib.is_actor(lib.get_data(actor))
 assert [str(lib.get_variable_name(lib.get_data(h))) for h in handles[1:]] == ['DefaultSceneRoot']
-
-def add(parent, cls, name):
-    handle, reason = sub.add_new_subobject(unreal.AddNewSubobjectParams(parent_handle=parent, new_class=cls, blueprint_context=bp))
-    assert str(reason) == '' and lib.is_handle_valid(handle), str(reason)
-    assert sub.rename_subobject(handle, unreal.Text(name))
-    return handle
 
 arm = add(actor, unreal.SpringArmComponent, 'Arm')                 # under the scene root
 cam = add(arm, unreal.CameraComponent, 'Cam')
@@ -154,36 +313,43 @@ assert lib.is_attached_to(data, arm)
 assert not sub.rename_subobject(cam, unreal.Text('Arm')), 'taken by another component'
 assert not sub.rename_subobject(cam, unreal.Text('Bad Name')), 'not a variable name'
 assert not sub.rename_subobject(actor, unreal.Text('Whatever')), 'the actor entry has no variable'
-assert not sub.attach_subobject(cam, arm), 'a parent cannot go below its own child'
 handle, reason = sub.add_new_subobject(unreal.AddNewSubobjectParams(parent_handle=actor, new_class=unreal.LightComponent, blueprint_context=bp))
 assert str(reason) != '' and not lib.is_handle_valid(handle), 'abstract classes are refused'
 handle, reason = sub.add_new_subobject(unreal.AddNewSubobjectParams(parent_handle=actor, new_class=unreal.Actor, blueprint_context=bp))
 assert str(reason) != '', 'actors are not components'
 assert sub.make_new_scene_root(actor, arm, bp)
-)");
+)"));
 	EXPECT_EQ(Hierarchy(TEXT("/Game/Scripted/BP_Parts.BP_Parts")), std::vector<std::string>({"Arm<root", "Cam<Arm", "Voice<Arm"}))
 		<< "the new scene root replaced the default root and took over what was attached to it";
+}
+
+TEST_F(EditorScriptingTest, AttachingChecksNothingAsInTheEditor)
+{
+	LoadPython();
+	RunOrFail(ComponentScript("BP_Loose", R"(
+plain = add(actor, unreal.ScriptPlainComponent, 'Plain')
+arrow = add(actor, unreal.ArrowComponent, 'Arrow')
+assert not lib.is_scene_component(lib.get_data(plain))
+assert sub.attach_subobject(plain, arrow), 'a scene component goes below one that is no scene component'
+assert lib.is_attached_to(lib.get_data(arrow), plain)
+arm = add(actor, unreal.SpringArmComponent, 'Arm')
+cam = add(arm, unreal.CameraComponent, 'Cam')
+assert sub.attach_subobject(cam, arm), 'a parent goes below its own child'
+names = [str(lib.get_variable_name(lib.get_data(h))) for h in sub.k2_gather_subobject_data_for_blueprint(bp)[1:]]
+assert 'Arm' not in names and 'Cam' not in names, 'the cycle is cut out of the hierarchy: %r' % names
+)"));
 }
 
 TEST_F(EditorScriptingTest, NewSceneRootKeepsAnEarlierRootOfTheUsersBelowIt)
 {
 	LoadPython();
-	RunOrFail(R"(
-import unreal
-bp = unreal.AssetToolsHelpers.get_asset_tools().create_asset('BP_Roots', '/Game/Scripted', unreal.Blueprint, unreal.BlueprintFactory())
-sub = unreal.get_engine_subsystem(unreal.SubobjectDataSubsystem)
-lib = unreal.SubobjectDataBlueprintFunctionLibrary
-actor = sub.k2_gather_subobject_data_for_blueprint(bp)[0]
-def add(parent, cls, name):
-    handle, reason = sub.add_new_subobject(unreal.AddNewSubobjectParams(parent_handle=parent, new_class=cls, blueprint_context=bp))
-    sub.rename_subobject(handle, unreal.Text(name))
-    return handle
+	RunOrFail(ComponentScript("BP_Roots", R"(
 first = add(actor, unreal.StaticMeshComponent, 'First')
 assert sub.make_new_scene_root(actor, first, bp)
 second = add(actor, unreal.SphereComponent, 'Second')            # goes below First, the scene root now
 child = add(first, unreal.ArrowComponent, 'Child')
 assert sub.make_new_scene_root(actor, second, bp)
 assert sub.detach_subobject(first, child)                        # back below the scene root
-)");
+)"));
 	EXPECT_EQ(Hierarchy(TEXT("/Game/Scripted/BP_Roots.BP_Roots")), std::vector<std::string>({"Child<Second", "First<Second", "Second<root"}));
 }

@@ -142,7 +142,7 @@ try:
 except TypeError:
     pass
 )"},
-		{"enums by entry, value and name", R"(
+		{"enums by entry of that enum or by number only, as in the editor", R"(
 import unreal
 light = unreal.PointLightComponent()
 assert light.get_editor_property('mobility') == unreal.ComponentMobility.STATIONARY
@@ -150,15 +150,23 @@ light.set_editor_property('mobility', unreal.ComponentMobility.MOVABLE)
 assert light.get_editor_property('mobility').name == 'MOVABLE'
 light.set_editor_property('mobility', 0)
 assert light.get_editor_property('mobility') == unreal.ComponentMobility.STATIC
-light.set_editor_property('intensity_units', 'Lumens')
+light.set_editor_property('intensity_units', 2)
 assert light.intensity_units == unreal.LightUnits.LUMENS and int(light.intensity_units) == 2
 assert [e.name for e in unreal.HorizTextAligment] == ['EHTA_LEFT', 'EHTA_CENTER', 'EHTA_RIGHT']
 assert unreal.ComponentMobility.cast(1) == unreal.ComponentMobility.STATIONARY
-try:
-    light.set_editor_property('mobility', 'Flying')
-    raise AssertionError('unknown entry name')
-except TypeError:
-    pass
+# An entry's name is no value, nor is an entry of another enum (MOVABLE is 2 too), a bool or a float.
+for bad in ('Lumens', 'LUMENS', 'Flying', unreal.ComponentMobility.MOVABLE, True, 2.0):
+    try:
+        light.set_editor_property('intensity_units', bad)
+        raise AssertionError('%r must not convert to LightUnits' % (bad,))
+    except TypeError:
+        pass
+    try:
+        unreal.Array.cast(unreal.LightUnits, [bad])
+        raise AssertionError('%r must not be a LightUnits element' % (bad,))
+    except TypeError:
+        pass
+assert light.intensity_units == unreal.LightUnits.LUMENS, 'a refused value changes nothing'
 )"},
 		{"names, texts, arrays and object references", R"(
 import unreal
@@ -291,6 +299,15 @@ for bad in (lambda: tags.append(5), lambda: tags.extend('abc'), lambda: unreal.A
         pass
 numbers = unreal.Array(int)
 numbers.extend([3, 1, 2]); numbers.sort()
+grown = unreal.Array(unreal.Vector)
+grown.resize(2)
+assert grown == [unreal.Vector(0, 0, 0), unreal.Vector(0, 0, 0)], 'resize adds default values of the element type'
+grown.resize(1)
+assert len(grown) == 1
+refs = unreal.Array(unreal.Actor)
+refs.resize(1)
+assert refs[0] is None
+
 assert numbers == [1, 2, 3] and numbers + [4] == [1, 2, 3, 4] and type(numbers * 2) is unreal.Array
 vectors = unreal.Array.cast(unreal.Vector, [unreal.Vector(1, 2, 3)])
 assert vectors[0] == unreal.Vector(1, 2, 3)

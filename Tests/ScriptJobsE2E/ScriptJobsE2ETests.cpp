@@ -88,6 +88,32 @@ namespace
 		return Result;
 	}
 
+	/**
+	 * What a deploy carries over from a Blueprint document: the parent class, each variable's type
+	 * (name, type, sub-type, array, expose on spawn), the components with their properties, the
+	 * functions and the graphs. The rest of a variable entry (default text, category, tooltip,
+	 * replication) has no scripting API and is reported by the deploy instead.
+	 */
+	json::object RoundTripFields(const json::object& Document)
+	{
+		json::object Result = Essentials(Document);
+		json::array Variables;
+		for (const json::value& Entry : Document.at("variables").as_array())
+		{
+			json::object Variable;
+			for (const char* Key : {"name", "type", "subType", "subTypePath", "isArray", "exposeOnSpawn"})
+			{
+				if (Entry.as_object().contains(Key))
+				{
+					Variable[Key] = Entry.as_object().at(Key);
+				}
+			}
+			Variables.push_back(Variable);
+		}
+		Result["variables"] = Variables;
+		return Result;
+	}
+
 	/** The deploy request that rebuilds a document's Blueprint under another name. */
 	std::string RedeployRequest(const json::object& Document, const std::string& Name)
 	{
@@ -186,6 +212,77 @@ TEST(ScriptJobsE2E, DeployedBlueprintIsEnrichedAndRedeployedUnchanged)
 	const json::object Copy = Post(Editor, "/trelvik/blueprint/enrich", R"({"blueprintPath":"/Game/RoundTrip/BP_BeaconCopy.BP_BeaconCopy"})");
 	ASSERT_TRUE(Copy.at("componentProperties").as_bool()) << json::serialize(Copy);
 	EXPECT_EQ(json::serialize(Essentials(Copy)), json::serialize(Essentials(Document)));
+
+	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
+}
+
+TEST(ScriptJobsE2E, ABlueprintsOwnDocumentDeploysToTheSameBlueprintAndAgainAddsNothing)
+{
+	FTestProject Project;
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
+
+	// The demo's door: variables of many kinds (replicated, with categories, tooltips and
+	// defaults, a map and a set), components with properties, event and function graphs.
+	const json::object Original = Post(Editor, "/trelvik/blueprint/enrich", R"({"blueprintPath":"/Game/Blueprints/BP_Door.BP_Door"})");
+	ASSERT_TRUE(Original.at("componentProperties").as_bool()) << json::serialize(Original);
+
+	const json::object Deployed = Post(Editor, "/trelvik/blueprint/deploy", RedeployRequest(Original, "BP_DoorCopy"));
+	ASSERT_TRUE(Deployed.at("success").as_bool()) << json::serialize(Deployed);
+	const json::object& Steps = Deployed.at("steps").as_object();
+	for (const char* Step : {"create", "variables", "components", "componentProperties", "functions", "compile"})
+	{
+		EXPECT_EQ(Text(Steps.at(Step).at("status")), "ok") << Step << ": " << json::serialize(Steps.at(Step));
+	}
+	for (const auto& [GraphName, Paste] : Steps.at("graphs").as_object())
+	{
+		EXPECT_EQ(Text(Paste.at("status")), "ok") << GraphName << ": " << json::serialize(Paste);
+	}
+	// What the scripting API cannot carry is said per variable.
+	std::set<std::string> Expected, Reported;
+	for (const json::value& Entry : Original.at("variables").as_array())
+	{
+		const json::object& Variable = Entry.as_object();
+		const std::string Name = Text(Variable.at("name"));
+		if (Variable.contains("defaultValue"))
+		{
+			Expected.insert(Name + " defaultValue");
+		}
+		if (Variable.contains("category") && Text(Variable.at("category")) != "Default")
+		{
+			Expected.insert(Name + " category");
+		}
+		if (Variable.contains("tooltip"))
+		{
+			Expected.insert(Name + " tooltip");
+		}
+		if (Variable.contains("replicated"))
+		{
+			Expected.insert(Name + " replicated");
+		}
+	}
+	for (const json::value& Skipped : Steps.at("variables").at("skipped").as_array())
+	{
+		Reported.insert(Text(Skipped.at("name")) + " " + Text(Skipped.at("feature")));
+	}
+	EXPECT_FALSE(Expected.empty());
+	EXPECT_EQ(Reported, Expected);
+
+	const json::object Copy = Post(Editor, "/trelvik/blueprint/enrich", R"({"blueprintPath":"/Game/RoundTrip/BP_DoorCopy.BP_DoorCopy"})");
+	ASSERT_TRUE(Copy.at("componentProperties").as_bool()) << json::serialize(Copy);
+	EXPECT_EQ(json::serialize(RoundTripFields(Copy)), json::serialize(RoundTripFields(Original)));
+
+	// Deployed again over itself, the copy's document finds everything there and adds nothing.
+	const json::object Again = Post(Editor, "/trelvik/blueprint/deploy", RedeployRequest(Copy, "BP_DoorCopy"));
+	ASSERT_TRUE(Again.at("success").as_bool()) << json::serialize(Again);
+	const json::object& AgainSteps = Again.at("steps").as_object();
+	EXPECT_EQ(Text(AgainSteps.at("create").at("action")), "updated");
+	EXPECT_TRUE(AgainSteps.at("variables").at("added").as_array().empty()) << json::serialize(AgainSteps.at("variables"));
+	EXPECT_EQ(AgainSteps.at("variables").at("existing").as_array().size(), Copy.at("variables").as_array().size());
+	EXPECT_TRUE(AgainSteps.at("components").at("added").as_array().empty()) << json::serialize(AgainSteps.at("components"));
+	EXPECT_TRUE(AgainSteps.at("functions").at("created").as_array().empty()) << json::serialize(AgainSteps.at("functions"));
+	const json::object Twice = Post(Editor, "/trelvik/blueprint/enrich", R"({"blueprintPath":"/Game/RoundTrip/BP_DoorCopy.BP_DoorCopy"})");
+	EXPECT_EQ(json::serialize(RoundTripFields(Twice)), json::serialize(RoundTripFields(Copy)));
 
 	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
 }

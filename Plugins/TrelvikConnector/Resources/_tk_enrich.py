@@ -6,8 +6,8 @@ and ``templatePath``) and ``__tk_result_path``. For every component it reads the
 properties of the component's template and reports those whose value differs from the
 component class's default, in snake case, as JSON values:
 
-- numbers, booleans and strings as they are; names and texts as strings; enum values by name
-  ("MOVABLE");
+- numbers, booleans and strings as they are (whole numbers beyond 2^53, such as large int64
+  values, as strings); names and texts as strings; enum values by name ("MOVABLE");
 - vectors as {"x", "y", "z"}, 2D vectors as {"x", "y"}, rotators as {"pitch", "yaw", "roll"},
   colours as {"r", "g", "b", "a"} (0..1 for linear colours, 0..255 for 8-bit ones), transforms as
   {"location", "rotation", "scale"}; other structs as an object of their fields;
@@ -63,6 +63,10 @@ def _tk_enrich_run(payload_path):
 
     def number(value):
         if isinstance(value, float) and (math.isnan(value) or math.isinf(value)):
+            return str(value)
+        # Whole numbers a JSON number (a double on the way through the connector) would round,
+        # such as large int64 values, travel as text; the deploy job reads them back exactly.
+        if isinstance(value, int) and not isinstance(value, bool) and abs(value) > 2 ** 53:
             return str(value)
         return value
 

@@ -437,7 +437,7 @@ namespace
 			UK2Node_VariableGet* Door = W.Get(TEXT("Door"), 300, 180);
 			UK2Node_CallFunction* MakeRotator = W.Call(MathLibrary, TEXT("MakeRotator"), 300, 260);
 			UK2Node_VariableGet* Angle = W.Get(TEXT("OpenAngle"), 80, 320);
-			UK2Node_FunctionResult* Result = W.Add<UK2Node_FunctionResult>(900, 0, [](UK2Node_FunctionResult*) {});
+			UK2Node_FunctionResult* Result = W.Add<UK2Node_FunctionResult>(900, 0, [](UK2Node_FunctionResult* Node) { Node->bIsEditable = true; });
 			FGraphWriter::Then(Entry, SetOpen);
 			FGraphWriter::Then(SetOpen, Rotate);
 			FGraphWriter::Then(Rotate, Result);

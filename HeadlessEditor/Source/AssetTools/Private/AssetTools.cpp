@@ -13,6 +13,22 @@ DEFINE_LOG_CATEGORY_STATIC(LogAssetTools, Log, All);
 
 IMPLEMENT_MODULE(FAssetToolsModule, AssetTools)
 
+namespace AssetTools
+{
+	/** The package name with each character a package name cannot hold replaced by '_'. */
+	static FString SanitizePackageName(FString Name)
+	{
+		for (TCHAR& Char : Name)
+		{
+			if (FCString::Strchr(TEXT("\\:*?\"<>|' ,.&!~\n\r\t@#"), Char) != nullptr)
+			{
+				Char = TCHAR('_');
+			}
+		}
+		return Name;
+	}
+}
+
 BEGIN_CLASS(UAssetToolsImpl, "/Script/AssetTools")
 	FUNC(CreateAsset, FUNC_BlueprintCallable | FUNC_Public, "Category=Editor Scripting | Asset Tools, CPP_Default_CallingContext=None, ToolTip=\"Creates an asset with the specified name, path, and factory\"", "AssetName, PackagePath, AssetClass, Factory, CallingContext")
 END_CLASS
@@ -58,7 +74,9 @@ UObject* UAssetToolsImpl::CreateAsset(const FString& AssetName, const FString& P
 	{
 		Folder.LeftChopInline(1);
 	}
-	const FString PackageName = Folder + TEXT("/") + AssetName;
+	// As the editor does, the package name is cleaned (characters a package name cannot hold become
+	// '_') while the asset keeps the name it was given: "My BP" is /Game/F/My_BP.My BP.
+	const FString PackageName = AssetTools::SanitizePackageName(Folder + TEXT("/") + AssetName);
 	FText Reason;
 	if (AssetName.IsEmpty() || AssetName.Contains(TEXT("/")) || AssetName.Contains(TEXT(".")) || !FPackageName::IsValidLongPackageName(PackageName, false, &Reason))
 	{

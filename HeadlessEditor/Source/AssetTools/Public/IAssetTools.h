@@ -15,9 +15,12 @@ public:
 
 	/**
 	 * Makes a new asset AssetName in the folder PackagePath ("/Game/Folder") with the factory.
-	 * AssetClass may be null (the factory's supported class is used). Returns null, with a log line
-	 * saying why, when the name or folder is not valid, an asset already exists there, or the
-	 * factory fails. The new asset is reported to the asset registry and its package is dirty.
+	 * AssetClass may be null (the factory's supported class is used). As in the editor the package
+	 * name is cleaned first (characters a package name cannot hold become '_') and the asset keeps
+	 * its name, so "My BP" makes /Game/Folder/My_BP.My BP. Returns null, with a log line saying
+	 * why, when the folder is not a content path, the name holds '/' or '.', an asset already exists
+	 * there, or the factory fails. The new asset is reported to the asset registry and its package
+	 * is dirty.
 	 */
 	virtual UObject* CreateAsset(const FString& AssetName, const FString& PackagePath, UClass* AssetClass, UFactory* Factory, FName CallingContext = NAME_None) = 0;
 

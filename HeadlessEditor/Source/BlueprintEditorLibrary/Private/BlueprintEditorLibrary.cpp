@@ -3,7 +3,6 @@
 #include "EdGraph/EdGraph.h"
 #include "EdGraphSchema_K2.h"
 #include "Engine/Blueprint.h"
-#include "Engine/BlueprintGeneratedClass.h"
 #include "Kismet2/BlueprintEditorUtils.h"
 #include "Kismet2/KismetEditorUtilities.h"
 #include "Modules/ModuleManager.h"
@@ -51,6 +50,22 @@ namespace BlueprintEditorLibrary
 		const int32 Index = FBlueprintEditorUtils::FindNewVariableIndex(Blueprint, VariableName);
 		return Index == INDEX_NONE ? nullptr : &Blueprint->NewVariables[Index];
 	}
+
+	/** The characters a member (variable or function) name cannot hold; the editor makes each a '_'. */
+	static const TCHAR* const InvalidMemberNameCharacters = TEXT("\"',/.:|&!~\n\r\t@#(){}[]=;^%$`");
+
+	/** The name as the editor makes it when adding a member: invalid characters replaced, then unique. */
+	static FName MakeValidUniqueName(UBlueprint* Blueprint, FString Name)
+	{
+		for (TCHAR& Char : Name)
+		{
+			if (FCString::Strchr(InvalidMemberNameCharacters, Char) != nullptr)
+			{
+				Char = TCHAR('_');
+			}
+		}
+		return FBlueprintEditorUtils::FindUniqueKismetName(Blueprint, Name);
+	}
 }
 
 bool UBlueprintEditorLibrary::AddMemberVariable(UBlueprint* Blueprint, FName MemberName, const FEdGraphPinType& VariableType)
@@ -59,36 +74,34 @@ bool UBlueprintEditorLibrary::AddMemberVariable(UBlueprint* Blueprint, FName Mem
 	{
 		return false;
 	}
-	return FBlueprintEditorUtils::AddMemberVariable(Blueprint, MemberName, VariableType);
+	// As in the editor: the name is made valid and unique, so a taken name gives "Name_0" and
+	// still succeeds; a caller learns nothing about the name from the result.
+	const FName UniqueName = BlueprintEditorLibrary::MakeValidUniqueName(Blueprint, MemberName.ToString());
+	return FBlueprintEditorUtils::AddMemberVariable(Blueprint, UniqueName, VariableType);
 }
 
 FEdGraphPinType UBlueprintEditorLibrary::GetBasicTypeByName(FName TypeName)
 {
-	FEdGraphPinType Type;
+	// The editor knows these words only; "float" and "double" are not among them ("real" is the
+	// double-precision number), and any other word is an integer after a warning.
 	static const FName BasicTypes[] = {
 		UEdGraphSchema_K2::PC_Boolean, UEdGraphSchema_K2::PC_Byte, UEdGraphSchema_K2::PC_Int, UEdGraphSchema_K2::PC_Int64,
-		UEdGraphSchema_K2::PC_Float, UEdGraphSchema_K2::PC_Double, UEdGraphSchema_K2::PC_Real,
-		UEdGraphSchema_K2::PC_Name, UEdGraphSchema_K2::PC_String, UEdGraphSchema_K2::PC_Text,
+		UEdGraphSchema_K2::PC_Real, UEdGraphSchema_K2::PC_Name, UEdGraphSchema_K2::PC_String, UEdGraphSchema_K2::PC_Text,
 	};
-	bool bKnown = false;
+	FEdGraphPinType Type;
 	for (const FName& Basic : BasicTypes)
 	{
-		bKnown |= Basic == TypeName;
+		if (Basic == TypeName)
+		{
+			Type.PinCategory = Basic;
+		}
 	}
-	if (!bKnown)
+	if (Type.PinCategory.IsNone())
 	{
-		// Not a basic type: an empty type, which no variable can have.
-		UE_LOG(LogBlueprintEditorLib, Warning, TEXT("GetBasicTypeByName: '%s' is not a basic type"), *TypeName.ToString());
-		return Type;
+		UE_LOG(LogBlueprintEditorLib, Warning, TEXT("GetBasicTypeByName: unknown type name '%s', using int"), *TypeName.ToString());
+		Type.PinCategory = UEdGraphSchema_K2::PC_Int;
 	}
-	Type.PinCategory = TypeName;
-	// Single and double precision numbers are both "real" pins.
-	if (TypeName == UEdGraphSchema_K2::PC_Float || TypeName == UEdGraphSchema_K2::PC_Double)
-	{
-		Type.PinCategory = UEdGraphSchema_K2::PC_Real;
-		Type.PinSubCategory = TypeName;
-	}
-	else if (TypeName == UEdGraphSchema_K2::PC_Real)
+	else if (Type.PinCategory == UEdGraphSchema_K2::PC_Real)
 	{
 		Type.PinSubCategory = UEdGraphSchema_K2::PC_Double;
 	}
@@ -208,7 +221,7 @@ UEdGraph* UBlueprintEditorLibrary::AddFunctionGraph(UBlueprint* Blueprint, const
 	{
 		return nullptr;
 	}
-	const FName GraphName = FBlueprintEditorUtils::FindUniqueKismetName(Blueprint, FuncName.IsEmpty() ? FString(TEXT("NewFunction")) : FuncName);
+	const FName GraphName = BlueprintEditorLibrary::MakeValidUniqueName(Blueprint, FuncName.IsEmpty() ? FString(TEXT("NewFunction")) : FuncName);
 	UEdGraph* Graph = FBlueprintEditorUtils::CreateNewGraph(Blueprint, GraphName, UEdGraph::StaticClass(), UEdGraphSchema_K2::StaticClass());
 	if (Graph == nullptr)
 	{
@@ -298,20 +311,6 @@ void UBlueprintEditorLibrary::ReparentBlueprint(UBlueprint* Blueprint, UClass* N
 
 UBlueprint* UBlueprintEditorLibrary::GetBlueprintAsset(UObject* Object)
 {
-	if (UBlueprint* Blueprint = Cast<UBlueprint>(Object))
-	{
-		return Blueprint;
-	}
-	if (UBlueprintGeneratedClass* Generated = Cast<UBlueprintGeneratedClass>(Object))
-	{
-		return Cast<UBlueprint>(Generated->ClassGeneratedBy);
-	}
-	if (Object)
-	{
-		if (UBlueprintGeneratedClass* Generated = Cast<UBlueprintGeneratedClass>(Object->GetClass()))
-		{
-			return Cast<UBlueprint>(Generated->ClassGeneratedBy);
-		}
-	}
-	return nullptr;
+	// A plain cast, as in the editor: a generated class or an instance of one is no Blueprint.
+	return Cast<UBlueprint>(Object);
 }

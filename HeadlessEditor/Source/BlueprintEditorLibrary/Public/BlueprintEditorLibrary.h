@@ -19,11 +19,15 @@ public:
 	explicit UBlueprintEditorLibrary(const FObjectInitializer& ObjectInitializer) : UBlueprintFunctionLibrary(ObjectInitializer) {}
 
 	// Variables -------------------------------------------------------------------------------------
-	/** Adds a member variable of the type; false when the name is taken or the type is not a variable type. */
+	/**
+	 * Adds a member variable of the type. The name is made valid (invalid characters become '_')
+	 * and unique (a taken name gets a numeric suffix), so the call succeeds under another name
+	 * rather than fail; false only without a Blueprint, a name or a type.
+	 */
 	UFUNCTION(BlueprintCallable, Category = "Blueprint Upgrade Tools|Variables")
 	static bool AddMemberVariable(UBlueprint* Blueprint, FName MemberName, const FEdGraphPinType& VariableType);
 
-	/** The type of a basic kind by its name: bool, byte, int, int64, float, double, name, string, text. */
+	/** The type of a basic kind by its name: bool, byte, int, int64, real, name, string, text; any other word logs a warning and gives int. */
 	UFUNCTION(BlueprintPure, Category = "Blueprint Upgrade Tools|Variables")
 	static FEdGraphPinType GetBasicTypeByName(FName TypeName);
 
@@ -55,7 +59,7 @@ public:
 	static void SetBlueprintVariableInstanceEditable(UBlueprint* Blueprint, const FName& VariableName, bool bInstanceEditable);
 
 	// Graphs ----------------------------------------------------------------------------------------
-	/** Adds a function graph with an entry node; the name is made unique when taken. */
+	/** Adds a function graph with an entry node; the name is made valid and unique as for variables. */
 	UFUNCTION(BlueprintCallable, Category = "Blueprint Upgrade Tools|Graphs")
 	static UEdGraph* AddFunctionGraph(UBlueprint* Blueprint, const FString& FuncName = FString(TEXT("NewFunction")));
 
@@ -84,7 +88,7 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Blueprint Upgrade Tools")
 	static void ReparentBlueprint(UBlueprint* Blueprint, UClass* NewParentClass);
 
-	/** The Blueprint an object is (or whose generated class the object has); null otherwise. */
+	/** The object cast to a Blueprint: null for anything else (a generated class or its instances too). */
 	UFUNCTION(BlueprintPure, Category = "Blueprint Upgrade Tools")
 	static UBlueprint* GetBlueprintAsset(UObject* Object);
 

@@ -10,8 +10,8 @@ class BLUEPRINTGRAPH_API UK2Node_CustomEvent : public UK2Node_Event
 	DECLARE_CLASS(UK2Node_CustomEvent, UK2Node_Event)
 
 public:
-	UK2Node_CustomEvent() = default;
-	explicit UK2Node_CustomEvent(const FObjectInitializer& ObjectInitializer) : UK2Node_Event(ObjectInitializer) {}
+	UK2Node_CustomEvent() { bIsEditable = true; }
+	explicit UK2Node_CustomEvent(const FObjectInitializer& ObjectInitializer) : UK2Node_Event(ObjectInitializer) { bIsEditable = true; }
 
 	UPROPERTY()
 	bool bCallInEditor = false;

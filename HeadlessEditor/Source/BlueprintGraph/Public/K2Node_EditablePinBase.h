@@ -31,7 +31,7 @@ public:
 	TArray<TSharedPtr<FUserPinInfo>> UserDefinedPins;
 
 	UPROPERTY()
-	bool bIsEditable = true;
+	bool bIsEditable = false;
 
 	/** Adds a user pin and its graph pin. */
 	UEdGraphPin* CreateUserDefinedPin(const FName InPinName, const FEdGraphPinType& InPinType, EEdGraphPinDirection InDesiredDirection, bool bUseUniqueName = true);

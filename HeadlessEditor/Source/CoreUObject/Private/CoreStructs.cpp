@@ -1,4 +1,6 @@
 // Reflection of Core's value types (TBaseStructure) and of the object system's own structs.
+// The math and time types are immutable (and so atomic) as in the engine: a value that differs
+// from its default is written whole.
 #include "ObjectSystemPrivate.h"
 #include "Headless/ClassRegistration.h"
 
@@ -46,17 +48,20 @@ BEGIN_BASE_STRUCT(FTopLevelAssetPath, "/Script/CoreUObject")
 END_STRUCT
 
 BEGIN_BASE_STRUCT(FVector, "/Script/CoreUObject")
+	STRUCT_FLAGS(STRUCT_Atomic | STRUCT_Immutable)
 	PROP(X, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(Y, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(Z, CPF_Edit | CPF_BlueprintVisible, "")
 END_STRUCT
 
 BEGIN_BASE_STRUCT(FVector2D, "/Script/CoreUObject")
+	STRUCT_FLAGS(STRUCT_Atomic | STRUCT_Immutable)
 	PROP(X, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(Y, CPF_Edit | CPF_BlueprintVisible, "")
 END_STRUCT
 
 BEGIN_BASE_STRUCT(FVector4, "/Script/CoreUObject")
+	STRUCT_FLAGS(STRUCT_Atomic | STRUCT_Immutable)
 	PROP(X, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(Y, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(Z, CPF_Edit | CPF_BlueprintVisible, "")
@@ -64,12 +69,14 @@ BEGIN_BASE_STRUCT(FVector4, "/Script/CoreUObject")
 END_STRUCT
 
 BEGIN_BASE_STRUCT(FRotator, "/Script/CoreUObject")
+	STRUCT_FLAGS(STRUCT_Atomic | STRUCT_Immutable)
 	PROP(Pitch, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(Yaw, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(Roll, CPF_Edit | CPF_BlueprintVisible, "")
 END_STRUCT
 
 BEGIN_BASE_STRUCT(FQuat, "/Script/CoreUObject")
+	STRUCT_FLAGS(STRUCT_Atomic | STRUCT_Immutable)
 	PROP(X, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(Y, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(Z, CPF_Edit | CPF_BlueprintVisible, "")
@@ -77,12 +84,14 @@ BEGIN_BASE_STRUCT(FQuat, "/Script/CoreUObject")
 END_STRUCT
 
 BEGIN_BASE_STRUCT(FTransform, "/Script/CoreUObject")
+	STRUCT_FLAGS(STRUCT_Atomic | STRUCT_Immutable)
 	PROP(Rotation, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(Translation, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(Scale3D, CPF_Edit | CPF_BlueprintVisible, "")
 END_STRUCT
 
 BEGIN_BASE_STRUCT(FLinearColor, "/Script/CoreUObject")
+	STRUCT_FLAGS(STRUCT_Atomic | STRUCT_Immutable)
 	PROP(R, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(G, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(B, CPF_Edit | CPF_BlueprintVisible, "")
@@ -91,6 +100,7 @@ END_STRUCT
 
 // FColor is stored B, G, R, A (as the engine does on little-endian machines) and reflected in that order.
 BEGIN_BASE_STRUCT(FColor, "/Script/CoreUObject")
+	STRUCT_FLAGS(STRUCT_Atomic | STRUCT_Immutable)
 	PROP(B, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(G, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(R, CPF_Edit | CPF_BlueprintVisible, "")
@@ -98,17 +108,20 @@ BEGIN_BASE_STRUCT(FColor, "/Script/CoreUObject")
 END_STRUCT
 
 BEGIN_BASE_STRUCT(FIntPoint, "/Script/CoreUObject")
+	STRUCT_FLAGS(STRUCT_Atomic | STRUCT_Immutable)
 	PROP(X, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(Y, CPF_Edit | CPF_BlueprintVisible, "")
 END_STRUCT
 
 BEGIN_BASE_STRUCT(FIntVector, "/Script/CoreUObject")
+	STRUCT_FLAGS(STRUCT_Atomic | STRUCT_Immutable)
 	PROP(X, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(Y, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(Z, CPF_Edit | CPF_BlueprintVisible, "")
 END_STRUCT
 
 BEGIN_BASE_STRUCT(FBox, "/Script/CoreUObject")
+	STRUCT_FLAGS(STRUCT_Atomic | STRUCT_Immutable)
 	PROP(Min, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(Max, CPF_Edit | CPF_BlueprintVisible, "")
 	PROP(IsValid, CPF_Edit | CPF_BlueprintVisible, "")
@@ -176,6 +189,7 @@ namespace
 }
 
 BEGIN_BASE_STRUCT(FGuid, "/Script/CoreUObject")
+	STRUCT_FLAGS(STRUCT_Atomic | STRUCT_Immutable)
 	PROP(A, CPF_Edit, "")
 	PROP(B, CPF_Edit, "")
 	PROP(C, CPF_Edit, "")
@@ -185,6 +199,7 @@ BEGIN_BASE_STRUCT(FGuid, "/Script/CoreUObject")
 END_STRUCT
 
 BEGIN_BASE_STRUCT(FDateTime, "/Script/CoreUObject")
+	STRUCT_FLAGS(STRUCT_Atomic | STRUCT_Immutable)
 	STRUCT_EXPORT(&ExportDateTime)
 	STRUCT_IMPORT(&ImportDateTime)
 END_STRUCT

@@ -104,6 +104,24 @@ namespace UE::CoreUObject::Private
 	/** Appends a string value: quoted and escaped when delimited, as it is otherwise. */
 	void AppendStringValue(FString& ValueStr, const FString& Value, bool bDelimited);
 	FString FormatFloat(double Value);
+	/**
+	 * A default-constructed value of a struct property (nothing for other properties): what an array
+	 * element that the reader adds starts from, so what array writers compare struct elements with.
+	 */
+	class FStructElementDefaults
+	{
+	public:
+		explicit FStructElementDefaults(const FProperty* Inner);
+		~FStructElementDefaults();
+		FStructElementDefaults(const FStructElementDefaults&) = delete;
+		FStructElementDefaults& operator=(const FStructElementDefaults&) = delete;
+		/** Null when the element is not a struct. */
+		const void* Get() const { return Value; }
+
+	private:
+		const UScriptStruct* Struct = nullptr;
+		void* Value = nullptr;
+	};
 	/** The bytes after the native part of the nearest native class (run-time properties live there). */
 	UClass* GetNativeClass(const UClass* Class);
 	void RegisterFunctionParamOffsets(UFunction* Function);

@@ -186,18 +186,6 @@ namespace
 		Out.Value = FString(P + 1);
 		return true;
 	}
-
-	TSharedPtr<FObjectTextBlock> FindChildBlock(const TArray<TSharedPtr<FObjectTextBlock>>& Children, const FString& Name)
-	{
-		for (const TSharedPtr<FObjectTextBlock>& Child : Children)
-		{
-			if (Child->Name.Equals(Name, ESearchCase::IgnoreCase))
-			{
-				return Child;
-			}
-		}
-		return nullptr;
-	}
 }
 
 const FString* FObjectTextBlock::FindAttribute(const TCHAR* Key) const
@@ -260,14 +248,21 @@ void FObjectTextBlock::WriteText(FString& Out, int32 IndentLevel, const TCHAR* L
 	Out += LineTerminator;
 }
 
-bool UE::CoreUObject::ParseObjectText(const TCHAR* Text, TArray<TSharedPtr<FObjectTextBlock>>& OutBlocks, FString* OutError)
+bool UE::CoreUObject::ParseObjectText(const TCHAR* Text, TArray<TSharedPtr<FObjectTextBlock>>& OutBlocks, FString* OutError, bool* bOutRefused)
 {
+	if (bOutRefused)
+	{
+		*bOutRefused = false;
+	}
 	if (!Text)
 	{
 		return true;
 	}
-	// The stack holds the open blocks; each level remembers the list its new children go into.
+	// The open blocks, innermost last; each level (and the top) knows its blocks by name, so that a
+	// definition block finds the object declared before it without a search.
 	TArray<TSharedPtr<FObjectTextBlock>> Stack;
+	TMap<FString, TSharedPtr<FObjectTextBlock>> TopByName;
+	TMap<const FObjectTextBlock*, TMap<FString, TSharedPtr<FObjectTextBlock>>> ChildrenByName;
 	int32 OtherDepth = 0;
 	int32 LineNumber = 0;
 	const TCHAR* Cursor = Text;
@@ -305,6 +300,19 @@ bool UE::CoreUObject::ParseObjectText(const TCHAR* Text, TArray<TSharedPtr<FObje
 				++OtherDepth;
 				continue;
 			}
+			if (Stack.Num() >= MaxObjectTextDepth)
+			{
+				if (OutError)
+				{
+					*OutError = FString::Printf(TEXT("Line %d: objects nested deeper than %d levels; the text is not read"), LineNumber, MaxObjectTextDepth);
+				}
+				if (bOutRefused)
+				{
+					*bOutRefused = true;
+				}
+				OutBlocks.Reset();
+				return false;
+			}
 			TArray<TPair<FString, FString>> Attributes;
 			ParseAttributes(AfterBegin + 6, Attributes);
 			FString ClassPath;
@@ -321,11 +329,16 @@ bool UE::CoreUObject::ParseObjectText(const TCHAR* Text, TArray<TSharedPtr<FObje
 				}
 			}
 			TArray<TSharedPtr<FObjectTextBlock>>& Siblings = Stack.Num() ? Stack.Last()->Children : OutBlocks;
+			TMap<FString, TSharedPtr<FObjectTextBlock>>& Named = Stack.Num() ? ChildrenByName.FindOrAdd(Stack.Last().Get()) : TopByName;
+			const FString NameKey = Name.ToLower();
 			TSharedPtr<FObjectTextBlock> Block;
 			if (ClassPath.IsEmpty() && !Name.IsEmpty())
 			{
 				// A definition block: properties of an object declared earlier at this level.
-				Block = FindChildBlock(Siblings, Name);
+				if (const TSharedPtr<FObjectTextBlock>* Declared = Named.Find(NameKey))
+				{
+					Block = *Declared;
+				}
 			}
 			if (!Block)
 			{
@@ -335,6 +348,11 @@ bool UE::CoreUObject::ParseObjectText(const TCHAR* Text, TArray<TSharedPtr<FObje
 				Block->Attributes = MoveTemp(Attributes);
 				Block->Line = LineNumber;
 				Siblings.Add(Block);
+				// The first block of a name is the one its definition belongs to.
+				if (!Named.Contains(NameKey))
+				{
+					Named.Add(NameKey, Block);
+				}
 			}
 			Stack.Add(Block);
 			continue;
@@ -523,7 +541,10 @@ void UE::CoreUObject::ImportObjectTextProperties(UObject* Object, const FObjectT
 			else if (FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property); ArrayProperty && Property->ArrayDim == 1)
 			{
 				FScriptArrayHelper_InContainer Helper(ArrayProperty, Object);
-				if (Line.Index >= 0 && Line.Index < 1 << 24)
+				// Each element a text adds has a line of its own: an index beyond what the array and
+				// the block's lines can fill names no element a writer wrote (and would cost memory
+				// out of all proportion to the text).
+				if (Line.Index >= 0 && Line.Index < Helper.Num() + Block.Properties.Num())
 				{
 					Helper.ExpandForIndex(Line.Index);
 					bApplied = ArrayProperty->Inner->ImportText_Direct(Value, Helper.GetRawPtr(Line.Index), Object, Options.PortFlags) != nullptr;
@@ -702,11 +723,8 @@ void UE::CoreUObject::ExportObjectTextProperties(UObject* Object, FString& Out, 
 	for (TFieldIterator<FProperty> It(Class); It; ++It)
 	{
 		FProperty* Property = *It;
-		if (Property->HasAnyPropertyFlags(CPF_Transient | CPF_TextExportTransient | CPF_Deprecated))
-		{
-			continue;
-		}
-		if ((Options.PortFlags & PPF_Duplicate) && Property->HasAnyPropertyFlags(CPF_DuplicateTransient))
+		// Transient, text-export transient, deprecated and (on a copy) duplicate-transient properties stay out.
+		if (!Property->ShouldPort(Options.PortFlags & ~(PPF_IncludeTransient | PPF_UseDeprecatedProperties)))
 		{
 			continue;
 		}
@@ -731,10 +749,14 @@ void UE::CoreUObject::ExportObjectTextProperties(UObject* Object, FString& Out, 
 			{
 				WritePropertyLine(Out, Options, IndentLevel, Property->GetName(), INDEX_NONE, TEXT("()"));
 			}
+			// An element the reader adds starts from its type's defaults; one it finds in place
+			// holds the archetype's element.
+			const FStructElementDefaults StructDefaults(ArrayProperty->Inner);
 			for (int32 Index = 0; Index < Helper.Num(); ++Index)
 			{
-				const void* ElementDefault = (!bRewrite && Index < DefaultNum) ? DefaultHelper.GetRawPtr(Index) : nullptr;
-				if (ElementDefault && ArrayProperty->Inner->Identical(Helper.GetRawPtr(Index), ElementDefault, Options.PortFlags))
+				const bool bInPlace = !bRewrite && Index < DefaultNum;
+				const void* ElementDefault = bInPlace ? DefaultHelper.GetRawPtr(Index) : StructDefaults.Get();
+				if (bInPlace && ArrayProperty->Inner->Identical(Helper.GetRawPtr(Index), ElementDefault, Options.PortFlags))
 				{
 					continue;
 				}

@@ -431,6 +431,15 @@ bool FProperty::ShouldPort(uint32 PortFlags) const
 	{
 		return false;
 	}
+	// A copy (clipboard) or duplicate leaves out what must not be duplicated.
+	if ((PortFlags & (PPF_Copy | PPF_Duplicate)) && HasAnyPropertyFlags(CPF_DuplicateTransient))
+	{
+		return false;
+	}
+	if (!(PortFlags & PPF_DuplicateForPIE) && HasAnyPropertyFlags(CPF_NonPIEDuplicateTransient))
+	{
+		return false;
+	}
 	return true;
 }
 
@@ -1393,6 +1402,11 @@ void UScriptStruct::ExportText(FString& ValueStr, const void* Value, const void*
 			return;
 		}
 	}
+	if (StructFlags & STRUCT_Atomic)
+	{
+		// Written as one unit: every member, whatever the defaults hold.
+		Defaults = nullptr;
+	}
 	ValueStr += TEXT("(");
 	bool bFirst = true;
 	for (TFieldIterator<FProperty> It(this); It; ++It)
@@ -1677,19 +1691,32 @@ FString FArrayProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFl
 	return TEXT("TArray");
 }
 
+UE::CoreUObject::Private::FStructElementDefaults::FStructElementDefaults(const FProperty* Inner)
+{
+	if (const FStructProperty* StructInner = CastField<FStructProperty>(Inner); StructInner && StructInner->Struct)
+	{
+		Struct = StructInner->Struct;
+		Value = MallocValue(StructInner);
+		Struct->InitializeStruct(Value);
+	}
+}
+
+UE::CoreUObject::Private::FStructElementDefaults::~FStructElementDefaults()
+{
+	if (Value)
+	{
+		Struct->DestroyStruct(Value);
+		FMemory::Free(Value);
+	}
+}
+
 void FArrayProperty::ExportText_Internal(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
 {
 	FScriptArrayHelper Helper(this, PropertyValue);
-	const bool bDefaultsAreArray = DefaultValue != nullptr;
-	FScriptArrayHelper DefaultHelper(this, bDefaultsAreArray ? DefaultValue : PropertyValue);
-	// Struct elements are written against their type's defaults, so unchanged members stay out.
-	void* StructDefaults = nullptr;
-	const FStructProperty* StructInner = CastField<FStructProperty>(Inner);
-	if (StructInner)
-	{
-		StructDefaults = MallocValue(StructInner);
-		StructInner->Struct->InitializeStruct(StructDefaults);
-	}
+	// The reader rebuilds the array from new elements, so struct elements are always written
+	// against their type's defaults (never against the default array's element): unchanged
+	// members stay out and nothing the reader would not restore is left out.
+	const FStructElementDefaults StructDefaults(Inner);
 	ValueStr += TEXT("(");
 	for (int32 Index = 0; Index < Helper.Num(); ++Index)
 	{
@@ -1697,19 +1724,9 @@ void FArrayProperty::ExportText_Internal(FString& ValueStr, const void* Property
 		{
 			ValueStr += TEXT(",");
 		}
-		const void* ElementDefault = StructDefaults;
-		if (bDefaultsAreArray && Index < DefaultHelper.Num() && StructInner)
-		{
-			ElementDefault = DefaultHelper.GetRawPtr(Index);
-		}
-		Inner->ExportTextItem_Direct(ValueStr, Helper.GetRawPtr(Index), ElementDefault, Parent, PortFlags | PPF_Delimited, ExportRootScope);
+		Inner->ExportTextItem_Direct(ValueStr, Helper.GetRawPtr(Index), StructDefaults.Get(), Parent, PortFlags | PPF_Delimited, ExportRootScope);
 	}
 	ValueStr += TEXT(")");
-	if (StructDefaults)
-	{
-		StructInner->Struct->DestroyStruct(StructDefaults);
-		FMemory::Free(StructDefaults);
-	}
 }
 
 const TCHAR* FArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const

@@ -54,23 +54,7 @@ const TCHAR* UE::CoreUObject::Private::ReadToken(const TCHAR* Buffer, FString& O
 
 FString UE::CoreUObject::Private::EscapeString(const FString& In)
 {
-	FString Out;
-	Out.Reserve(In.Len() + 2);
-	for (int32 Index = 0; Index < In.Len(); ++Index)
-	{
-		const TCHAR C = In[Index];
-		switch (C)
-		{
-		case TEXT('\\'): Out += TEXT("\\\\"); break;
-		case TEXT('\n'): Out += TEXT("\\n"); break;
-		case TEXT('\r'): Out += TEXT("\\r"); break;
-		case TEXT('\t'): Out += TEXT("\\t"); break;
-		case TEXT('\''): Out += TEXT("\\'"); break;
-		case TEXT('"'): Out += TEXT("\\\""); break;
-		default: Out.AppendChar(C); break;
-		}
-	}
-	return Out;
+	return In.ReplaceCharWithEscapedChar();
 }
 
 void UE::CoreUObject::Private::AppendStringValue(FString& ValueStr, const FString& Value, bool bDelimited)

@@ -25,15 +25,45 @@ namespace
 		return EHttpServerRequestVerbs::VERB_NONE;
 	}
 
-	Wire::FWireResponse ToWire(const FHttpServerResponse* Response)
+	/** A request body stored in the TArray the handler will see, so it is never copied. */
+	class FArrayWireBody final : public Wire::FWireBody
+	{
+	public:
+		bool Reserve(uint64_t Capacity) override
+		{
+			if (Capacity > static_cast<uint64_t>(MAX_int32))
+			{
+				return false;
+			}
+			Bytes.Reserve(static_cast<int32>(Capacity));
+			return true;
+		}
+
+		bool Append(const uint8_t* Data, size_t Count) override
+		{
+			if (Count > static_cast<size_t>(MAX_int32 - Bytes.Num()))
+			{
+				return false;
+			}
+			Bytes.Append(Data, static_cast<int32>(Count));
+			return true;
+		}
+
+		const uint8_t* Data() const override { return Bytes.GetData(); }
+		size_t Size() const override { return static_cast<size_t>(Bytes.Num()); }
+
+		TArray<uint8> Bytes;
+	};
+
+	/** The response for the socket layer; its body is sent from the response itself, which it keeps. */
+	Wire::FWireResponse ToWire(TUniquePtr<FHttpServerResponse>&& Response)
 	{
 		Wire::FWireResponse Out;
-		if (!Response)
+		if (!Response.IsValid())
 		{
 			Out.Status = 500;
-			const std::string Body = Wire::MakeErrorBody("server_error", "The request handler completed without a response.");
 			Out.Headers.emplace_back("Content-Type", "application/json");
-			Out.Body.assign(Body.begin(), Body.end());
+			Out.SetBody(Wire::MakeErrorBody("server_error", "The request handler completed without a response."));
 			return Out;
 		}
 		Out.Status = static_cast<unsigned>(Response->Code);
@@ -45,7 +75,10 @@ namespace
 				Out.Headers.emplace_back(Name, ToUtf8(Value));
 			}
 		}
-		Out.Body.assign(Response->Body.GetData(), Response->Body.GetData() + Response->Body.Num());
+		const std::shared_ptr<FHttpServerResponse> Owned(Response.Release());
+		Out.BodyData = Owned->Body.GetData();
+		Out.BodySize = static_cast<size_t>(Owned->Body.Num());
+		Out.BodyOwner = Owned;
 		return Out;
 	}
 
@@ -55,7 +88,7 @@ namespace
 	{
 		const FHttpResultCallback OnComplete = [Responder](TUniquePtr<FHttpServerResponse>&& Response)
 		{
-			Responder->Respond(ToWire(Response.Get()));
+			Responder->Respond(ToWire(MoveTemp(Response)));
 		};
 		bool bHandled = false;
 		try
@@ -66,13 +99,13 @@ namespace
 		{
 			UE_LOG(LogHttpListener, Error, TEXT("A request handler for '%s' threw: %s"), *Path, *FromUtf8(Exception.what()));
 			Responder->Respond(ToWire(FHttpServerResponse::Error(EHttpServerResponseCodes::ServerError,
-				TEXT("server_error"), TEXT("The request handler failed.")).Get()));
+				TEXT("server_error"), TEXT("The request handler failed."))));
 			return;
 		}
 		if (!bHandled)
 		{
 			Responder->Respond(ToWire(FHttpServerResponse::Error(EHttpServerResponseCodes::NotFound,
-				TEXT("not_found"), TEXT("No route handled the request.")).Get()));
+				TEXT("not_found"), TEXT("No route handled the request."))));
 		}
 	}
 }
@@ -106,13 +139,11 @@ bool FHttpListener::StartListening(Wire::FWireServer& Server, const FHeadlessHtt
 	// A request body ends up in a TArray, whose size is an int32.
 	Settings.MaxBodyBytes = FMath::Min<uint64>(Config.MaxBodyBytes, static_cast<uint64>(MAX_int32));
 	Settings.MaxHeaderBytes = Config.MaxHeaderBytes;
+	Settings.HeaderTimeout = std::chrono::milliseconds(static_cast<int64>(Config.HeaderTimeoutSeconds * 1000.0));
 	Settings.IdleTimeout = std::chrono::milliseconds(static_cast<int64>(Config.IdleTimeoutSeconds * 1000.0));
 	Settings.ResponseTimeout = std::chrono::milliseconds(static_cast<int64>(Config.ResponseTimeoutSeconds * 1000.0));
 	Settings.MaxConnections = Config.MaxConnections > 0 ? static_cast<size_t>(Config.MaxConnections) : 1;
-	for (const FString& Host : Config.ExtraAllowedHosts)
-	{
-		Settings.ExtraAllowedHosts.push_back(ToUtf8(Host));
-	}
+	Settings.MakeBody = []() { return std::make_unique<FArrayWireBody>(); };
 
 	auto Active = std::make_shared<std::atomic<bool>>(true);
 	const TSharedPtr<FHttpRouter> RouterRef = Router;
@@ -129,8 +160,16 @@ bool FHttpListener::StartListening(Wire::FWireServer& Server, const FHeadlessHtt
 		{
 			Request->QueryParams.Add(FromUtf8(Key), FromUtf8(Value));
 		}
-		Request->Body.Append(Raw.Body.data(), static_cast<int32>(Raw.Body.size()));
-		std::vector<uint8_t>().swap(Raw.Body);
+		// The body arrived in the handler's own array (FArrayWireBody): it moves, it is not copied.
+		if (FArrayWireBody* Arrived = dynamic_cast<FArrayWireBody*>(Raw.Body.get()))
+		{
+			Request->Body = MoveTemp(Arrived->Bytes);
+		}
+		else if (Raw.Body)
+		{
+			Request->Body.Append(Raw.Body->Data(), static_cast<int32>(Raw.Body->Size()));
+		}
+		Raw.Body.reset();
 		const FString Path = FromUtf8(Raw.Path);
 		Request->RelativePath.SetPath(Path);
 
@@ -208,6 +247,7 @@ FHeadlessHttpListenerInfo FHttpListener::GetInfo() const
 	Info.State = State;
 	Info.Error = Error;
 	Info.NumRoutes = Router->GetNumRoutes();
+	Info.NumPreprocessors = Router->GetNumPreprocessors();
 	Info.NumConnections = Wire ? static_cast<int32>(Wire->GetConnectionCount()) : 0;
 	return Info;
 }

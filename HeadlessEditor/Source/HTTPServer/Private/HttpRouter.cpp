@@ -86,10 +86,43 @@ void FHttpRouter::UnbindRoute(const FHttpRouteHandle& RouteHandle)
 		[&RouteHandle](const FEntry& Entry) { return Entry.Handle == RouteHandle; }), Entries.end());
 }
 
+FDelegateHandle FHttpRouter::RegisterRequestPreprocessor(FHttpRequestHandler RequestPreprocessor)
+{
+	if (!RequestPreprocessor.IsBound())
+	{
+		return FDelegateHandle();
+	}
+	const FDelegateHandle Handle = RequestPreprocessor.GetHandle();
+	std::lock_guard Lock(Mutex);
+	Preprocessors.push_back(MoveTemp(RequestPreprocessor));
+	return Handle;
+}
+
+void FHttpRouter::UnregisterRequestPreprocessor(const FDelegateHandle& RequestPreprocessorHandle)
+{
+	std::lock_guard Lock(Mutex);
+	Preprocessors.erase(std::remove_if(Preprocessors.begin(), Preprocessors.end(),
+		[&RequestPreprocessorHandle](const FHttpRequestHandler& Preprocessor) { return Preprocessor.GetHandle() == RequestPreprocessorHandle; }),
+		Preprocessors.end());
+}
+
+bool FHttpRouter::IsPreprocessorRegistered(const FDelegateHandle& Handle) const
+{
+	std::lock_guard Lock(Mutex);
+	return std::any_of(Preprocessors.begin(), Preprocessors.end(),
+		[&Handle](const FHttpRequestHandler& Preprocessor) { return Preprocessor.GetHandle() == Handle; });
+}
+
 int32 FHttpRouter::GetNumRoutes() const
 {
 	std::lock_guard Lock(Mutex);
 	return static_cast<int32>(Entries.size());
+}
+
+int32 FHttpRouter::GetNumPreprocessors() const
+{
+	std::lock_guard Lock(Mutex);
+	return static_cast<int32>(Preprocessors.size());
 }
 
 void FHttpRouter::SetOnRouteBound(TFunction<void()> Callback)
@@ -106,6 +139,26 @@ bool FHttpRouter::IsBound(const FHttpRouteHandle& Handle) const
 
 bool FHttpRouter::RouteRequest(const FString& RequestPath, FHttpServerRequest& Request, const FHttpResultCallback& OnComplete) const
 {
+	std::vector<FHttpRequestHandler> RequestPreprocessors;
+	{
+		std::lock_guard Lock(Mutex);
+		RequestPreprocessors = Preprocessors;
+	}
+	for (const FHttpRequestHandler& Preprocessor : RequestPreprocessors)
+	{
+		// An earlier preprocessor may have unregistered this one.
+		if (!IsPreprocessorRegistered(Preprocessor.GetHandle()) || !Preprocessor.IsBound())
+		{
+			continue;
+		}
+		Request.PathParams.Reset();
+		Request.RelativePath.SetPath(RequestPath);
+		if (Preprocessor.Execute(Request, OnComplete))
+		{
+			return true;
+		}
+	}
+
 	TArray<FString> RequestSegments;
 	FHttpPath(RequestPath).GetPathTokens(RequestSegments);
 

@@ -1,6 +1,6 @@
-// Pure rules of the HTTP wire layer: which hosts and origins are let in, how
-// request targets and query strings are decoded, the JSON error body. Standard
-// types only, so the rules can be tested on their own.
+// Pure rules of the HTTP wire layer: how request targets and query strings are
+// decoded, the JSON error body, the methods served. Standard types only, so the
+// rules can be tested on their own.
 #pragma once
 
 #include <string>
@@ -10,16 +10,6 @@
 
 namespace UE::HttpServer::Wire
 {
-	/** True when Origin is http(s)://localhost, http(s)://127.0.0.1 or http(s)://[::1], with an optional port. */
-	bool IsLoopbackOrigin(std::string_view Origin);
-
-	/**
-	 * True when Host (the request's Host header, "name[:port]" or "[v6][:port]") names localhost,
-	 * 127.0.0.1, [::1], the address the server was bound to (unless that is an unspecified address
-	 * such as 0.0.0.0 or ::) or one of ExtraAllowedHosts (names compared ignoring case).
-	 */
-	bool IsAllowedHost(std::string_view Host, std::string_view BindAddress, const std::vector<std::string>& ExtraAllowedHosts);
-
 	/** Percent-decodes In. Fails on a malformed escape or a decoded zero byte. '+' becomes a space only when asked. */
 	bool PercentDecode(std::string_view In, bool bPlusIsSpace, std::string& Out);
 

@@ -10,6 +10,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -93,11 +96,137 @@ namespace UE::HttpServer::Wire
 			FWireSettings Settings;
 			FWireDispatch Dispatch;
 			std::shared_ptr<FLifetime> Life;
+			/** Settings.MaxConnections, or less when the process may not open that many descriptors. */
+			size_t MaxConnections = 1024;
 			std::atomic<size_t> NumSessions{0};
+			/** Connections told to close for a newer one that have not gone yet. */
+			std::atomic<size_t> NumEvicting{0};
 			std::atomic<bool> bClosed{false};
 			std::mutex SessionsMutex;
 			std::unordered_map<FSession*, std::weak_ptr<FSession>> Sessions;
 		};
+
+		/** Parser body: the bytes go straight into the FWireBody that the dispatcher made. */
+		struct FIncomingBody
+		{
+			using value_type = std::unique_ptr<FWireBody>;
+
+			class reader
+			{
+			public:
+				template <bool bIsRequest, class FieldsType>
+				reader(http::header<bIsRequest, FieldsType>&, value_type& InBody)
+					: Body(InBody)
+				{
+				}
+
+				void init(const boost::optional<std::uint64_t>& Length, beast::error_code& Ec)
+				{
+					Ec = {};
+					if (Length && *Length > 0 && !Body->Reserve(*Length))
+					{
+						Ec = http::error::body_limit;
+					}
+				}
+
+				template <class ConstBufferSequence>
+				std::size_t put(const ConstBufferSequence& Buffers, beast::error_code& Ec)
+				{
+					Ec = {};
+					size_t Taken = 0;
+					for (auto It = asio::buffer_sequence_begin(Buffers); It != asio::buffer_sequence_end(Buffers); ++It)
+					{
+						const asio::const_buffer Piece = *It;
+						if (!Body->Append(static_cast<const uint8_t*>(Piece.data()), Piece.size()))
+						{
+							Ec = http::error::body_limit;
+							return Taken;
+						}
+						Taken += Piece.size();
+					}
+					return Taken;
+				}
+
+				void finish(beast::error_code& Ec)
+				{
+					Ec = {};
+				}
+
+			private:
+				value_type& Body;
+			};
+		};
+
+		/** Serializer body: the bytes of a FWireResponse, sent from where they are. */
+		struct FOutgoingBody
+		{
+			struct value_type
+			{
+				std::shared_ptr<const void> Owner;
+				const uint8_t* Data = nullptr;
+				size_t Size = 0;
+			};
+
+			static std::uint64_t size(const value_type& Body)
+			{
+				return Body.Size;
+			}
+
+			class writer
+			{
+			public:
+				using const_buffers_type = asio::const_buffer;
+
+				template <bool bIsRequest, class FieldsType>
+				writer(const http::header<bIsRequest, FieldsType>&, const value_type& InBody)
+					: Body(InBody)
+				{
+				}
+
+				void init(beast::error_code& Ec)
+				{
+					Ec = {};
+				}
+
+				boost::optional<std::pair<const_buffers_type, bool>> get(beast::error_code& Ec)
+				{
+					Ec = {};
+					if (bSent || Body.Size == 0)
+					{
+						return boost::none;
+					}
+					bSent = true;
+					return std::make_pair(const_buffers_type(Body.Data, Body.Size), false);
+				}
+
+			private:
+				const value_type& Body;
+				bool bSent = false;
+			};
+		};
+
+		/**
+		 * Which connections a full table closes first for a new one: lower classes first, and within
+		 * a class the one that has waited longest.
+		 */
+		enum class EEvictClass : uint8_t
+		{
+			/** Answered and closing. */
+			Lingering,
+			/** Waiting for a request header (nothing yet, or part of one: idle or slow). */
+			Header,
+			/** Sending a body (ordered by its last progress: a stalled upload goes first). */
+			Body,
+			/** Its answer is being written. */
+			Writing,
+			/** Its handler has the request: never closed for another connection. */
+			Busy,
+		};
+
+		int64_t NowTicks()
+		{
+			return FClock::now().time_since_epoch().count();
+		}
 
 		bool IsTokenChar(char C)
 		{
@@ -170,7 +299,26 @@ namespace UE::HttpServer::Wire
 					std::lock_guard Lock(Shared->SessionsMutex);
 					Shared->Sessions.erase(this);
 				}
+				if (bEvicted.load())
+				{
+					--Shared->NumEvicting;
+				}
 				--Shared->NumSessions;
+			}
+
+			/** Any thread: how eagerly a full table would close this connection, and since when. */
+			EEvictClass GetEvictClass() const { return EvictClass.load(std::memory_order_relaxed); }
+			int64_t GetEvictSince() const { return EvictSince.load(std::memory_order_relaxed); }
+
+			/** Any thread: marks the connection as closed for a newer one; false when it was already. */
+			bool MarkEvicted()
+			{
+				if (bEvicted.exchange(true))
+				{
+					return false;
+				}
+				++Shared->NumEvicting;
+				return true;
 			}
 
 			void Start()
@@ -194,6 +342,13 @@ namespace UE::HttpServer::Wire
 			}
 
 			bool IsClosed() const { return bClosed; }
+			bool IsEvicted() const { return bEvicted.load(); }
+			/** Set once the connection has started (its I/O thread); read by evictions under the sessions lock. */
+			std::string GetPeerAddress() const
+			{
+				std::lock_guard Lock(PeerMutex);
+				return PeerAddress;
+			}
 
 			/** Worker thread: acts on a deadline that has passed. */
 			void CheckDeadline(FClock::time_point Now)
@@ -230,6 +385,12 @@ namespace UE::HttpServer::Wire
 				Deadline = FClock::now() + After;
 			}
 
+			void SetEvictClass(EEvictClass Class)
+			{
+				EvictClass.store(Class, std::memory_order_relaxed);
+				EvictSince.store(NowTicks(), std::memory_order_relaxed);
+			}
+
 			void OnStart()
 			{
 				{
@@ -246,6 +407,7 @@ namespace UE::HttpServer::Wire
 				const tcp::endpoint Peer = Socket.remote_endpoint(Ec);
 				if (!Ec)
 				{
+					std::lock_guard Lock(PeerMutex);
 					PeerAddress = Peer.address().to_string();
 					PeerPort = Peer.port();
 				}
@@ -260,8 +422,9 @@ namespace UE::HttpServer::Wire
 					return;
 				}
 				Phase = EPhase::Header;
-				// The whole header of the next request has to arrive within the idle time.
-				SetDeadline(Shared->Settings.IdleTimeout);
+				SetEvictClass(EEvictClass::Header);
+				// The whole header of the next request has to arrive in time, however it trickles in.
+				SetDeadline(Shared->Settings.HeaderTimeout);
 				HeaderParser.emplace();
 				HeaderParser->header_limit(Shared->Settings.MaxHeaderBytes);
 				HeaderParser->body_limit(boost::none);
@@ -300,27 +463,6 @@ namespace UE::HttpServer::Wire
 					SendErrorAndClose(400, "bad_request", "A request needs exactly one Host header.");
 					return;
 				}
-				if (NumHosts == 1)
-				{
-					const std::string_view Host = Hosts.first->value();
-					if (!IsAllowedHost(Host, Shared->Settings.BindAddress, Shared->Settings.ExtraAllowedHosts))
-					{
-						WireLog(1, "Refused a request from " + PeerAddress + " with Host '" + std::string(Host.substr(0, 200)) + "'");
-						SendErrorAndClose(403, "forbidden", "Host not allowed.");
-						return;
-					}
-				}
-				const auto Origins = Header.equal_range(http::field::origin);
-				for (auto It = Origins.first; It != Origins.second; ++It)
-				{
-					if (!IsLoopbackOrigin(It->value()))
-					{
-						WireLog(1, "Refused a request from " + PeerAddress + " with Origin '" + std::string(It->value().substr(0, 200)) + "'");
-						SendErrorAndClose(403, "forbidden", "Origin not allowed.");
-						return;
-					}
-				}
-
 				// Without chunked as the last coding a request body has no reliable length.
 				if (Header.find(http::field::transfer_encoding) != Header.end() && !HeaderParser->chunked())
 				{
@@ -344,12 +486,18 @@ namespace UE::HttpServer::Wire
 				BodyParser.emplace(std::move(*HeaderParser));
 				HeaderParser.reset();
 				BodyParser->body_limit(Shared->Settings.MaxBodyBytes);
+				BodyParser->get().body() = Shared->Settings.MakeBody ? Shared->Settings.MakeBody() : nullptr;
+				if (!BodyParser->get().body())
+				{
+					BodyParser->get().body() = std::make_unique<FVectorWireBody>();
+				}
 
 				const auto Expect = BodyParser->get().find(http::field::expect);
 				if (Expect != BodyParser->get().end() && RequestVersion >= 11 && !BodyParser->is_done()
 					&& beast::iequals(Expect->value(), "100-continue"))
 				{
 					Phase = EPhase::Writing;
+					SetEvictClass(EEvictClass::Body);
 					SetDeadline(Shared->Settings.IdleTimeout);
 					Continue.emplace(http::status::continue_, 11);
 					http::async_write(Socket, *Continue, [Self = shared_from_this()](beast::error_code WriteEc, size_t)
@@ -378,7 +526,15 @@ namespace UE::HttpServer::Wire
 					DispatchRequest();
 					return;
 				}
-				Phase = EPhase::Body;
+				if (Phase != EPhase::Body)
+				{
+					Phase = EPhase::Body;
+					SetEvictClass(EEvictClass::Body);
+				}
+				else
+				{
+					EvictSince.store(NowTicks(), std::memory_order_relaxed);
+				}
 				SetDeadline(Shared->Settings.IdleTimeout);
 				http::async_read_some(Socket, Buffer, *BodyParser,
 					[Self = shared_from_this()](beast::error_code Ec, size_t) { Self->OnBody(Ec); });
@@ -436,8 +592,7 @@ namespace UE::HttpServer::Wire
 				FWireResponse Answer;
 				Answer.Status = Status;
 				Answer.Headers.emplace_back("Content-Type", "application/json");
-				const std::string Body = MakeErrorBody(Code, Message);
-				Answer.Body.assign(Body.begin(), Body.end());
+				Answer.SetBody(MakeErrorBody(Code, Message));
 				HeaderParser.reset();
 				BodyParser.reset();
 				Write(std::move(Answer), false);
@@ -446,6 +601,7 @@ namespace UE::HttpServer::Wire
 			void Write(FWireResponse&& Answer, bool bKeep)
 			{
 				Phase = EPhase::Writing;
+				SetEvictClass(EEvictClass::Writing);
 				SetDeadline(Shared->Settings.IdleTimeout);
 				try
 				{
@@ -464,11 +620,13 @@ namespace UE::HttpServer::Wire
 							Response->insert(Name, Value);
 						}
 					}
-					if (Status == 204 || Status == 304)
+					FOutgoingBody::value_type& Body = Response->body();
+					if (Status != 204 && Status != 304 && Answer.BodySize > 0)
 					{
-						Answer.Body.clear();
+						Body.Owner = std::move(Answer.BodyOwner);
+						Body.Data = Answer.BodyData;
+						Body.Size = Answer.BodySize;
 					}
-					Response->body() = std::move(Answer.Body);
 					Response->keep_alive(bKeep);
 					Response->prepare_payload();
 					http::async_write(Socket, *Response, [Self = shared_from_this(), bKeep](beast::error_code Ec, size_t)
@@ -512,6 +670,7 @@ namespace UE::HttpServer::Wire
 			void Linger()
 			{
 				Phase = EPhase::Lingering;
+				SetEvictClass(EEvictClass::Lingering);
 				SetDeadline(std::chrono::seconds(2));
 				LingerBytes = 0;
 				beast::error_code Ec;
@@ -557,11 +716,12 @@ namespace UE::HttpServer::Wire
 			std::shared_ptr<FListenerShared> Shared;
 			FWorker* Worker;
 			std::optional<http::request_parser<http::empty_body>> HeaderParser;
-			std::optional<http::request_parser<http::vector_body<uint8_t>>> BodyParser;
-			std::optional<http::response<http::vector_body<uint8_t>>> Response;
+			std::optional<http::request_parser<FIncomingBody>> BodyParser;
+			std::optional<http::response<FOutgoingBody>> Response;
 			std::optional<http::response<http::empty_body>> Continue;
 			std::string PendingPath;
 			std::vector<std::pair<std::string, std::string>> PendingQuery;
+			mutable std::mutex PeerMutex;
 			std::string PeerAddress;
 			uint16_t PeerPort = 0;
 			unsigned RequestVersion = 11;
@@ -572,6 +732,9 @@ namespace UE::HttpServer::Wire
 			uint64_t Seq = 0;
 			size_t LingerBytes = 0;
 			std::array<char, 4096> Scratch{};
+			std::atomic<EEvictClass> EvictClass{EEvictClass::Header};
+			std::atomic<int64_t> EvictSince{NowTicks()};
+			std::atomic<bool> bEvicted{false};
 		};
 
 		void FWorker::Sweep()
@@ -610,8 +773,7 @@ namespace UE::HttpServer::Wire
 					FWireResponse Answer;
 					Answer.Status = 500;
 					Answer.Headers.emplace_back("Content-Type", "application/json");
-					const std::string Body = MakeErrorBody("server_error", "The request was dropped without an answer.");
-					Answer.Body.assign(Body.begin(), Body.end());
+					Answer.SetBody(MakeErrorBody("server_error", "The request was dropped without an answer."));
 					Deliver(std::move(Answer));
 				}
 			}
@@ -667,6 +829,7 @@ namespace UE::HttpServer::Wire
 
 			const uint64_t RequestSeq = ++Seq;
 			Phase = EPhase::Waiting;
+			SetEvictClass(EEvictClass::Busy);
 			SetDeadline(Shared->Settings.ResponseTimeout);
 
 			auto Responder = std::make_shared<FSessionResponder>(weak_from_this(), Shared->Life, RequestSeq);
@@ -789,6 +952,51 @@ namespace UE::HttpServer::Wire
 				return (Endpoint.address().is_v6() ? "[" + Address + "]" : Address) + ":" + std::to_string(Endpoint.port());
 			}
 
+			/**
+			 * Closes the connection that a full table gives up first (see EEvictClass) to make room for
+			 * a new one. False when every connection is busy with a request.
+			 */
+			bool EvictOne()
+			{
+				std::shared_ptr<FSession> Victim;
+				for (int Attempt = 0; Attempt < 2 && !Victim; ++Attempt)
+				{
+					std::lock_guard Lock(Shared->SessionsMutex);
+					// Raw pointers only under the lock: dropping the last reference of a connection here
+					// would run its destructor, which takes this lock.
+					const std::weak_ptr<FSession>* Best = nullptr;
+					EEvictClass BestClass = EEvictClass::Busy;
+					int64_t BestSince = 0;
+					for (const auto& [Raw, Weak] : Shared->Sessions)
+					{
+						if (Weak.expired() || Raw->IsEvicted())
+						{
+							continue;
+						}
+						const EEvictClass Class = Raw->GetEvictClass();
+						const int64_t Since = Raw->GetEvictSince();
+						if (Class != EEvictClass::Busy && (!Best || Class < BestClass || (Class == BestClass && Since < BestSince)))
+						{
+							Best = &Weak;
+							BestClass = Class;
+							BestSince = Since;
+						}
+					}
+					if (!Best)
+					{
+						return false;
+					}
+					Victim = Best->lock();
+				}
+				if (!Victim || !Victim->MarkEvicted())
+				{
+					return false;
+				}
+				WireLog(3, "connection table full; closing the connection of " + Victim->GetPeerAddress() + " for a new one");
+				Victim->Close();
+				return true;
+			}
+
 			void DoAccept()
 			{
 				if (Shared->bClosed)
@@ -813,9 +1021,16 @@ namespace UE::HttpServer::Wire
 					{
 						return;
 					}
-					// Out of descriptors and the like: wait a moment instead of spinning.
-					WireLog(1, "accept failed: " + Ec.message());
-					RetryTimer.expires_after(std::chrono::milliseconds(100));
+					// Out of descriptors: make room by closing the connection idle the longest. Otherwise
+					// (or when nothing can go) wait a moment instead of spinning.
+					const bool bOutOfDescriptors = Ec == asio::error::no_descriptors
+						|| Ec == boost::system::errc::too_many_files_open_in_system;
+					const bool bMadeRoom = bOutOfDescriptors && EvictOne();
+					if (!bMadeRoom)
+					{
+						WireLog(1, "accept failed: " + Ec.message());
+					}
+					RetryTimer.expires_after(std::chrono::milliseconds(bMadeRoom ? 5 : 100));
 					RetryTimer.async_wait([Self = shared_from_this()](beast::error_code WaitEc)
 					{
 						if (!WaitEc)
@@ -825,9 +1040,10 @@ namespace UE::HttpServer::Wire
 					});
 					return;
 				}
-				if (Shared->NumSessions.load() >= Shared->Settings.MaxConnections)
+				const int64_t Open = static_cast<int64_t>(Shared->NumSessions.load()) - static_cast<int64_t>(Shared->NumEvicting.load());
+				if (Open >= static_cast<int64_t>(Shared->MaxConnections) && !EvictOne())
 				{
-					WireLog(3, "connection limit reached; closing a new connection");
+					WireLog(3, "every connection is busy with a request; closing a new connection");
 					beast::error_code Ignored;
 					Socket.close(Ignored);
 				}
@@ -847,6 +1063,81 @@ namespace UE::HttpServer::Wire
 			std::string BoundAddress;
 			uint16_t BoundPort = 0;
 		};
+	}
+
+	bool FVectorWireBody::Reserve(uint64_t Capacity)
+	{
+		if (Capacity > Bytes.max_size())
+		{
+			return false;
+		}
+		try
+		{
+			Bytes.reserve(static_cast<size_t>(Capacity));
+			return true;
+		}
+		catch (const std::bad_alloc&)
+		{
+			return false;
+		}
+	}
+
+	bool FVectorWireBody::Append(const uint8_t* Data, size_t Count)
+	{
+		try
+		{
+			Bytes.insert(Bytes.end(), Data, Data + Count);
+			return true;
+		}
+		catch (const std::bad_alloc&)
+		{
+			return false;
+		}
+	}
+
+	void FWireResponse::SetBody(std::string Bytes)
+	{
+		auto Owned = std::make_shared<const std::string>(std::move(Bytes));
+		BodyData = reinterpret_cast<const uint8_t*>(Owned->data());
+		BodySize = Owned->size();
+		BodyOwner = std::move(Owned);
+	}
+
+	namespace
+	{
+		/**
+		 * Lets the process open as many descriptors as it is allowed to (the soft limit is often far
+		 * below the hard one), up to a sane bound, so a full connection table does not starve it.
+		 */
+		void RaiseDescriptorLimit()
+		{
+			static std::once_flag Once;
+			std::call_once(Once, []()
+			{
+				rlimit Limit{};
+				if (getrlimit(RLIMIT_NOFILE, &Limit) != 0)
+				{
+					return;
+				}
+				const rlim_t Wanted = std::min<rlim_t>(Limit.rlim_max, 65536);
+				if (Limit.rlim_cur != RLIM_INFINITY && Limit.rlim_cur < Wanted)
+				{
+					Limit.rlim_cur = Wanted;
+					setrlimit(RLIMIT_NOFILE, &Limit);
+				}
+			});
+		}
+
+		/** At most half of the descriptors the process may open go to one listener's connections. */
+		size_t ConnectionBudget(size_t Wanted)
+		{
+			rlimit Limit{};
+			if (getrlimit(RLIMIT_NOFILE, &Limit) != 0 || Limit.rlim_cur == RLIM_INFINITY)
+			{
+				return std::max<size_t>(Wanted, 1);
+			}
+			return std::max<size_t>(1, std::min<size_t>(Wanted, static_cast<size_t>(Limit.rlim_cur / 2)));
+		}
 	}
 
 	void SetWireLogSink(FWireLogSink Sink)
@@ -870,6 +1161,7 @@ namespace UE::HttpServer::Wire
 
 		void StartThreads()
 		{
+			RaiseDescriptorLimit();
 			Life = std::make_shared<FLifetime>();
 			NumRunning = NumThreads;
 			for (unsigned Index = 0; Index < NumThreads; ++Index)
@@ -935,6 +1227,7 @@ namespace UE::HttpServer::Wire
 		Shared->Settings = Settings;
 		Shared->Dispatch = std::move(Dispatch);
 		Shared->Life = Impl->Life;
+		Shared->MaxConnections = ConnectionBudget(Settings.MaxConnections);
 		auto Listener = std::make_shared<FListenerImpl>(Impl->WorkerPointers(), Shared);
 		if (!Listener->Open(OutResult))
 		{

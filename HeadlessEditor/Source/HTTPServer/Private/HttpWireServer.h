@@ -1,6 +1,7 @@
 // The socket side of the HTTP server: listeners, connections, HTTP/1.1 framing,
-// limits and the loopback rules, on a small pool of I/O threads. Standard types
-// only in this header; the networking library stays in the .cpp file.
+// limits and deadlines, on a small pool of I/O threads. Standard types only in
+// this header; the networking library stays in the .cpp file. It filters no
+// Origin or Host: that is left to whoever handles the requests.
 //
 // A request that passes every check is handed to the dispatch function on an
 // I/O thread together with a responder. The responder may be used from any
@@ -18,6 +19,34 @@
 
 namespace UE::HttpServer::Wire
 {
+	/**
+	 * Where a request body is stored while it arrives: the dispatcher provides it, so the bytes land
+	 * once, in the storage the request is handed on with. Used on one I/O thread at a time.
+	 */
+	class FWireBody
+	{
+	public:
+		virtual ~FWireBody() = default;
+		/** Makes room for Capacity bytes in all (the announced length); false when it cannot. */
+		virtual bool Reserve(uint64_t Capacity) = 0;
+		/** Appends bytes; false when it cannot. */
+		virtual bool Append(const uint8_t* Data, size_t Size) = 0;
+		virtual const uint8_t* Data() const = 0;
+		virtual size_t Size() const = 0;
+	};
+
+	/** A body in a std::vector: what a listener uses when it is given no body maker. */
+	class FVectorWireBody final : public FWireBody
+	{
+	public:
+		bool Reserve(uint64_t Capacity) override;
+		bool Append(const uint8_t* Bytes, size_t Count) override;
+		const uint8_t* Data() const override { return Bytes.data(); }
+		size_t Size() const override { return Bytes.size(); }
+
+		std::vector<uint8_t> Bytes;
+	};
+
 	struct FWireSettings
 	{
 		/** Address to bind ("127.0.0.1", "::1", "0.0.0.0", "localhost"). */
@@ -29,16 +58,24 @@ namespace UE::HttpServer::Wire
 		/** Largest request line plus header fields; above it: 431. */
 		uint32_t MaxHeaderBytes = 64u * 1024;
 		/**
-		 * Time a connection may stay silent: waiting for (all of) the next request's header, between
-		 * two reads of a body, and while a response is being written. Then the connection is closed.
+		 * Time in which the whole header of the next request has to arrive, counted from the moment
+		 * the server waits for it (a new connection, or a kept-alive one after its answer). A
+		 * connection that sends nothing, or its header too slowly, is closed after it.
 		 */
+		std::chrono::milliseconds HeaderTimeout{10'000};
+		/** Time a connection may stay silent between two reads of a body, and while its answer is written. */
 		std::chrono::milliseconds IdleTimeout{60'000};
 		/** Time a request may wait for its handler's answer; then 503 and the connection is closed. */
 		std::chrono::milliseconds ResponseTimeout{300'000};
-		/** Connections beyond this many are closed as soon as they are accepted. */
+		/**
+		 * Open connections at most (lowered to half the process's descriptor limit when that is
+		 * smaller). A new connection to a full table is still taken: the connection idle the longest
+		 * (waiting for a request header), else the slowest upload or download, is closed for it. Only
+		 * when every connection waits for its handler's answer is the new one closed.
+		 */
 		size_t MaxConnections = 1024;
-		/** Host names let in besides the loopback names and the bind address. */
-		std::vector<std::string> ExtraAllowedHosts;
+		/** Makes the storage of each request body; null: a FVectorWireBody. */
+		std::function<std::unique_ptr<FWireBody>()> MakeBody;
 	};
 
 	struct FWireRequest
@@ -53,7 +90,8 @@ namespace UE::HttpServer::Wire
 		std::vector<std::pair<std::string, std::string>> QueryParams;
 		/** Header fields in arrival order, names as sent. */
 		std::vector<std::pair<std::string, std::string>> Headers;
-		std::vector<uint8_t> Body;
+		/** The body as made by FWireSettings::MakeBody (never null). */
+		std::unique_ptr<FWireBody> Body;
 		std::string PeerAddress;
 		uint16_t PeerPort = 0;
 		/** 10 for HTTP/1.0, 11 for HTTP/1.1. */
@@ -65,7 +103,13 @@ namespace UE::HttpServer::Wire
 		unsigned Status = 200;
 		/** Header fields to send. Framing fields (Content-Length, Transfer-Encoding, Connection) are set by the server. */
 		std::vector<std::pair<std::string, std::string>> Headers;
-		std::vector<uint8_t> Body;
+		/** The body: BodySize bytes at BodyData, kept alive by BodyOwner until they are sent. */
+		std::shared_ptr<const void> BodyOwner;
+		const uint8_t* BodyData = nullptr;
+		size_t BodySize = 0;
+
+		/** Makes Bytes the body. */
+		void SetBody(std::string Bytes);
 	};
 
 	/** Answers one request. Thread-safe; only the first Respond counts. */

@@ -2,7 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "HttpRequestHandler.h"
-#include "HttpServerConstants.h"
+#include "HttpServerRequest.h"
 
 /** A bound route: its path, the methods it accepts and its handler. */
 struct FHttpRouteHandleInternal
@@ -20,4 +20,4 @@ struct FHttpRouteHandleInternal
 };
 
 /** What BindRoute returns; null when the route could not be bound. */
-typedef TSharedPtr<FHttpRouteHandleInternal> FHttpRouteHandle;
+typedef TSharedPtr<const FHttpRouteHandleInternal> FHttpRouteHandle;

@@ -2,19 +2,6 @@
 
 #include "CoreMinimal.h"
 
-/** Request methods a route accepts; combine with '|'. */
-enum class EHttpServerRequestVerbs : uint16
-{
-	VERB_NONE = 0,
-	VERB_GET = 1 << 0,
-	VERB_POST = 1 << 1,
-	VERB_PUT = 1 << 2,
-	VERB_PATCH = 1 << 3,
-	VERB_DELETE = 1 << 4,
-	VERB_OPTIONS = 1 << 5,
-};
-ENUM_CLASS_FLAGS(EHttpServerRequestVerbs)
-
 /** Status codes a response can carry. */
 enum class EHttpServerResponseCodes : uint16
 {

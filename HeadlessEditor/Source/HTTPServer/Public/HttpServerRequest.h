@@ -2,7 +2,19 @@
 
 #include "CoreMinimal.h"
 #include "HttpPath.h"
-#include "HttpServerConstants.h"
+
+/** Request methods a route accepts; combine with '|'. */
+enum class EHttpServerRequestVerbs : uint16
+{
+	VERB_NONE = 0,
+	VERB_GET = 1 << 0,
+	VERB_POST = 1 << 1,
+	VERB_PUT = 1 << 2,
+	VERB_PATCH = 1 << 3,
+	VERB_DELETE = 1 << 4,
+	VERB_OPTIONS = 1 << 5,
+};
+ENUM_CLASS_FLAGS(EHttpServerRequestVerbs)
 
 /** One HTTP request as a route handler sees it. */
 struct FHttpServerRequest

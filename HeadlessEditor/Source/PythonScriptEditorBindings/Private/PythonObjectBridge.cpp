@@ -721,6 +721,10 @@ namespace UnrealPyBridge
 		return false;
 	}
 
+	/**
+	 * An enum value as the editor takes one: an entry of that enum or a number. An entry of another
+	 * enum, a bool or an entry's name as a str is refused.
+	 */
 	static bool TryGetEnumValue(py::handle Value, UEnum* Enum, int64& OutValue)
 	{
 		if (py::isinstance<py::bool_>(Value))
@@ -729,6 +733,11 @@ namespace UnrealPyBridge
 		}
 		if (py::hasattr(Value, "_ue_enum_value"))
 		{
+			py::object EntryEnum = py::type::handle_of(Value).attr("_ue_type");
+			if (Enum && py::isinstance<FObjectRef>(EntryEnum) && EntryEnum.cast<FObjectRef&>().GetChecked() != Enum)
+			{
+				return false;
+			}
 			OutValue = Value.attr("_ue_enum_value").cast<int64>();
 			return true;
 		}
@@ -736,20 +745,6 @@ namespace UnrealPyBridge
 		{
 			OutValue = Value.cast<int64>();
 			return true;
-		}
-		if (py::isinstance<py::str>(Value) && Enum)
-		{
-			const FString Text = FromPyStr(Value);
-			for (int32 Index = 0; Index < Enum->NumEnums(); ++Index)
-			{
-				const FString Short = Enum->GetNameStringByIndex(Index);
-				if (Short.Equals(Text, ESearchCase::IgnoreCase) || PythonEnumEntryName(Short) == Text
-					|| Enum->GetNameByIndex(Index).ToString().Equals(Text, ESearchCase::IgnoreCase))
-				{
-					OutValue = Enum->GetValueByIndex(Index);
-					return true;
-				}
-			}
 		}
 		return false;
 	}

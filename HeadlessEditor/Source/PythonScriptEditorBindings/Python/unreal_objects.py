@@ -140,14 +140,11 @@ def _coerce_element(element_type, value):
         if isinstance(value, (str, _StringValue)):
             return value if type(value) is element_type else element_type(str(value))
     elif issubclass(element_type, EnumBase):
+        # An entry of that enum or a number; an entry's name is no value (as in the editor).
         if isinstance(value, element_type):
             return value
         if isinstance(value, int) and not isinstance(value, (bool, EnumBase)):
             return element_type.cast(value)
-        if isinstance(value, str):
-            for entry in element_type:
-                if entry.name == value.upper():
-                    return entry
     elif issubclass(element_type, StructBase):
         if isinstance(value, element_type):
             return value.copy()
@@ -160,6 +157,18 @@ def _coerce_element(element_type, value):
         if value is None or isinstance(value, element_type):
             return value
     raise TypeError(f"cannot convert '{type(value).__name__}' to {_element_type_name(element_type)}")
+
+
+def _default_element(element_type):
+    """The value a new element of that type has: zero, empty, the first enum entry, None for objects."""
+    if element_type is None or issubclass(element_type, Object):
+        return None
+    if issubclass(element_type, EnumBase):
+        try:
+            return element_type.cast(0)
+        except ValueError:
+            return element_type._ue_entries[0]
+    return element_type()
 
 
 def _try_coerce(element_type, value):
@@ -251,6 +260,13 @@ class Array(_abc.MutableSequence):
 
     def clear(self):
         self._items.clear()
+
+    def resize(self, len):
+        """Grows the array with default values of the element type, or cuts it, to len items."""
+        if len < 0:
+            raise ValueError("an array cannot have a negative length")
+        del self._items[len:]
+        self._items.extend(_default_element(self._type) for _ in range(len - self.__len__()))
 
     def sort(self, key=None, reverse=False):
         self._items.sort(key=key, reverse=reverse)
@@ -1050,7 +1066,9 @@ def _type_info(ref):
 
 
 def _signature(info):
-    return (tuple(prop["name"] for prop in info.get("properties", ())),
+    # The super belongs to it: a reparented Blueprint class gets a type with the new base.
+    return (info.get("super"),
+            tuple(prop["name"] for prop in info.get("properties", ())),
             tuple(function["name"] for function in info.get("functions", ())))
 
 

@@ -37,7 +37,6 @@ END_STRUCT
 BEGIN_STRUCT(FAddNewSubobjectParams, "/Script/SubobjectDataInterface")
 	PROP(ParentHandle, CPF_BlueprintVisible, "Category=SubobjectDataSubsystem")
 	PROP(NewClass, CPF_BlueprintVisible, "Category=SubobjectDataSubsystem")
-	PROP(AssetOverride, CPF_BlueprintVisible, "Category=SubobjectDataSubsystem")
 	PROP(BlueprintContext, CPF_BlueprintVisible, "Category=SubobjectDataSubsystem")
 	PROP(bSkipMarkBlueprintModified, CPF_BlueprintVisible, "Category=SubobjectDataSubsystem")
 	PROP(bConformTransformToParent, CPF_BlueprintVisible, "Category=SubobjectDataSubsystem")
@@ -318,7 +317,7 @@ FSubobjectDataHandle USubobjectDataSubsystem::AddNewSubobject(const FAddNewSubob
 		SCS->AddNode(NewNode);
 	}
 
-	SubobjectData::AssignAsset(NewNode->ComponentTemplate.Get(), Params.AssetOverride.Get());
+	SubobjectData::AssignAsset(NewNode->ComponentTemplate.Get(), Params.AssetOverride);
 	SubobjectData::MarkModified(Blueprint, !Params.bSkipMarkBlueprintModified);
 	return SubobjectData::MakeHandle(Blueprint, NewNode);
 }
@@ -358,13 +357,12 @@ bool USubobjectDataSubsystem::AttachSubobject(const FSubobjectDataHandle& OwnerH
 {
 	USCS_Node* Child = ChildToAddHandle.Node.Get();
 	USimpleConstructionScript* SCS = SubobjectData::GetSCS(ChildToAddHandle);
-	if (Child == nullptr || SCS == nullptr || !OwnerHandle.IsValid() || OwnerHandle.Blueprint != ChildToAddHandle.Blueprint
-		|| !SubobjectData::IsSceneNode(Child))
+	if (Child == nullptr || SCS == nullptr || !OwnerHandle.IsValid() || OwnerHandle.Blueprint != ChildToAddHandle.Blueprint)
 	{
 		return false;
 	}
 	USCS_Node* Owner = OwnerHandle.bIsActor ? SubobjectData::FindSceneRootNode(SCS) : OwnerHandle.Node.Get();
-	if (Owner == nullptr || Owner == Child || !SubobjectData::IsSceneNode(Owner) || Owner->IsChildOf(Child))
+	if (Owner == nullptr || Owner == Child)
 	{
 		return false;
 	}
@@ -372,6 +370,7 @@ bool USubobjectDataSubsystem::AttachSubobject(const FSubobjectDataHandle& OwnerH
 	{
 		return true;
 	}
+	// No scene-component or cycle check here, as in the editor: callers check what they attach.
 	SubobjectData::DetachNode(SCS, Child);
 	Owner->AddChildNode(Child, true);
 	SubobjectData::MarkModified(ChildToAddHandle.Blueprint.Get());

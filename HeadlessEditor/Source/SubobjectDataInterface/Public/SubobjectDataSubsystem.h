@@ -21,9 +21,8 @@ struct SUBOBJECTDATAINTERFACE_API FAddNewSubobjectParams
 	UPROPERTY(BlueprintReadWrite, Category = "SubobjectDataSubsystem")
 	TObjectPtr<UClass> NewClass;
 
-	/** An asset to put into the new component (a mesh for a mesh component, a sound for an audio component). */
-	UPROPERTY(BlueprintReadWrite, Category = "SubobjectDataSubsystem")
-	TObjectPtr<UObject> AssetOverride;
+	/** An asset to put into the new component (a mesh for a mesh component, a sound for an audio component); not reflected, so C++ only. */
+	UObject* AssetOverride = nullptr;
 
 	UPROPERTY(BlueprintReadWrite, Category = "SubobjectDataSubsystem")
 	TObjectPtr<UBlueprint> BlueprintContext;
@@ -67,7 +66,12 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "SubobjectDataSubsystem")
 	bool RenameSubobject(const FSubobjectDataHandle& Handle, const FText& InNewName);
 
-	/** Attaches a scene component below another (or below the scene root when the owner is the actor entry). */
+	/**
+	 * Moves a component below another (below the scene root when the owner is the actor entry). As
+	 * in the editor nothing is checked: a non-scene owner or child, or an owner below the child
+	 * (which cuts both out of the tree as a cycle), is attached all the same; false only for
+	 * handles that name no component, or a component asked to go below itself.
+	 */
 	UFUNCTION(BlueprintCallable, Category = "SubobjectDataSubsystem")
 	bool AttachSubobject(const FSubobjectDataHandle& OwnerHandle, const FSubobjectDataHandle& ChildToAddHandle);
 

@@ -40,6 +40,13 @@ void FBlueprintEditorUtils::AddFunctionGraphImpl(UBlueprint* Blueprint, UEdGraph
 	{
 		Schema->CreateDefaultNodesForGraph(*Graph);
 	}
+	// A function the user made has editable entry and exit nodes (its pins are his to change).
+	TArray<UK2Node_FunctionTerminator*> Terminators;
+	Graph->GetNodesOfClass(Terminators);
+	for (UK2Node_FunctionTerminator* Terminator : Terminators)
+	{
+		Terminator->bIsEditable = bIsUserCreated;
+	}
 	TArray<UK2Node_FunctionEntry*> Entries;
 	Graph->GetNodesOfClass(Entries);
 	UFunction* Signature = Cast<UFunction>(SignatureFromObject);

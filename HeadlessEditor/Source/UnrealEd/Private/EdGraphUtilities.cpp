@@ -182,8 +182,14 @@ void FEdGraphUtilities::ImportNodesFromText(UEdGraph* DestinationGraph, const FS
 	}
 	TArray<TSharedPtr<FObjectTextBlock>> Blocks;
 	FString ParseError;
-	if (!ParseObjectText(*TextToImport, Blocks, &ParseError))
+	bool bRefused = false;
+	if (!ParseObjectText(*TextToImport, Blocks, &ParseError, &bRefused))
 	{
+		if (bRefused)
+		{
+			UE_LOG(LogEdGraphUtilities, Warning, TEXT("Node text refused, nothing pasted: %s"), *ParseError);
+			return;
+		}
 		UE_LOG(LogEdGraphUtilities, Verbose, TEXT("Node text: %s (the complete blocks are still pasted)"), *ParseError);
 		if (Blocks.Num() > 0 && !LastTopLevelBlockIsClosed(TextToImport))
 		{

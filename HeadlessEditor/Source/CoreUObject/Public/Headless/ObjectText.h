@@ -47,11 +47,19 @@ namespace UE::CoreUObject
 	};
 
 	/**
+	 * How deep sub-objects may nest (a top-level object is level 1). Editors write a handful of
+	 * levels; a deeper text is refused whole, so that neither reading nor writing it again (each
+	 * level repeats the path and indentation of the levels above it) grows with the square of its depth.
+	 */
+	inline constexpr int32 MaxObjectTextDepth = 64;
+
+	/**
 	 * Parses object text. Lines outside Begin Object/End Object and other Begin/End wrappers
 	 * (Begin Map, Begin Level, ...) are ignored. Returns false (with a message) for unbalanced blocks;
-	 * the blocks read up to the fault are still returned.
+	 * the blocks read up to the fault are still returned. A text whose objects nest deeper than
+	 * MaxObjectTextDepth is refused: false, no blocks, and bOutRefused set.
 	 */
-	COREUOBJECT_API bool ParseObjectText(const TCHAR* Text, TArray<TSharedPtr<FObjectTextBlock>>& OutBlocks, FString* OutError = nullptr);
+	COREUOBJECT_API bool ParseObjectText(const TCHAR* Text, TArray<TSharedPtr<FObjectTextBlock>>& OutBlocks, FString* OutError = nullptr, bool* bOutRefused = nullptr);
 
 	struct FObjectTextImportOptions
 	{

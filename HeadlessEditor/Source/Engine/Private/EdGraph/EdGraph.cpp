@@ -168,7 +168,9 @@ void UEdGraph::AddNode(UEdGraphNode* NodeToAdd, bool bUserAction, bool bSelectNe
 		NodeToAdd->Rename(nullptr, this, REN_DontCreateRedirectors);
 	}
 	Modify();
-	Nodes.AddUnique(NodeToAdd);
+	// As the engine does: the node is listed (a node is added once; no search of the list, so that
+	// adding many nodes stays linear).
+	Nodes.Add(NodeToAdd);
 	NotifyGraphChanged(FEdGraphEditAction(GRAPHACTION_AddNode, this, NodeToAdd, bUserAction));
 }
 

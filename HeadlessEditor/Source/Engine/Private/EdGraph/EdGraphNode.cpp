@@ -386,6 +386,51 @@ void UEdGraphNode::ExportCustomProperties(FOutputDevice& Out, uint32 Indent)
 	}
 }
 
+namespace
+{
+	/**
+	 * The pins of the node whose pin lines are being read, by id (the index of the first pin of each
+	 * id). A node's lines are read one after the other, so the index is kept from one line to the
+	 * next; it is built again when another node reads or the node's pins changed in between. This
+	 * keeps reading a node with many pins linear.
+	 */
+	struct FPinIdIndex
+	{
+		const UEdGraphNode* Node = nullptr;
+		int32 NumPins = 0;
+		const UEdGraphPin* LastPin = nullptr;
+		TMap<FGuid, int32> First;
+
+		void Remember(const UEdGraphNode* InNode)
+		{
+			Node = InNode;
+			NumPins = InNode->Pins.Num();
+			LastPin = NumPins ? InNode->Pins.Last() : nullptr;
+		}
+	};
+
+	FPinIdIndex& PinIdIndexOf(const UEdGraphNode* Node)
+	{
+		thread_local FPinIdIndex Index;
+		const TArray<UEdGraphPin*>& Pins = Node->Pins;
+		const bool bCurrent = Index.Node == Node && Index.NumPins == Pins.Num() && Index.LastPin == (Pins.Num() ? Pins.Last() : nullptr);
+		if (!bCurrent)
+		{
+			// Emptied to the size needed (a reset would keep, and clear, the room of the largest node read before).
+			Index.First.Empty(Pins.Num());
+			for (int32 PinIndex = 0; PinIndex < Pins.Num(); ++PinIndex)
+			{
+				if (Pins[PinIndex] && !Index.First.Contains(Pins[PinIndex]->PinId))
+				{
+					Index.First.Add(Pins[PinIndex]->PinId, PinIndex);
+				}
+			}
+			Index.Remember(Node);
+		}
+		return Index;
+	}
+}
+
 void UEdGraphNode::ImportCustomProperties(const TCHAR* SourceText, FFeedbackContext* Warn)
 {
 	const TCHAR* P = SkipSpaces(SourceText);
@@ -396,17 +441,18 @@ void UEdGraphNode::ImportCustomProperties(const TCHAR* SourceText, FFeedbackCont
 		if (Pin->ImportTextItem(P, PPF_Delimited, this, nullptr))
 		{
 			// A pin of the same id read again (the object was read before) replaces the earlier one.
-			if (UEdGraphPin* Existing = FindPinById(Pin->PinId))
+			FPinIdIndex& Index = PinIdIndexOf(this);
+			if (const int32* Existing = Index.First.Find(Pin->PinId))
 			{
-				const int32 Index = Pins.IndexOfByKey(Existing);
-				Existing->MarkAsGarbage();
-				TrashedPins.Add(Existing);
-				Pins[Index] = Pin;
+				Pins[*Existing]->MarkAsGarbage();
+				TrashedPins.Add(Pins[*Existing]);
+				Pins[*Existing] = Pin;
 			}
 			else
 			{
-				Pins.Add(Pin);
+				Index.First.Add(Pin->PinId, Pins.Add(Pin));
 			}
+			Index.Remember(this);
 		}
 		else
 		{
@@ -433,26 +479,84 @@ void UEdGraphNode::PostEditImport()
 // ---------------------------------------------------------------------------------------------
 namespace UE::EdGraph
 {
-	static UEdGraphPin* FindReferencedPin(const TMap<FString, UEdGraphNode*>& NodesByTextName, const FString& NodeName, const FGuid& PinId, const FString& PinObjectName)
+	/**
+	 * Finds the pins that pin text names, by node name and pin id (or legacy pin object name). Each
+	 * node's pins are indexed the first time they are asked for, so resolving many references to
+	 * nodes with many pins stays linear.
+	 */
+	class FReferencedPinFinder
 	{
-		UEdGraphNode* const* Node = NodesByTextName.Find(NodeName);
-		if (!Node || !*Node)
+	public:
+		explicit FReferencedPinFinder(const TMap<FString, UEdGraphNode*>& InNodesByTextName) : NodesByTextName(InNodesByTextName) {}
+
+		template <typename TRef>
+		UEdGraphPin* Find(const TRef& Ref)
 		{
-			return nullptr;
-		}
-		if (!PinObjectName.IsEmpty())
-		{
-			for (UEdGraphPin* Pin : (*Node)->Pins)
+			UEdGraphNode* const* Node = NodesByTextName.Find(Ref.NodeName);
+			if (!Node || !*Node)
 			{
-				if (Pin && FPinTextAccess::LegacyObjectName(Pin).Equals(PinObjectName, ESearchCase::IgnoreCase))
+				return nullptr;
+			}
+			if (!Ref.PinObjectName.IsEmpty())
+			{
+				UEdGraphPin* const* Pin = IndexOf(*Node, ByObjectName, [](UEdGraphPin* Pin) { const FString& Name = FPinTextAccess::LegacyObjectName(Pin); return Name.ToLower(); }).Find(Ref.PinObjectName.ToLower());
+				return Pin ? *Pin : nullptr;
+			}
+			UEdGraphPin* const* Pin = IndexOf(*Node, ById, [](UEdGraphPin* Pin) { return Pin->PinId; }).Find(Ref.PinId);
+			return Pin ? *Pin : nullptr;
+		}
+
+	private:
+		/** The node's pins by key; the first pin of a key wins, as a search from the front would find it. */
+		template <typename TKey, typename TKeyOf>
+		static const TMap<TKey, UEdGraphPin*>& IndexOf(const UEdGraphNode* Node, TMap<const UEdGraphNode*, TMap<TKey, UEdGraphPin*>>& Indexes, TKeyOf&& KeyOf)
+		{
+			if (const TMap<TKey, UEdGraphPin*>* Index = Indexes.Find(Node))
+			{
+				return *Index;
+			}
+			TMap<TKey, UEdGraphPin*>& Index = Indexes.Add(Node);
+			for (UEdGraphPin* Pin : Node->Pins)
+			{
+				if (Pin)
 				{
-					return Pin;
+					const TKey Key = KeyOf(Pin);
+					if (!Index.Contains(Key))
+					{
+						Index.Add(Key, Pin);
+					}
 				}
 			}
-			return nullptr;
+			return Index;
 		}
-		return (*Node)->FindPinById(PinId);
-	}
+
+		const TMap<FString, UEdGraphNode*>& NodesByTextName;
+		TMap<const UEdGraphNode*, TMap<FGuid, UEdGraphPin*>> ById;
+		TMap<const UEdGraphNode*, TMap<FString, UEdGraphPin*>> ByObjectName;
+	};
+
+	/** Appends to pin lists without repeats, without searching the lists (a pin may list thousands). */
+	class FUniquePinLists
+	{
+	public:
+		void Add(TArray<UEdGraphPin*>& List, UEdGraphPin* Pin)
+		{
+			TSet<UEdGraphPin*>* Listed = Seen.Find(&List);
+			if (!Listed)
+			{
+				Listed = &Seen.Add(&List, TSet<UEdGraphPin*>(List));
+			}
+			bool bAlreadyListed = false;
+			Listed->Add(Pin, &bAlreadyListed);
+			if (!bAlreadyListed)
+			{
+				List.Add(Pin);
+			}
+		}
+
+	private:
+		TMap<const TArray<UEdGraphPin*>*, TSet<UEdGraphPin*>> Seen;
+	};
 
 	/** Calls Visit for every pin of the nodes, passing over null nodes and pins. */
 	template <typename TVisit>
@@ -476,7 +580,9 @@ namespace UE::EdGraph
 
 	int32 ResolvePendingPinReferences(const TMap<FString, UEdGraphNode*>& NodesByTextName, const TArray<UEdGraphNode*>& Nodes)
 	{
-		auto Find = [&NodesByTextName](const auto& Ref) { return FindReferencedPin(NodesByTextName, Ref.NodeName, Ref.PinId, Ref.PinObjectName); };
+		FReferencedPinFinder Finder(NodesByTextName);
+		auto Find = [&Finder](const auto& Ref) { return Finder.Find(Ref); };
+		FUniquePinLists Lists;
 		int32 Dropped = 0;
 		ForEachPinOf(Nodes, [&](UEdGraphPin* Pin)
 		{
@@ -485,8 +591,8 @@ namespace UE::EdGraph
 				UEdGraphPin* Other = Find(Ref);
 				if (Other && Other != Pin)
 				{
-					Pin->LinkedTo.AddUnique(Other);
-					Other->LinkedTo.AddUnique(Pin);
+					Lists.Add(Pin->LinkedTo, Other);
+					Lists.Add(Other->LinkedTo, Pin);
 				}
 				else
 				{
@@ -497,7 +603,7 @@ namespace UE::EdGraph
 			{
 				if (UEdGraphPin* Sub = Find(Ref))
 				{
-					Pin->SubPins.AddUnique(Sub);
+					Lists.Add(Pin->SubPins, Sub);
 					Sub->ParentPin = Pin;
 				}
 			}
@@ -506,7 +612,7 @@ namespace UE::EdGraph
 				if (UEdGraphPin* Parent = Find(Ref))
 				{
 					Pin->ParentPin = Parent;
-					Parent->SubPins.AddUnique(Pin);
+					Lists.Add(Parent->SubPins, Pin);
 				}
 			}
 			for (const auto& Ref : FPinTextAccess::PassThrough(Pin))
@@ -524,16 +630,17 @@ namespace UE::EdGraph
 			if (SubRefs.Num() > 0)
 			{
 				TArray<UEdGraphPin*> Ordered;
+				FUniquePinLists OrderedLists;
 				for (const auto& Ref : SubRefs)
 				{
 					if (UEdGraphPin* Sub = Find(Ref))
 					{
-						Ordered.AddUnique(Sub);
+						OrderedLists.Add(Ordered, Sub);
 					}
 				}
 				for (UEdGraphPin* Sub : Pin->SubPins)
 				{
-					Ordered.AddUnique(Sub);
+					OrderedLists.Add(Ordered, Sub);
 				}
 				Pin->SubPins = MoveTemp(Ordered);
 			}

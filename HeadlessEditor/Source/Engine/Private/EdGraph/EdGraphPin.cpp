@@ -221,7 +221,10 @@ bool UEdGraphPin::ExportTextItem(FString& ValueStr, int32 PortFlags) const
 	Out.Reserve(1024);
 	Out += TEXT("(");
 	Append(Out, TEXT("PinId"), PinId.ToString());
-	Append(Out, TEXT("PinName"), Quote(PinName.IsNone() ? FString() : PinName.ToString()));
+	if (!PinName.IsNone())
+	{
+		Append(Out, TEXT("PinName"), Quote(PinName.ToString()));
+	}
 	if (!PinFriendlyName.IsEmpty() || !FriendlyNameSource.IsEmpty())
 	{
 		Append(Out, TEXT("PinFriendlyName"), WriteTextValue(PinFriendlyName, FriendlyNameSource));

@@ -230,23 +230,8 @@ namespace UE::GraphText
 
 	FString Quote(const FString& Value)
 	{
-		FString Result;
-		Result.Reserve(Value.Len() + 2);
-		Result.AppendChar(TEXT('"'));
-		for (const TCHAR C : Value)
-		{
-			switch (C)
-			{
-			case TEXT('"'): Result += TEXT("\\\""); break;
-			case TEXT('\\'): Result += TEXT("\\\\"); break;
-			case TEXT('\n'): Result += TEXT("\\n"); break;
-			case TEXT('\r'): Result += TEXT("\\r"); break;
-			case TEXT('\t'): Result += TEXT("\\t"); break;
-			default: Result.AppendChar(C); break;
-			}
-		}
-		Result.AppendChar(TEXT('"'));
-		return Result;
+		// As the engine writes a delimited string or name: \\, \n, \r, \t, \' and \" escaped.
+		return TEXT("\"") + Value.ReplaceCharWithEscapedChar() + TEXT("\"");
 	}
 
 	bool ParseBool(const FString& Raw, bool& OutValue)
@@ -347,11 +332,20 @@ namespace UE::GraphText
 		return Raw.StartsWith(Name, ESearchCase::CaseSensitive) && Raw.Len() > FCString::Strlen(Name) && SkipSpaces(*Raw + FCString::Strlen(Name))[0] == TEXT('(');
 	}
 
-	/** The formatted string of a LOCGEN_FORMAT_NAMED/ORDERED form (best effort; arguments substituted). */
-	static bool EvaluateFormat(const FString& Raw, bool bNamed, FString& OutString)
+	/** How deep text forms may nest in one another; deeper ones are shown as they are written. */
+	static constexpr int32 MaxTextFormNesting = 16;
+
+	static bool ParseTextValueNested(const FString& InRaw, int32 Nesting, FText& OutText, FString& OutSourceForm);
+
+	/**
+	 * The formatted string of a LOCGEN_FORMAT_NAMED/ORDERED form (best effort; arguments substituted).
+	 * False (the form is shown as written) when it nests too deep or would grow out of proportion to
+	 * its text.
+	 */
+	static bool EvaluateFormat(const FString& Raw, bool bNamed, int32 Nesting, FString& OutString)
 	{
 		const int32 Open = Raw.Find(TEXT("("));
-		if (Open == INDEX_NONE)
+		if (Open == INDEX_NONE || Nesting >= MaxTextFormNesting)
 		{
 			return false;
 		}
@@ -376,39 +370,61 @@ namespace UE::GraphText
 		{
 			return false;
 		}
-		auto TextOf = [](const FString& Item) -> FString
+		auto TextOf = [Nesting](const FString& Item) -> FString
 		{
 			FText Text;
 			FString Source;
-			return ParseTextValue(Item, Text, Source) ? Text.ToString() : Unquote(Item);
+			return ParseTextValueNested(Item, Nesting + 1, Text, Source) ? Text.ToString() : Unquote(Item);
 		};
-		FString Format = TextOf(Args[0]);
-		if (bNamed)
+		// The arguments by name ("0", "1", ... in an ordered form); the first of a name counts.
+		TMap<FString, FString> Values;
+		for (int32 Index = 1; bNamed ? Index + 1 < Args.Num() : Index < Args.Num(); Index += bNamed ? 2 : 1)
 		{
-			for (int32 Index = 1; Index + 1 < Args.Num(); Index += 2)
+			const FString Name = bNamed ? Unquote(Args[Index]) : FString::FromInt(Index - 1);
+			if (!Values.Contains(Name))
 			{
-				Format.ReplaceInline(*(TEXT("{") + Unquote(Args[Index]) + TEXT("}")), *TextOf(Args[Index + 1]), ESearchCase::CaseSensitive);
+				Values.Add(Name, TextOf(Args[bNamed ? Index + 1 : Index]));
 			}
 		}
-		else
+		// One pass over the format: an argument's text goes in as it is (nothing in it is replaced again).
+		const FString Format = TextOf(Args[0]);
+		const int64 Limit = (int64)Raw.Len() * 16 + 4096;
+		FString Out;
+		for (int32 Index = 0; Index < Format.Len(); ++Index)
 		{
-			for (int32 Index = 1; Index < Args.Num(); ++Index)
+			if (Format[Index] == TEXT('{'))
 			{
-				Format.ReplaceInline(*FString::Printf(TEXT("{%d}"), Index - 1), *TextOf(Args[Index]), ESearchCase::CaseSensitive);
+				int32 Close = Index + 1;
+				while (Close < Format.Len() && Format[Close] != TEXT('}') && Format[Close] != TEXT('{'))
+				{
+					++Close;
+				}
+				const FString* Value = Close < Format.Len() && Format[Close] == TEXT('}') ? Values.Find(Format.Mid(Index + 1, Close - Index - 1)) : nullptr;
+				if (Value)
+				{
+					Out += *Value;
+					Index = Close;
+					if (Out.Len() > Limit)
+					{
+						return false;
+					}
+					continue;
+				}
 			}
+			Out.AppendChar(Format[Index]);
 		}
-		OutString = MoveTemp(Format);
+		OutString = MoveTemp(Out);
 		return true;
 	}
 
-	bool ParseTextValue(const FString& InRaw, FText& OutText, FString& OutSourceForm)
+	static bool ParseTextValueNested(const FString& InRaw, int32 Nesting, FText& OutText, FString& OutSourceForm)
 	{
 		OutSourceForm.Reset();
 		const FString Raw = InRaw.TrimStartAndEnd();
 		if (StartsWithMacro(Raw, TEXT("LOCGEN_FORMAT_NAMED")) || StartsWithMacro(Raw, TEXT("LOCGEN_FORMAT_ORDERED")) || StartsWithMacro(Raw, TEXT("LOCTABLE")) || StartsWithMacro(Raw, TEXT("LOCGEN_NUMBER")) || StartsWithMacro(Raw, TEXT("LOCGEN_TOUPPER")) || StartsWithMacro(Raw, TEXT("LOCGEN_TOLOWER")))
 		{
 			FString Shown;
-			if (!EvaluateFormat(Raw, Raw.StartsWith(TEXT("LOCGEN_FORMAT_NAMED")), Shown))
+			if (!EvaluateFormat(Raw, Raw.StartsWith(TEXT("LOCGEN_FORMAT_NAMED")), Nesting, Shown))
 			{
 				Shown = Raw;
 			}
@@ -430,6 +446,11 @@ namespace UE::GraphText
 			OutSourceForm = Raw;
 		}
 		return true;
+	}
+
+	bool ParseTextValue(const FString& Raw, FText& OutText, FString& OutSourceForm)
+	{
+		return ParseTextValueNested(Raw, 0, OutText, OutSourceForm);
 	}
 
 	FString WriteTextValue(const FText& Text, const FString& SourceForm)

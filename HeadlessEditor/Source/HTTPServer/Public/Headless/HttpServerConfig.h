@@ -24,22 +24,25 @@ struct FHeadlessHttpServerConfig
 	uint32 MaxHeaderBytes = 64 * 1024;
 
 	/**
-	 * Seconds a connection may stay silent (waiting for a whole request header, between two reads
-	 * of a body, while a response is written) before it is closed.
+	 * Seconds in which the whole header of the next request has to arrive (on a new connection, or
+	 * on a kept-alive one after its answer); a connection that sends nothing, or too slowly, is
+	 * closed after them.
 	 */
+	double HeaderTimeoutSeconds = 10.0;
+
+	/** Seconds a connection may stay silent between two reads of a body or while its answer is written. */
 	double IdleTimeoutSeconds = 60.0;
 
 	/** Seconds a request waits for its handler to complete it; then 503 and the connection closes. */
 	double ResponseTimeoutSeconds = 300.0;
 
-	/** Open connections per listener beyond which new ones are closed at once. */
-	int32 MaxConnections = 1024;
-
 	/**
-	 * Host header names let in besides localhost, 127.0.0.1, [::1] and the bind address (for a
-	 * server bound to another interface and reached by name).
+	 * Open connections per listener (at most half the process's descriptor limit). A full table
+	 * still takes a new connection: it closes the one idle the longest (waiting for a request
+	 * header), else the slowest upload or download; only when every connection waits for its
+	 * handler is the new one closed.
 	 */
-	TArray<FString> ExtraAllowedHosts;
+	int32 MaxConnections = 1024;
 };
 
 enum class EHeadlessHttpListenerState : uint8
@@ -67,6 +70,8 @@ struct FHeadlessHttpListenerInfo
 	/** One line saying why the last start failed. */
 	FString Error;
 	int32 NumRoutes = 0;
+	/** Request preprocessors registered on its router. */
+	int32 NumPreprocessors = 0;
 	/** Open connections right now. */
 	int32 NumConnections = 0;
 };

@@ -33,10 +33,13 @@ public:
 	/** True when the engine plug-ins ModelContextProtocol and ToolsetRegistry are both found and enabled. */
 	static bool IsBuiltInMcpAvailable();
 
-	/** Binds the custom routes on the router of port 30010 and makes the start-up MCP decision. */
+	/**
+	 * Registers the request preprocessor and binds the custom routes on the router of port 30010,
+	 * then makes the start-up MCP decision.
+	 */
 	void RegisterCustomRoutes();
 
-	/** Unbinds every custom route. */
+	/** Unbinds every custom route and unregisters the request preprocessor. */
 	void UnregisterCustomRoutes();
 
 	/** Binds POST and GET /trelvik/mcp unless they are bound already. */
@@ -68,4 +71,7 @@ private:
 
 	/** Handles of the custom routes, in binding order. */
 	TArray<FHttpRouteHandle> RouteHandles;
+
+	/** The request preprocessor that refuses web pages' requests on the router of port 30010. */
+	FDelegateHandle RequestPreprocessorHandle;
 };

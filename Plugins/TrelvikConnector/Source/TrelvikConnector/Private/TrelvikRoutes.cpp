@@ -6,6 +6,7 @@
 #include "TrelvikPendingStore.h"
 #include "Endpoints/TrelvikEndpoints.h"
 
+#include "Containers/StringView.h"
 #include "Dom/JsonObject.h"
 #include "HttpPath.h"
 #include "HttpServerModule.h"
@@ -20,6 +21,82 @@ namespace TrelvikRoutes
 
 	static constexpr EHttpServerRequestVerbs VerbGet = EHttpServerRequestVerbs::VERB_GET;
 	static constexpr EHttpServerRequestVerbs VerbPost = EHttpServerRequestVerbs::VERB_POST;
+
+	/** "name[:port]" where name is localhost (any case), 127.0.0.1 or [::1] and the port is digits. */
+	static bool IsLoopbackHostAndPort(const FString& HostAndPort)
+	{
+		static const TCHAR* const LoopbackNames[] = { TEXT("localhost"), TEXT("127.0.0.1"), TEXT("[::1]") };
+		for (const TCHAR* Name : LoopbackNames)
+		{
+			const int32 NameLen = FCString::Strlen(Name);
+			if (!HostAndPort.StartsWith(Name, ESearchCase::IgnoreCase))
+			{
+				continue;
+			}
+			if (HostAndPort.Len() == NameLen)
+			{
+				return true;
+			}
+			if (HostAndPort[NameLen] != TCHAR(':') || HostAndPort.Len() == NameLen + 1 || HostAndPort.Len() > NameLen + 6)
+			{
+				return false;
+			}
+			for (int32 Index = NameLen + 1; Index < HostAndPort.Len(); ++Index)
+			{
+				if (!FChar::IsDigit(HostAndPort[Index]))
+				{
+					return false;
+				}
+			}
+			return true;
+		}
+		return false;
+	}
+
+	/** An origin is scheme://host[:port] and nothing more; loopback when the scheme is http(s) and the host loopback. */
+	static bool IsLoopbackOrigin(const FString& Origin)
+	{
+		for (const TCHAR* Scheme : { TEXT("http://"), TEXT("https://") })
+		{
+			if (Origin.StartsWith(Scheme, ESearchCase::IgnoreCase))
+			{
+				return IsLoopbackHostAndPort(Origin.RightChop(FCString::Strlen(Scheme)));
+			}
+		}
+		return false;
+	}
+
+	/** Why a web page's request is refused, or empty when it may pass. */
+	static FString WhyRefused(const FHttpServerRequest& Request)
+	{
+		const auto Values = [&Request](const TCHAR* Name)
+		{
+			const TArray<FString>* Found = Request.Headers.Find(Name);
+			return Found ? *Found : TArray<FString>();
+		};
+		for (const FString& Origin : Values(TEXT("Origin")))
+		{
+			if (!IsLoopbackOrigin(Origin))
+			{
+				return FString::Printf(TEXT("Origin '%s' is not allowed"), *Origin.Left(200));
+			}
+		}
+		for (const FString& Host : Values(TEXT("Host")))
+		{
+			if (!IsLoopbackHostAndPort(Host))
+			{
+				return FString::Printf(TEXT("Host '%s' is not allowed"), *Host.Left(200));
+			}
+		}
+		for (const FString& Site : Values(TEXT("Sec-Fetch-Site")))
+		{
+			if (Site.Equals(TEXT("cross-site"), ESearchCase::IgnoreCase) || Site.Equals(TEXT("same-site"), ESearchCase::IgnoreCase))
+			{
+				return FString::Printf(TEXT("%s requests are not allowed"), *Site.ToLower());
+			}
+		}
+		return FString();
+	}
 
 	static FHttpRequestHandler MakeHandler(const FTrelvikRoute& Route)
 	{
@@ -77,17 +154,25 @@ const TArray<FTrelvikRoute>& GetTrelvikRouteTable()
 	return Table;
 }
 
+bool RefuseBrowserRequest(const FHttpServerRequest& Request, const FHttpResultCallback& OnComplete)
+{
+	const FString Reason = TrelvikRoutes::WhyRefused(Request);
+	if (Reason.IsEmpty())
+	{
+		return false;
+	}
+	UE_LOG(LogTrelvik, Warning, TEXT("Refused a request to %s: %s."), *Request.RelativePath.GetPath(), *Reason);
+	OnComplete(FHttpServerResponse::Error(EHttpServerResponseCodes::Forbidden, TEXT("forbidden"), Reason + TEXT(".")));
+	return true;
+}
+
 FString RequestBodyToString(const FHttpServerRequest& Request)
 {
-	if (Request.Body.Num() == 0)
-	{
-		return FString();
-	}
-
-	// The conversion stops at the first zero byte: a zero inside the body ends the text there.
-	TArray<uint8> Bytes = Request.Body;
-	Bytes.Add(0);
-	return FString(UTF8_TO_TCHAR(reinterpret_cast<const ANSICHAR*>(Bytes.GetData())));
+	// The text ends at the first zero byte (a zero inside the body ends it there). The bytes are
+	// converted once, straight into the string: a large body is neither copied nor terminated first.
+	const ANSICHAR* Bytes = reinterpret_cast<const ANSICHAR*>(Request.Body.GetData());
+	const int32 Length = FCStringAnsi::Strnlen(Bytes, Request.Body.Num());
+	return FString(FUtf8StringView(reinterpret_cast<const UTF8CHAR*>(Bytes), Length));
 }
 
 void SendJsonResponse(TSharedPtr<FJsonObject> Reply, const FHttpResultCallback& OnComplete)
@@ -109,6 +194,9 @@ void FTrelvikConnectorModule::RegisterCustomRoutes()
 		UE_LOG(LogTrelvik, Warning, TEXT("Could not get HTTP router on port 30010. Routes not registered."));
 		return;
 	}
+
+	// Before any route: requests a web page may have sent are refused.
+	RequestPreprocessorHandle = Router->RegisterRequestPreprocessor(FHttpRequestHandler::CreateStatic(&RefuseBrowserRequest));
 
 	for (const FTrelvikRoute& Route : GetTrelvikRouteTable())
 	{
@@ -163,8 +251,13 @@ void FTrelvikConnectorModule::UnregisterCustomRoutes()
 		{
 			Router->UnbindRoute(Handle);
 		}
+		if (RequestPreprocessorHandle.IsValid())
+		{
+			Router->UnregisterRequestPreprocessor(RequestPreprocessorHandle);
+		}
 	}
 	RouteHandles.Empty();
+	RequestPreprocessorHandle.Reset();
 
 	UE_LOG(LogTrelvik, Log, TEXT("Custom HTTP endpoints unregistered."));
 }

@@ -2,10 +2,9 @@
 
 #include "CoreMinimal.h"
 #include "HttpResultCallback.h"
-#include "HttpServerConstants.h"
+#include "HttpServerRequest.h"
 
 class FJsonObject;
-struct FHttpServerRequest;
 
 /** An endpoint that does not read the request (the GET routes and the clipboard-get route). */
 using FTrelvikEndpoint = TSharedPtr<FJsonObject> (*)();
@@ -38,6 +37,14 @@ struct FTrelvikRoute
 
 /** The custom routes in their fixed binding order. */
 const TArray<FTrelvikRoute>& GetTrelvikRouteTable();
+
+/**
+ * The request preprocessor of the router of port 30010: refuses with 403, before any route runs, a
+ * request that a web page may have sent - an Origin that is not a loopback origin, a Host that is
+ * not a loopback name, or a Sec-Fetch-Site of cross-site or same-site. Clients that are not
+ * browsers send none of these and pass. Returns true when it answered the request.
+ */
+bool RefuseBrowserRequest(const FHttpServerRequest& Request, const FHttpResultCallback& OnComplete);
 
 /** The request body as text: UTF-8 up to the first zero byte; empty for an empty body. */
 FString RequestBodyToString(const FHttpServerRequest& Request);
