@@ -1284,6 +1284,7 @@ namespace UnrealPyBridge
 			return Type ? py::cast(FObjectRef(Type)) : py::object(py::none());
 		});
 		Module.def("_ue_type_info", &TypeInfo);
+		Module.def("_ue_layout_serial", []() { return UE::CoreUObject::GetPropertyLayoutSerial(); });
 		Module.def("_ue_pythonize", [](const std::string& Name, bool bIsBool) { return ToUtf8Std(PythonizeName(FromUtf8Std(Name), bIsBool)); },
 			py::arg("name"), py::arg("is_bool") = false);
 
