@@ -83,12 +83,74 @@ function(he_add_plugin DIR)
     target_compile_definitions(${module} PUBLIC ${upper}_API= ${HE_COMMON_DEFINITIONS}
       PRIVATE UE_MODULE_NAME="${module}")
     target_link_libraries(${module} PRIVATE ${deps})
+    # Each source on its own, as in the engine: no file may rely on what another one included.
+    set_target_properties(${module} PROPERTIES UNITY_BUILD OFF)
+    he_check_plugin_headers(${module} ${mdir} "${deps}")
     # Headers written with UCLASS/GENERATED_BODY get their reflection from the header tool (CoreUObject).
     if(COMMAND he_generate_reflection)
       he_generate_reflection(${module} ${mdir} "/Script/${module}")
     endif()
     set_property(GLOBAL APPEND PROPERTY HE_PLUGIN_MODULES ${module})
+    he_install_plugin(${plugin} ${DIR})
+    add_dependencies(${module} ${plugin}Install)
   endforeach()
+endfunction()
+
+# he_check_plugin_headers(<module> <module dir> <engine modules>): compiles every header of a plug-in
+# module on its own, in a generated source that includes nothing else, with the module's include
+# folders, definitions and engine modules. The build fails when a header does not include what it
+# uses, as it would when the engine's headers include less than the stand-in's.
+function(he_check_plugin_headers MODULE MDIR DEPS)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${MDIR}/Public/*.h ${MDIR}/Private/*.h)
+  if(NOT headers)
+    return()
+  endif()
+  set(sources "")
+  foreach(header ${headers})
+    file(RELATIVE_PATH relative ${MDIR} ${header})
+    string(REGEX REPLACE "^(Public|Private)/" "" include_path ${relative})
+    string(MAKE_C_IDENTIFIER ${relative} stem)
+    set(source ${CMAKE_BINARY_DIR}/HeaderChecks/${MODULE}/${stem}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${include_path}\"\n" @ONLY)
+    list(APPEND sources ${source})
+  endforeach()
+  add_library(${MODULE}HeaderCheck OBJECT ${sources})
+  string(TOUPPER ${MODULE} upper)
+  target_include_directories(${MODULE}HeaderCheck PRIVATE ${MDIR}/Public ${MDIR}/Private)
+  target_compile_definitions(${MODULE}HeaderCheck PRIVATE ${upper}_API= ${HE_COMMON_DEFINITIONS}
+    UE_MODULE_NAME="${MODULE}")
+  target_link_libraries(${MODULE}HeaderCheck PRIVATE ${DEPS})
+  set_target_properties(${MODULE}HeaderCheck PROPERTIES UNITY_BUILD OFF)
+endfunction()
+
+# he_install_plugin(<Plugin> <plugin dir>): installs the plug-in's descriptor and Resources folder
+# next to its binaries, into <build>/Plugins/<Plugin>/: the build's engine plug-in folder, where the
+# headless editor finds installed plug-ins as the editor finds its engine and marketplace ones. Any
+# project that enables the plug-in then finds it, a copy of the demo project included (whose own
+# Plugins/ link to the sources stays for development and wins while it resolves). Resources is
+# copied whole on every change, so a script removed from the sources leaves the install too.
+function(he_install_plugin PLUGIN DIR)
+  if(TARGET ${PLUGIN}Install)
+    return()
+  endif()
+  set(dest ${HE_PLUGIN_BIN_ROOT}/${PLUGIN})
+  file(GLOB descriptors CONFIGURE_DEPENDS ${DIR}/*.uplugin)
+  file(GLOB_RECURSE resources CONFIGURE_DEPENDS ${DIR}/Resources/*)
+  set(stamp ${dest}/.installed)
+  set(copy_resources "")
+  if(EXISTS ${DIR}/Resources)
+    set(copy_resources COMMAND ${CMAKE_COMMAND} -E copy_directory ${DIR}/Resources ${dest}/Resources)
+  endif()
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${dest}/Resources
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dest}
+    COMMAND ${CMAKE_COMMAND} -E copy ${descriptors} ${dest}/
+    ${copy_resources}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${descriptors} ${resources}
+    COMMENT "Installing the ${PLUGIN} plug-in into ${dest}"
+    VERBATIM)
+  add_custom_target(${PLUGIN}Install DEPENDS ${stamp})
 endfunction()
 
 # he_test(<Name> SOURCES ... DEPS ...): one GoogleTest executable, registered with CTest.

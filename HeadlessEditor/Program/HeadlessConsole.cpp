@@ -5,6 +5,7 @@
 #include "Framework/Docking/TabManager.h"
 #include "HAL/IConsoleManager.h"
 #include "Headless/ConsoleCommands.h"
+#include "Headless/GameThreadActivity.h"
 #include "Headless/HeadlessNotifications.h"
 #include "Headless/WidgetInspection.h"
 #include "Misc/OutputDevice.h"
@@ -86,6 +87,7 @@ namespace HeadlessEditor
 			return !bQuitRequested;
 		}
 
+		const FGameThreadActivityScope Activity(TEXT("console command ") + Line);
 		FString Command;
 		TArray<FString> Args;
 		SplitArguments(Line, Command, Args);

@@ -42,11 +42,15 @@ int main(int Argc, char** Argv)
 	}
 
 	InstallStopSignalHandlers();
+	// A stop request ends the program within seconds, also while the game thread is stuck.
+	FStopWatchdog Watchdog(MakeStopWatchdogHooks());
+	Watchdog.Start();
 
 	FHeadlessEngine Engine(Options, UprojectFile);
 	const int StartCode = Engine.Start(Error);
 	if (StartCode != ExitClean)
 	{
+		Watchdog.BeginShutdown();
 		Engine.Stop();
 		return Fail(StartCode, Error);
 	}
@@ -56,12 +60,14 @@ int main(int Argc, char** Argv)
 	{
 		if (!WriteFileAtomically(Options.ReadyFile, Engine.ReadyFileContent() + "\n", Error))
 		{
+			Watchdog.BeginShutdown();
 			Engine.Stop();
 			return Fail(ExitOther, Error);
 		}
 	}
 
 	Engine.Run();
+	Watchdog.BeginShutdown();
 	Engine.Stop();
 	return ExitClean;
 }

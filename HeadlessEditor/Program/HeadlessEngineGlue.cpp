@@ -8,6 +8,7 @@
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/Docking/TabManager.h"
 #include "Framework/Notifications/NotificationManager.h"
+#include "Headless/GameThreadActivity.h"
 #include "Headless/GameThreadQueue.h"
 #include "Headless/GarbageCollection.h"
 #include "Headless/HeadlessConfig.h"
@@ -95,6 +96,16 @@ namespace HeadlessEditor
 		}
 	}
 
+	FStopWatchdogHooks MakeStopWatchdogHooks()
+	{
+		FStopWatchdogHooks Hooks;
+		Hooks.DescribeActivity = []() { return ToUtf8(GameThreadActivity::Describe()); };
+#if HE_WITH_PYTHONSCRIPTPLUGIN
+		Hooks.RequestInterrupt = []() { return PythonHeadless::RequestInterrupt(); };
+#endif
+		return Hooks;
+	}
+
 	FHeadlessEngine::FHeadlessEngine(const FProgramOptions& InOptions, const std::string& InUprojectFile)
 		: Options(InOptions), UprojectFile(InUprojectFile)
 	{
@@ -123,6 +134,7 @@ namespace HeadlessEditor
 		FPaths::SetProjectFilePath(ToEngine(UprojectFile));
 		FCString::Strncpy(GInternalProjectName, *ToEngine(ProjectName), UE_ARRAY_COUNT(GInternalProjectName));
 		FGameThreadQueue::Get().SetGameThread();
+		const FGameThreadActivityScope Activity(TEXT("start-up"));
 		InitHeadlessConfig();
 		bEngineStarted = true;
 
@@ -292,6 +304,7 @@ namespace HeadlessEditor
 		{
 			return;
 		}
+		const FGameThreadActivityScope Activity(TEXT("shut-down"));
 
 		// Listeners first, so no request reaches a module that is shutting down.
 		if (FModuleManager::Get().IsModuleLoaded(TEXT("HTTPServer")))

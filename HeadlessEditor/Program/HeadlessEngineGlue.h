@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ProgramOptions.h"
+#include "ProgramSupport.h"
 
 #include <memory>
 #include <string>
@@ -10,6 +11,9 @@ namespace HeadlessEditor
 {
 	class FProgramConsole;
 	class FStdinReader;
+
+	/** The stop watchdog's view of the engine: the game thread's activity and the Python interrupt. */
+	FStopWatchdogHooks MakeStopWatchdogHooks();
 
 	class FHeadlessEngine
 	{

@@ -115,7 +115,8 @@ namespace HeadlessEditor
 			"  log <Category> <Verbosity>, echo <text>, and every registered console command.\n"
 			"\n"
 			"exit codes: 0 clean exit, 1 other failure, 2 bad arguments, 3 bad project,\n"
-			"  4 port in use, 5 a plug-in failed to load.\n";
+			"  4 port in use, 5 a plug-in failed to load, 6 stopped without a clean shut-down because\n"
+			"  the program did not finish within a few seconds of SIGINT or SIGTERM.\n";
 	}
 
 	bool ParseProgramOptions(int Argc, const char* const* Argv, FProgramOptions& Out, std::string& Error)

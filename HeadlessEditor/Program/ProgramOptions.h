@@ -19,6 +19,7 @@ namespace HeadlessEditor
 		ExitBadProject = 3,
 		ExitPortInUse = 4,
 		ExitPluginFailed = 5,
+		ExitStopTimedOut = 6, // a stop request was not honoured within the grace period
 	};
 
 	struct FPortRemap

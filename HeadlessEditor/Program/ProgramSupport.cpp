@@ -1,5 +1,8 @@
 #include "ProgramSupport.h"
 
+#include "ProgramOptions.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -132,6 +135,31 @@ namespace HeadlessEditor
 		std::fflush(stderr);
 	}
 
+	namespace
+	{
+		/** Wakes a thread that polls the read end of WakePipe, waits for it, and closes the pipe. */
+		void WakeJoinAndClose(int (&WakePipe)[2], std::thread& Thread)
+		{
+			if (WakePipe[1] >= 0)
+			{
+				const char Byte = 'x';
+				[[maybe_unused]] const ssize_t Ignored = ::write(WakePipe[1], &Byte, 1);
+			}
+			if (Thread.joinable())
+			{
+				Thread.join();
+			}
+			for (int& Fd : WakePipe)
+			{
+				if (Fd >= 0)
+				{
+					::close(Fd);
+					Fd = -1;
+				}
+			}
+		}
+	}
+
 	FStdinReader::FStdinReader(std::function<void(std::string)> InOnLine)
 		: OnLine(std::move(InOnLine))
 	{
@@ -157,23 +185,7 @@ namespace HeadlessEditor
 
 	void FStdinReader::Stop()
 	{
-		if (WakePipe[1] >= 0)
-		{
-			const char Byte = 'x';
-			[[maybe_unused]] const ssize_t Ignored = ::write(WakePipe[1], &Byte, 1);
-		}
-		if (Thread.joinable())
-		{
-			Thread.join();
-		}
-		for (int& Fd : WakePipe)
-		{
-			if (Fd >= 0)
-			{
-				::close(Fd);
-				Fd = -1;
-			}
-		}
+		WakeJoinAndClose(WakePipe, Thread);
 	}
 
 	void FStdinReader::Run()
@@ -301,5 +313,134 @@ namespace HeadlessEditor
 	int GetStopSignalFd()
 	{
 		return GStopPipe[0];
+	}
+
+	namespace
+	{
+		/** One line on standard error in one write, past the lock of PrintErrorLine: the thread that is
+		 *  stuck may hold it. */
+		void WriteErrorLineDirectly(const std::string& Text)
+		{
+			const std::string Line = Text + "\n";
+			size_t Written = 0;
+			while (Written < Line.size())
+			{
+				const ssize_t Count = ::write(STDERR_FILENO, Line.data() + Written, Line.size() - Written);
+				if (Count <= 0 && errno != EINTR)
+				{
+					break;
+				}
+				Written += Count > 0 ? static_cast<size_t>(Count) : 0;
+			}
+		}
+	}
+
+	FStopWatchdog::FStopWatchdog(FStopWatchdogHooks InHooks, FStopWatchdogTimings InTimings)
+		: Hooks(std::move(InHooks)), Timings(InTimings)
+	{
+	}
+
+	FStopWatchdog::~FStopWatchdog()
+	{
+		{
+			std::lock_guard Lock(Mutex);
+			bStopping = true;
+		}
+		Changed.notify_all();
+		WakeJoinAndClose(WakePipe, Thread);
+	}
+
+	void FStopWatchdog::Start()
+	{
+		if (Thread.joinable() || ::pipe2(WakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
+		{
+			return;
+		}
+		Thread = std::thread([this] { Run(); });
+	}
+
+	void FStopWatchdog::BeginShutdown()
+	{
+		{
+			std::lock_guard Lock(Mutex);
+			if (bShutdownBegun)
+			{
+				return;
+			}
+			bShutdownBegun = true;
+			ShutdownBegan = FClock::now();
+		}
+		Changed.notify_all();
+	}
+
+	bool FStopWatchdog::WaitForStopSignal()
+	{
+		const int StopFd = GetStopSignalFd();
+		while (GetStopSignal() == 0)
+		{
+			pollfd Fds[2] = {{WakePipe[0], POLLIN, 0}, {StopFd, POLLIN, 0}};
+			const int Ready = ::poll(Fds, StopFd >= 0 ? 2 : 1, -1);
+			if (Ready < 0 && errno != EINTR)
+			{
+				return false;
+			}
+			if (Ready > 0 && (Fds[0].revents & POLLIN))
+			{
+				return false; // the watchdog is being destroyed
+			}
+		}
+		return true;
+	}
+
+	void FStopWatchdog::Run()
+	{
+		if (!WaitForStopSignal())
+		{
+			return;
+		}
+		const FClock::time_point StopRequested = FClock::now();
+		bool bInterruptAsked = false;
+
+		std::unique_lock Lock(Mutex);
+		while (!bStopping)
+		{
+			const FClock::time_point Deadline = bShutdownBegun
+				? ShutdownBegan + Timings.ShutdownPeriod
+				: StopRequested + Timings.GracePeriod;
+			const FClock::time_point InterruptAt = StopRequested + Timings.InterruptAfter;
+			const FClock::time_point Now = FClock::now();
+
+			if (Now >= Deadline)
+			{
+				const auto Seconds = std::chrono::duration_cast<std::chrono::milliseconds>(
+					bShutdownBegun ? Timings.ShutdownPeriod : Timings.GracePeriod).count() / 1000.0;
+				char Period[32];
+				std::snprintf(Period, sizeof(Period), "%g", Seconds);
+				ExitNow(bShutdownBegun ? std::string("the shut-down did not finish within ") + Period + " s"
+					: std::string("the game thread did not stop within ") + Period + " s of the stop request");
+			}
+			if (!bShutdownBegun && !bInterruptAsked && Now >= InterruptAt)
+			{
+				// Under the lock, so the shut-down (which finalises Python) cannot begin meanwhile.
+				bInterruptAsked = true;
+				if (Hooks.RequestInterrupt && Hooks.RequestInterrupt())
+				{
+					const std::string Activity = Hooks.DescribeActivity ? Hooks.DescribeActivity() : std::string();
+					WriteErrorLineDirectly("headless-editor: stopping: interrupting the running Python command"
+						+ (Activity.empty() ? std::string() : " (running: " + Activity + ")"));
+				}
+				continue;
+			}
+			Changed.wait_until(Lock, !bShutdownBegun && !bInterruptAsked ? std::min(InterruptAt, Deadline) : Deadline);
+		}
+	}
+
+	void FStopWatchdog::ExitNow(const std::string& Reason)
+	{
+		const std::string Activity = Hooks.DescribeActivity ? Hooks.DescribeActivity() : std::string();
+		WriteErrorLineDirectly("headless-editor: error: " + Reason + " (running: "
+			+ (Activity.empty() ? std::string("nothing the program can name") : Activity)
+			+ "); exiting without a clean shut-down");
+		::_exit(ExitStopTimedOut);
 	}
 }

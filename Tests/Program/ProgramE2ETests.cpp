@@ -1,5 +1,5 @@
 // End-to-end tests of the headless-editor program: start-up and ready signals, clean stops,
-// errors with their exit codes, and the console.
+// errors with their exit codes, stop requests while a script hangs, and the console.
 #include "HeTest/HeTestSupport.h"
 
 #include <boost/asio/io_context.hpp>
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <future>
 #include <regex>
 
 using namespace HeTest;
@@ -363,12 +364,129 @@ TEST(Program, PluginThatCannotLoadExitsWithCode5)
 		"{\n\t\"FileVersion\": 3,\n\t\"Modules\": [ { \"Name\": \"UnbuiltModule\", \"Type\": \"Editor\", \"LoadingPhase\": \"Default\" } ]\n}\n"));
 	ASSERT_TRUE(Unbuilt.SetPluginEnabled("Unbuilt", true));
 
+	// A project plug-in that needs a plug-in nobody has.
+	FTestProject Dependent;
+	ASSERT_TRUE(Dependent.WriteFile("Plugins/Dependent/Dependent.uplugin",
+		"{\n\t\"FileVersion\": 3,\n\t\"Plugins\": [ { \"Name\": \"NoSuchDependency\", \"Enabled\": true } ]\n}\n"));
+
 	const FExitCase Cases[] = {
 		{"enabled plug-in missing", {"--project", Missing.Dir().string(), "--remap-port", "30010=0"}, 5, "NoSuchPlugin"},
 		{"module library missing", {"--project", Unbuilt.Dir().string(), "--remap-port", "30010=0"}, 5, "UnbuiltModule"},
+		{"dependency missing", {"--project", Dependent.Dir().string(), "--remap-port", "30010=0"}, 5, "'NoSuchDependency'"},
 	};
 	for (const FExitCase& Case : Cases)
 	{
 		ExpectExit(Case);
+	}
+}
+
+TEST(Program, StopRequestEndsTheProgramWithinSecondsWhileAScriptJobHangs)
+{
+	// The deploy job runs a script that never returns. SIGINT first asks Python to stop: a loop or a
+	// long sleep is interrupted and the program shuts down cleanly; a script that swallows the
+	// interrupt is cut off after the grace period with exit code 6 and one line naming it. Either
+	// way the client waiting for the deploy gets an answer or a closed connection.
+	struct FCase
+	{
+		const char* Name;
+		const char* Script;
+		int ExpectedCode;
+		const char* ExpectedLine;
+	};
+	const char* const Running = "(running: HTTP POST /trelvik/blueprint/deploy > Python exec(open(";
+	const std::string Interrupting = std::string("headless-editor: stopping: interrupting the running Python command ") + Running;
+	const std::string CutOff = std::string("headless-editor: error: the game thread did not stop within 3 s of the stop request ") + Running;
+	const FCase Cases[] = {
+		{"plain loop", "print('tk-hang-started')\nwhile True:\n    pass\n", 0, Interrupting.c_str()},
+		{"loop that swallows the interrupt",
+			"print('tk-hang-started')\nwhile True:\n    try:\n        while True:\n            pass\n    except BaseException:\n        pass\n",
+			6, CutOff.c_str()},
+		{"long sleep", "print('tk-hang-started')\nimport time\ntime.sleep(3600)\n", 0, Interrupting.c_str()},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FTestProject Project;
+		ASSERT_TRUE(Project.WriteFile("Plugins/TrelvikConnector/Resources/_tk_deploy.py", Case.Script));
+		FHeadlessProcess Editor;
+		ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
+
+		std::future<FHttpResponse> Deploy = std::async(std::launch::async, [&Editor]()
+		{
+			return HttpPost(Editor.Url("/trelvik/blueprint/deploy"), R"({"name":"BP_Hung","path":"/Game/Hung"})", {}, 300s);
+		});
+		ASSERT_NE(Editor.WaitForStderr("tk-hang-started", 120s), std::string::npos) << Editor.Describe();
+
+		ASSERT_EQ(::kill(Editor.Pid(), SIGINT), 0);
+		// A safety net far above the grace period; before the fix the program never ended.
+		const std::optional<int> Code = Editor.Wait(60s);
+		ASSERT_TRUE(Code.has_value()) << "still running a minute after SIGINT\n" << Editor.Describe();
+		EXPECT_EQ(*Code, Case.ExpectedCode) << Editor.Describe();
+		EXPECT_NE(FindLine(Editor.StderrLines(), Case.ExpectedLine), std::string::npos) << Editor.Describe();
+		if (Case.ExpectedCode == 6)
+		{
+			EXPECT_EQ(ErrorLines(Editor).size(), 1u) << Editor.Describe();
+			EXPECT_NE(FindLine(ErrorLines(Editor), "_tk_deploy.py"), std::string::npos) << Editor.Describe();
+		}
+
+		ASSERT_EQ(Deploy.wait_for(60s), std::future_status::ready) << "the deploy client was left waiting";
+		const FHttpResponse Reply = Deploy.get();
+		if (Reply.Status != 0)
+		{
+			EXPECT_EQ(Reply.Status, 200);
+			EXPECT_NE(Reply.Body.find("\"success\":false"), std::string::npos) << Reply.Body;
+		}
+		else
+		{
+			EXPECT_FALSE(Reply.Error.empty());
+		}
+	}
+}
+
+TEST(Program, APlainCopyOfTheDemoProjectServesWithTheInstalledPlugin)
+{
+	// A copy made with cp keeps the demo's relative link to the plug-in's sources, which then points
+	// nowhere; a stock project has no Plugins folder at all. Both find the plug-in the build
+	// installed (descriptor, Resources and binaries), as the editor finds an installed plug-in.
+	struct FCase
+	{
+		const char* Name;
+		const char* Copy;
+		bool bRemovePlugins;
+	};
+	const FCase Cases[] = {
+		{"cp -r", "cp -r", false},
+		{"cp -a", "cp -a", false},
+		{"no Plugins folder", "cp -r", true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FTempDir Temp;
+		const std::filesystem::path Copy = Temp.Path() / "DemoCopy";
+		const std::string Command = std::string(Case.Copy) + " '" + DefaultProjectDir().string() + "' '" + Copy.string() + "'";
+		ASSERT_EQ(std::system(Command.c_str()), 0) << Command;
+		if (Case.bRemovePlugins)
+		{
+			std::filesystem::remove_all(Copy / "Plugins");
+		}
+		std::error_code Ignored;
+		ASSERT_FALSE(std::filesystem::exists(Copy / "Plugins" / "TrelvikConnector" / "TrelvikConnector.uplugin", Ignored))
+			<< "the copy must not reach the plug-in's sources";
+
+		FHeadlessProcess Editor;
+		const std::filesystem::path ReadyFile = Temp.Path() / "ready";
+		ASSERT_TRUE(Editor.StartRaw({"--project", Copy.string(), "--remap-port", "30010=0", "--ready-file", ReadyFile.string()}));
+		ASSERT_TRUE(Editor.WaitReady()) << Editor.Describe();
+
+		const FHttpResponse Status = HttpGet(Editor.Url("/trelvik/status"));
+		EXPECT_EQ(Status.Status, 200) << Status.Error;
+		EXPECT_NE(Status.Body.find("\"connected\":true"), std::string::npos) << Status.Body;
+		EXPECT_NE(Status.Body.find("\"pythonAvailable\":true"), std::string::npos) << Status.Body;
+
+		// The deploy job copies its script from the installed Resources folder.
+		const FHttpResponse Deploy = HttpPost(Editor.Url("/trelvik/blueprint/deploy"), R"({"name":"BP_FromCopy","path":"/Game/Copied"})");
+		EXPECT_NE(Deploy.Body.find("\"success\":true"), std::string::npos) << Deploy.Body;
+		EXPECT_EQ(Editor.Stop(SIGINT), 0) << Editor.Describe();
 	}
 }

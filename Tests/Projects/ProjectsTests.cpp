@@ -4,7 +4,6 @@
 #include "Headless/HeadlessPlugins.h"
 #include "Headless/StringConv.h"
 #include "HeTestProbe.h"
-#include "Interfaces/IPlugin.h"
 #include "Interfaces/IPluginManager.h"
 #include "Interfaces/IProjectManager.h"
 #include "Modules/ModuleManager.h"
@@ -224,7 +223,7 @@ TEST_F(ProjectsTest, EnabledStateTable)
 		FString Error;
 		ASSERT_TRUE(Init(Error)) << Case.Name << ": " << ToUtf8Std(Error);
 		EXPECT_EQ(EnabledNames(), Case.Enabled) << Case.Name;
-		EXPECT_EQ(IPluginManager::Get().GetDiscoveredPlugins().Num(), 7) << Case.Name;
+		EXPECT_EQ(IPluginManager::Get().GetDiscoveredPlugins().Num(), 8) << Case.Name;
 	}
 	ASSERT_NE(IProjectManager::Get().GetCurrentProject(), nullptr);
 	EXPECT_EQ(IProjectManager::Get().GetCurrentProject()->Plugins.Num(), 2);
@@ -232,16 +231,38 @@ TEST_F(ProjectsTest, EnabledStateTable)
 
 TEST_F(ProjectsTest, DependenciesAreEnabled)
 {
+	// What a descriptor enables is enabled, dependencies of dependencies too, over the project's
+	// "Enabled": false; an optional one only while the project does not turn it off, and it may be
+	// missing; a dependency the descriptor does not enable stays as the project has it.
 	AddPlugin("PApp", "\"Plugins\":[{\"Name\":\"PLib\",\"Enabled\":true},{\"Name\":\"POpt\",\"Enabled\":true,\"Optional\":true},"
-		"{\"Name\":\"ToolsetRegistry\",\"Enabled\":true}]");
+		"{\"Name\":\"PGoneOpt\",\"Enabled\":true,\"Optional\":true},{\"Name\":\"POff\",\"Enabled\":false},"
+		"{\"Name\":\"ToolsetRegistry\",\"Enabled\":true},{\"Name\":\"EditorScriptingUtilities\",\"Enabled\":true}]");
 	AddPlugin("PLib", "\"EnabledByDefault\":false,\"Plugins\":[{\"Name\":\"PDeep\",\"Enabled\":true}]");
 	AddPlugin("PDeep", "\"EnabledByDefault\":false");
 	AddPlugin("POpt", "\"EnabledByDefault\":false");
+	AddPlugin("POff", "\"EnabledByDefault\":false");
 	AddPlugin("PUnused", "\"EnabledByDefault\":false,\"Plugins\":[{\"Name\":\"DoesNotExist\",\"Enabled\":true}]");
-	WriteProject(EditorPluginsOff() + ",{\"Name\":\"PApp\",\"Enabled\":true},{\"Name\":\"PDeep\",\"Enabled\":false}");
-	FString Error;
-	ASSERT_TRUE(Init(Error)) << ToUtf8Std(Error);
-	EXPECT_EQ(EnabledNames(), (std::set<std::string>{"PApp", "PLib", "PDeep", "ToolsetRegistry"}));
+	struct FCase
+	{
+		const char* Name;
+		std::string Entries;
+		std::set<std::string> Enabled;
+	};
+	const std::set<std::string> All{"PApp", "PLib", "PDeep", "POpt", "ToolsetRegistry", "EditorScriptingUtilities"};
+	const FCase Cases[] = {
+		{"enabled through the descriptors", ",{\"Name\":\"PApp\",\"Enabled\":true}", All},
+		{"the project's false loses to a needed plug-in",
+			",{\"Name\":\"PApp\",\"Enabled\":true},{\"Name\":\"PDeep\",\"Enabled\":false},{\"Name\":\"EditorScriptingUtilities\",\"Enabled\":false}", All},
+		{"the project keeps an optional one off", ",{\"Name\":\"PApp\",\"Enabled\":true},{\"Name\":\"POpt\",\"Enabled\":false}",
+			{"PApp", "PLib", "PDeep", "ToolsetRegistry", "EditorScriptingUtilities"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		WriteProject(EditorPluginsOff() + Case.Entries);
+		FString Error;
+		ASSERT_TRUE(Init(Error)) << Case.Name << ": " << ToUtf8Std(Error);
+		EXPECT_EQ(EnabledNames(), Case.Enabled) << Case.Name;
+	}
 }
 
 TEST_F(ProjectsTest, MissingPluginsAreOneLineErrors)
@@ -358,4 +379,60 @@ TEST(ProjectsDemo, DemoProjectResolves)
 	EXPECT_TRUE(IPluginManager::Get().FindEnabledPlugin(TEXT("PythonScriptPlugin")).IsValid());
 	EXPECT_TRUE(IPluginManager::Get().FindEnabledPlugin(TEXT("RemoteControl")).IsValid());
 	EXPECT_FALSE(IPluginManager::Get().FindEnabledPlugin(TEXT("ModelContextProtocol")).IsValid());
+}
+
+// Plug-ins installed into the build's plug-in folder are found as the editor finds its engine and
+// marketplace plug-ins: enabled only when a project (or a plug-in) enables them, their modules
+// loaded from there; a project plug-in of the same name wins.
+TEST_F(ProjectsTest, InstalledPluginsInTheEngineBuildFolder)
+{
+	const fs::path EngineBuild = Root / "EngineBuild";
+	const fs::path Installed = EngineBuild / "Plugins" / "Marketplace" / "HeTestPlugin";
+	fs::create_directories(Installed / "Binaries" / "Linux");
+	fs::copy_file(fs::path(HE_TEST_PLUGIN_DIR) / "HeTestPlugin.uplugin", Installed / "HeTestPlugin.uplugin");
+	const fs::path Library = Installed / "Binaries" / "Linux" / fs::path(HE_TEST_PLUGIN_LIBRARY).filename();
+	fs::copy_file(HE_TEST_PLUGIN_LIBRARY, Library);
+
+	struct FCase
+	{
+		const char* Name;
+		std::string Entries;
+		bool bProjectCopy;
+		bool bEnabled;
+		EPluginType Type;
+	};
+	const FCase Cases[] = {
+		{"not enabled by the project", "", false, false, EPluginType::Engine},
+		{"enabled by the project", ",{\"Name\":\"HeTestPlugin\",\"Enabled\":true}", false, true, EPluginType::Engine},
+		{"the project's own copy wins", ",{\"Name\":\"HeTestPlugin\",\"Enabled\":true}", true, true, EPluginType::Project},
+	};
+	for (const FCase& Case : Cases)
+	{
+		fs::remove_all(ProjectDir / "Plugins");
+		if (Case.bProjectCopy)
+		{
+			AddTestPlugin("HeTestPlugin", false);
+		}
+		WriteProject(EditorPluginsOff() + Case.Entries);
+		FString Error;
+		ASSERT_TRUE(Init(Error, EngineBuild.string())) << Case.Name << ": " << ToUtf8Std(Error);
+		const TSharedPtr<IPlugin> Plugin = IPluginManager::Get().FindPlugin(TEXT("HeTestPlugin"));
+		ASSERT_TRUE(Plugin.IsValid()) << Case.Name;
+		EXPECT_EQ(Plugin->IsEnabled(), Case.bEnabled) << Case.Name;
+		EXPECT_EQ(Plugin->GetType(), Case.Type) << Case.Name;
+		const fs::path Expected = Case.bProjectCopy ? ProjectDir / "Plugins" / "HeTestPlugin" : Installed;
+		EXPECT_TRUE(fs::equivalent(ToUtf8Std(Plugin->GetBaseDir()), Expected)) << Case.Name << ": " << ToUtf8Std(Plugin->GetBaseDir());
+	}
+
+	// The installed plug-in's module comes from its own Binaries folder.
+	WriteProject(EditorPluginsOff() + ",{\"Name\":\"HeTestPlugin\",\"Enabled\":true}");
+	fs::remove_all(ProjectDir / "Plugins");
+	FString Error;
+	ASSERT_TRUE(Init(Error, EngineBuild.string())) << ToUtf8Std(Error);
+	for (ELoadingPhase::Type Phase : GetHeadlessLoadingPhases())
+	{
+		ASSERT_TRUE(LoadHeadlessPluginModules(Phase, Error)) << ToUtf8Std(Error);
+	}
+	ASSERT_TRUE(FModuleManager::Get().IsModuleLoaded(TestModule));
+	EXPECT_TRUE(fs::equivalent(HeTestProbeLibraryPath(), Library)) << HeTestProbeLibraryPath();
 }

@@ -10,6 +10,8 @@
 
 #include "Dom/JsonObject.h"
 #include "Dom/JsonValue.h"
+#include "GenericPlatform/GenericPlatformFile.h"
+#include "HAL/PlatformFileManager.h"
 #include "Misc/Paths.h"
 
 #include <filesystem>
@@ -57,6 +59,49 @@ namespace
 		return "with open(__tk_result_path, 'w', encoding='utf-8') as f:\n    f.write(" + std::string("r'''") + Text + "''')\n";
 	}
 }
+
+/**
+ * A platform file layer that refuses to delete one file name (as a file another program holds open
+ * is refused), so the test can run as a user whom permissions do not stop. Everything else goes to
+ * the layer below.
+ */
+class FUndeletableFilePlatformFile final : public IPlatformFile
+{
+public:
+	explicit FUndeletableFilePlatformFile(const FString& InFileName) : FileName(InFileName) {}
+
+	virtual bool DeleteFile(const TCHAR* Filename) override
+	{
+		return FPaths::GetCleanFilename(Filename) != FileName && Lower->DeleteFile(Filename);
+	}
+
+	virtual bool Initialize(IPlatformFile* Inner, const TCHAR*) override { Lower = Inner; return Inner != nullptr; }
+	virtual IPlatformFile* GetLowerLevel() override { return Lower; }
+	virtual void SetLowerLevel(IPlatformFile* NewLowerLevel) override { Lower = NewLowerLevel; }
+	virtual const TCHAR* GetName() const override { return TEXT("UndeletableFile"); }
+	virtual bool FileExists(const TCHAR* Filename) override { return Lower->FileExists(Filename); }
+	virtual int64 FileSize(const TCHAR* Filename) override { return Lower->FileSize(Filename); }
+	virtual bool IsReadOnly(const TCHAR* Filename) override { return Lower->IsReadOnly(Filename); }
+	virtual bool MoveFile(const TCHAR* To, const TCHAR* From) override { return Lower->MoveFile(To, From); }
+	virtual bool SetReadOnly(const TCHAR* Filename, bool bValue) override { return Lower->SetReadOnly(Filename, bValue); }
+	virtual FDateTime GetTimeStamp(const TCHAR* Filename) override { return Lower->GetTimeStamp(Filename); }
+	virtual void SetTimeStamp(const TCHAR* Filename, FDateTime Time) override { Lower->SetTimeStamp(Filename, Time); }
+	virtual FDateTime GetAccessTimeStamp(const TCHAR* Filename) override { return Lower->GetAccessTimeStamp(Filename); }
+	virtual FString GetFilenameOnDisk(const TCHAR* Filename) override { return Lower->GetFilenameOnDisk(Filename); }
+	virtual FFileStatData GetStatData(const TCHAR* Path) override { return Lower->GetStatData(Path); }
+	virtual IFileHandle* OpenRead(const TCHAR* Filename, bool bAllowWrite) override { return Lower->OpenRead(Filename, bAllowWrite); }
+	virtual IFileHandle* OpenWrite(const TCHAR* Filename, bool bAppend, bool bAllowRead) override { return Lower->OpenWrite(Filename, bAppend, bAllowRead); }
+	virtual bool DirectoryExists(const TCHAR* Directory) override { return Lower->DirectoryExists(Directory); }
+	virtual bool CreateDirectory(const TCHAR* Directory) override { return Lower->CreateDirectory(Directory); }
+	virtual bool DeleteDirectory(const TCHAR* Directory) override { return Lower->DeleteDirectory(Directory); }
+	virtual bool IterateDirectory(const TCHAR* Directory, FDirectoryVisitor& Visitor) override { return Lower->IterateDirectory(Directory, Visitor); }
+	virtual bool IterateDirectoryStat(const TCHAR* Directory, FDirectoryStatVisitor& Visitor) override { return Lower->IterateDirectoryStat(Directory, Visitor); }
+	using IPlatformFile::IterateDirectory;
+
+private:
+	FString FileName;
+	IPlatformFile* Lower = nullptr;
+};
 
 class ScriptJobProtocolTest : public ScriptJobTest
 {
@@ -327,4 +372,46 @@ TEST_F(ScriptJobProtocolTest, StartLinesAreVerbose)
 	EXPECT_TRUE(HasLine(Lines, "Log: Deploy complete: /Game/Jobs/BP_Job"));
 	EXPECT_TRUE(HasLine(Lines, "Log: Enrich complete: /Game/Jobs/BP_Job.BP_Job"));
 	EXPECT_TRUE(HasLine(Lines, "Log: Component library enrichment complete"));
+}
+
+TEST_F(ScriptJobProtocolTest, EarlierFileThatCannotBeDeletedStopsTheJobBeforeAnythingIsWrittenOrRead)
+{
+	LoadPython();
+	// The earlier run's file reports another Blueprint's success; this run's scripts write nothing.
+	const std::string Stale = R"({"success": true, "blueprintPath": "/Game/Other/BP_Other.BP_Other", "components": {"Mesh": {"stale": true}}, "classCount": 99})";
+	enum class EFile { Result, Input };
+	for (EJob Job : AllJobs)
+	{
+		for (EFile Kind : {EFile::Result, EFile::Input})
+		{
+			const FJobFiles& Files = FilesOf(Job);
+			const std::string Name = Kind == EFile::Result ? Files.Result : Files.Input;
+			SCOPED_TRACE(std::string(Files.Label) + ": " + Name);
+			fs::remove_all(WorkDir());
+			Capture->Clear();
+			WriteResourceScript(Files.Script, ScriptWritingResult(""));
+			WriteWorkFile(Name, Stale);
+
+			FUndeletableFilePlatformFile Undeletable(Wide(Name));
+			ASSERT_TRUE(Undeletable.Initialize(&FPlatformFileManager::Get().GetPlatformFile(), TEXT("")));
+			ASSERT_TRUE(FPlatformFileManager::Get().InsertPlatformFile(&Undeletable));
+			const TSharedPtr<FJsonObject> Reply = Run(Job);
+			FPlatformFileManager::Get().RemovePlatformFile(&Undeletable);
+
+			const std::string Failure = "Failed to remove stale file " + WorkPath(Name) + " left by an earlier run";
+			if (Job == EJob::Enrich)
+			{
+				EXPECT_EQ(ToJsonText(Reply), R"({"name":"BP_Job","components":[)"
+					R"({"name":"Mesh","class":"StaticMeshComponent","templatePath":"/Game/Jobs/BP_Job.BP_Job:Mesh_GEN_VARIABLE","parent":"root"},)"
+					R"({"name":"Lamp","class":"PointLightComponent","parent":"Mesh"}],"componentProperties":false})");
+				EXPECT_TRUE(HasLine(TrelvikLines(), "Warning: Enrich: Failed to remove stale file " + WorkPath(Name) + " — skipping component properties"));
+			}
+			else
+			{
+				EXPECT_EQ(ToJsonText(Reply), "{\"pythonAvailable\":true,\"success\":false,\"error\":\"" + Failure + "\"}");
+			}
+			EXPECT_TRUE(WorkFiles() == std::vector<std::string>({Name})) << "nothing was written or run";
+			EXPECT_EQ(ReadWorkFile(Name), Stale);
+		}
+	}
 }

@@ -2,6 +2,7 @@
 #include "HAL/FileManager.h"
 #include "HAL/PlatformFileManager.h"
 #include "Headless/StringConv.h"
+#include "Misc/CString.h"
 #include "Misc/Paths.h"
 
 #include <cerrno>
@@ -84,7 +85,7 @@ namespace
 	};
 
 	/** The real file system. */
-	class FPhysicalPlatformFile final : public IPlatformFile
+	class FPhysicalPlatformFile final : public IPhysicalPlatformFile
 	{
 	public:
 		virtual bool FileExists(const TCHAR* Filename) override
@@ -484,9 +485,65 @@ IPlatformFile& FPlatformFileManager::GetPlatformFile()
 	return TopmostPlatformFile ? *TopmostPlatformFile : GetPlatformPhysical();
 }
 
-void FPlatformFileManager::SetPlatformFile(IPlatformFile* NewTopmostPlatformFile)
+void FPlatformFileManager::SetPlatformFile(IPlatformFile& NewTopmostPlatformFile)
 {
-	TopmostPlatformFile = NewTopmostPlatformFile;
+	TopmostPlatformFile = &NewTopmostPlatformFile;
+}
+
+IPlatformFile* FPlatformFileManager::FindPlatformFile(const TCHAR* Name)
+{
+	for (IPlatformFile* File = &GetPlatformFile(); File != nullptr; File = File->GetLowerLevel())
+	{
+		if (FCString::Strcmp(File->GetName(), Name) == 0)
+		{
+			return File;
+		}
+	}
+	return nullptr;
+}
+
+bool FPlatformFileManager::InsertPlatformFile(IPlatformFile* NewPlatformFile)
+{
+	if (NewPlatformFile == nullptr)
+	{
+		return false;
+	}
+	IPlatformFile* const Below = NewPlatformFile->GetLowerLevel();
+	if (Below == &GetPlatformFile())
+	{
+		TopmostPlatformFile = NewPlatformFile;
+		return true;
+	}
+	for (IPlatformFile* File = &GetPlatformFile(); File != nullptr; File = File->GetLowerLevel())
+	{
+		if (File->GetLowerLevel() == Below)
+		{
+			File->SetLowerLevel(NewPlatformFile);
+			return true;
+		}
+	}
+	return false;
+}
+
+void FPlatformFileManager::RemovePlatformFile(IPlatformFile* PlatformFileToRemove)
+{
+	if (PlatformFileToRemove == nullptr || PlatformFileToRemove == &GetPlatformPhysical())
+	{
+		return;
+	}
+	if (PlatformFileToRemove == &GetPlatformFile())
+	{
+		TopmostPlatformFile = PlatformFileToRemove->GetLowerLevel();
+		return;
+	}
+	for (IPlatformFile* File = &GetPlatformFile(); File != nullptr; File = File->GetLowerLevel())
+	{
+		if (File->GetLowerLevel() == PlatformFileToRemove)
+		{
+			File->SetLowerLevel(PlatformFileToRemove->GetLowerLevel());
+			return;
+		}
+	}
 }
 
 // ---- IFileManager --------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "HttpWireServer.h"
 
 #include "Async/Async.h"
+#include "Headless/GameThreadActivity.h"
 
 namespace
 {
@@ -23,6 +24,20 @@ namespace
 		if (Method == "DELETE") { return EHttpServerRequestVerbs::VERB_DELETE; }
 		if (Method == "OPTIONS") { return EHttpServerRequestVerbs::VERB_OPTIONS; }
 		return EHttpServerRequestVerbs::VERB_NONE;
+	}
+
+	const TCHAR* VerbName(EHttpServerRequestVerbs Verb)
+	{
+		switch (Verb)
+		{
+		case EHttpServerRequestVerbs::VERB_GET: return TEXT("GET");
+		case EHttpServerRequestVerbs::VERB_POST: return TEXT("POST");
+		case EHttpServerRequestVerbs::VERB_PUT: return TEXT("PUT");
+		case EHttpServerRequestVerbs::VERB_PATCH: return TEXT("PATCH");
+		case EHttpServerRequestVerbs::VERB_DELETE: return TEXT("DELETE");
+		case EHttpServerRequestVerbs::VERB_OPTIONS: return TEXT("OPTIONS");
+		default: return TEXT("?");
+		}
 	}
 
 	/** A request body stored in the TArray the handler will see, so it is never copied. */
@@ -91,6 +106,7 @@ namespace
 			Responder->Respond(ToWire(MoveTemp(Response)));
 		};
 		bool bHandled = false;
+		const FGameThreadActivityScope Activity(FString::Printf(TEXT("HTTP %s %s"), VerbName(Request.Verb), *Path));
 		try
 		{
 			bHandled = Router->RouteRequest(Path, Request, OnComplete);

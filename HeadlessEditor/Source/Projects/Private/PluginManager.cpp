@@ -1,6 +1,5 @@
 // Copyright Trelvik headless editor. The plug-in manager and the headless plug-in start-up.
 #include "Headless/HeadlessPlugins.h"
-#include "Interfaces/IPlugin.h"
 #include "Interfaces/IPluginManager.h"
 #include "Interfaces/IProjectManager.h"
 #include "ProjectsLog.h"
@@ -41,6 +40,8 @@ namespace
 		FPluginDescriptor Descriptor;
 		EPluginType Type = EPluginType::Project;
 		bool bEnabled = false;
+		/** One of the program's own editor plug-ins: its modules are linked in, it has no files. */
+		bool bBuiltIn = false;
 
 		virtual const FString& GetName() const override { return Name; }
 		virtual const FString& GetFriendlyName() const override { return Descriptor.FriendlyName.IsEmpty() ? Name : Descriptor.FriendlyName; }
@@ -91,6 +92,7 @@ namespace
 			};
 			Add(TEXT("PythonScriptPlugin"), TEXT("Python Editor Script Plugin"), TEXT("PythonScriptPlugin"), true);
 			Add(TEXT("RemoteControl"), TEXT("Remote Control API"), TEXT("RemoteControl"), true);
+			Add(TEXT("EditorScriptingUtilities"), TEXT("Editor Scripting Utilities"), TEXT("EditorScriptingUtilities"), false);
 			Add(TEXT("ModelContextProtocol"), TEXT("Model Context Protocol"), nullptr, false);
 			Add(TEXT("ToolsetRegistry"), TEXT("Toolset Registry"), nullptr, false);
 			return Result;
@@ -169,6 +171,7 @@ namespace
 
 		bool Init(const FString& InProjectFile, const FString& InEngineBuildDir, FString& OutError);
 		bool Discover(FString& OutError);
+		void AddDiscoveredPlugins(const fs::path& Root, EPluginType Type);
 		bool LoadPhase(ELoadingPhase::Type Phase, FString& OutError);
 		TArray<TSharedRef<FPlugin>> EnabledInDependencyOrder() const;
 
@@ -286,10 +289,10 @@ namespace
 			return false;
 		}
 
-		// Binaries folders of the enabled project plug-ins.
+		// Binaries folders of the enabled plug-ins that have files (project and installed ones).
 		for (const TSharedRef<FPlugin>& Plugin : Plugins)
 		{
-			if (!Plugin->bEnabled || Plugin->Type != EPluginType::Project || Plugin->Descriptor.Modules.Num() == 0)
+			if (!Plugin->bEnabled || Plugin->bBuiltIn || Plugin->Descriptor.Modules.Num() == 0)
 			{
 				continue;
 			}
@@ -314,6 +317,40 @@ namespace
 		return true;
 	}
 
+	void FPluginManager::AddDiscoveredPlugins(const fs::path& Root, EPluginType Type)
+	{
+		std::vector<fs::path> Files;
+		FindPluginDescriptors(Root, Files);
+		for (const fs::path& File : Files)
+		{
+			TSharedRef<FPlugin> Plugin = MakeShared<FPlugin>();
+			Plugin->Name = FromUtf8Std(File.stem().string());
+			Plugin->Type = Type;
+			Plugin->FileName = ToFString(File);
+			Plugin->BaseDir = ToFString(File.parent_path());
+			FText Reason;
+			if (!Plugin->Descriptor.Load(Plugin->FileName, Reason))
+			{
+				UE_LOG(LogPluginManager, Error, TEXT("Plug-in descriptor %s is not valid (%s); the plug-in is ignored."), *Plugin->FileName,
+					*Reason.ToString());
+				continue;
+			}
+			const TSharedPtr<FPlugin> Existing = Find(Plugin->Name);
+			if (Existing.IsValid())
+			{
+				if (Existing->Type == Type && !Existing->bBuiltIn)
+				{
+					UE_LOG(LogPluginManager, Warning, TEXT("Plug-in %s found twice (%s and %s); the first is used."), *Plugin->Name,
+						*Existing->FileName, *Plugin->FileName);
+					continue;
+				}
+				UE_LOG(LogPluginManager, Log, TEXT("Plug-in %s (%s) replaces the editor's plug-in of that name."), *Plugin->Name, *Plugin->FileName);
+				Plugins.Remove(Existing.ToSharedRef());
+			}
+			Plugins.Add(Plugin);
+		}
+	}
+
 	bool FPluginManager::Discover(FString& OutError)
 	{
 		Plugins.Empty();
@@ -330,40 +367,18 @@ namespace
 			Plugin->Descriptor.Version = 1;
 			Plugin->Descriptor.Modules = Entry.Modules;
 			Plugin->Descriptor.EnabledByDefault = Entry.bEnabledByDefault ? EPluginEnabledByDefault::Enabled : EPluginEnabledByDefault::Disabled;
+			Plugin->bBuiltIn = true;
 			Plugins.Add(Plugin);
 		}
 
+		// Plug-ins installed into the build's plug-in folder (the editor's engine and marketplace
+		// plug-ins), then the project's: a project plug-in wins over an installed one of that name.
 		const fs::path ProjectDir = ToPath(ProjectFile).parent_path();
-		std::vector<fs::path> Files;
-		FindPluginDescriptors(ProjectDir / "Plugins", Files);
-		for (const fs::path& File : Files)
+		if (!EngineBuildDir.IsEmpty())
 		{
-			TSharedRef<FPlugin> Plugin = MakeShared<FPlugin>();
-			Plugin->Name = FromUtf8Std(File.stem().string());
-			Plugin->Type = EPluginType::Project;
-			Plugin->FileName = ToFString(File);
-			Plugin->BaseDir = ToFString(File.parent_path());
-			FText Reason;
-			if (!Plugin->Descriptor.Load(Plugin->FileName, Reason))
-			{
-				UE_LOG(LogPluginManager, Error, TEXT("Plug-in descriptor %s is not valid (%s); the plug-in is ignored."), *Plugin->FileName,
-					*Reason.ToString());
-				continue;
-			}
-			const TSharedPtr<FPlugin> Existing = Find(Plugin->Name);
-			if (Existing.IsValid())
-			{
-				if (Existing->Type == EPluginType::Project)
-				{
-					UE_LOG(LogPluginManager, Warning, TEXT("Plug-in %s found twice (%s and %s); the first is used."), *Plugin->Name,
-						*Existing->FileName, *Plugin->FileName);
-					continue;
-				}
-				UE_LOG(LogPluginManager, Log, TEXT("Project plug-in %s replaces the editor's plug-in of that name."), *Plugin->Name);
-				Plugins.Remove(Existing.ToSharedRef());
-			}
-			Plugins.Add(Plugin);
+			AddDiscoveredPlugins(ToPath(EngineBuildDir) / "Plugins", EPluginType::Engine);
 		}
+		AddDiscoveredPlugins(ProjectDir / "Plugins", EPluginType::Project);
 
 		// Enabled by the project's entry, else by the plug-in's default.
 		for (const TSharedRef<FPlugin>& Plugin : Plugins)
@@ -397,19 +412,28 @@ namespace
 			const TSharedRef<FPlugin> Plugin = Work.Pop();
 			for (const FPluginReferenceDescriptor& Dependency : Plugin->Descriptor.Plugins)
 			{
-				if (!Dependency.bEnabled || Dependency.bOptional)
+				if (!Dependency.bEnabled)
 				{
 					continue;
 				}
 				const TSharedPtr<FPlugin> Needed = Find(Dependency.Name);
 				if (!Needed.IsValid())
 				{
+					if (Dependency.bOptional)
+					{
+						continue; // an optional dependency may be missing
+					}
 					OutError = FString::Printf(TEXT("Plug-in '%s' needs plug-in '%s', which was not found."), *Plugin->Name, *Dependency.Name);
 					return false;
 				}
 				if (!Needed->bEnabled)
 				{
-					if (Project.FindPluginReference(Needed->Name))
+					const FPluginReferenceDescriptor* ProjectReference = Project.FindPluginReference(Needed->Name);
+					if (Dependency.bOptional && ProjectReference)
+					{
+						continue; // the project turned it off, and the plug-in can do without it
+					}
+					if (ProjectReference)
 					{
 						UE_LOG(LogPluginManager, Warning, TEXT("Plug-in %s is disabled in %s but enabled because %s needs it."), *Needed->Name,
 							*ProjectName, *Plugin->Name);
@@ -475,12 +499,12 @@ namespace
 				}
 				// A module of the editor's own plug-ins is either linked into the program or absent;
 				// the warning below says so, the module manager need not add its own.
-				const ELoadModuleFlags Flags = Plugin->Type == EPluginType::Engine ? ELoadModuleFlags::None : ELoadModuleFlags::LogFailures;
+				const ELoadModuleFlags Flags = Plugin->bBuiltIn ? ELoadModuleFlags::None : ELoadModuleFlags::LogFailures;
 				if (FModuleManager::Get().LoadModule(Module.Name, Flags) != nullptr)
 				{
 					continue;
 				}
-				if (Plugin->Type == EPluginType::Engine)
+				if (Plugin->bBuiltIn)
 				{
 					UE_LOG(LogPluginManager, Warning, TEXT("Editor plug-in %s: module %s is not part of this program; skipped."), *Plugin->Name,
 						*Module.Name.ToString());

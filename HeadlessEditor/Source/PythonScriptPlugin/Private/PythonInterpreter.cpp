@@ -5,6 +5,7 @@
 #include <pybind11/embed.h>
 
 #include <csignal>
+#include <pthread.h>
 #include <cstring>
 
 namespace py = pybind11;
@@ -280,7 +281,20 @@ bool FInterpreter::Initialize(const FInitOptions& Options, std::string& OutError
 	try
 	{
 		py::initialize_interpreter(&Config, 0, nullptr, false);
-		py::module_::import("signal");
+		py::module_ Signal = py::module_::import("signal");
+		// RequestInterrupt sends a signal of its own to this thread; CPython's handler for it raises
+		// KeyboardInterrupt here, as SIGINT does in a Python program. (Only the thread that starts
+		// the interpreter may install handlers; elsewhere commands cannot be interrupted.)
+		try
+		{
+			Signal.attr("signal")(InterruptSignal(), Signal.attr("default_int_handler"));
+			MainThread = static_cast<unsigned long>(pthread_self());
+			bCanInterrupt = true;
+		}
+		catch (py::error_already_set&)
+		{
+			bCanInterrupt = false;
+		}
 	}
 	catch (py::error_already_set& Error)
 	{
@@ -345,6 +359,8 @@ void FInterpreter::Finalize()
 	{
 		return;
 	}
+	// Finalising gives the interrupt signal its default action (ending the process) back.
+	bCanInterrupt = false;
 	PyEval_RestoreThread(static_cast<PyThreadState*>(SavedThreadState));
 	SavedThreadState = nullptr;
 	FlushStreams();
@@ -475,6 +491,13 @@ FExecResult FInterpreter::Exec(std::string_view Command, EMode Mode, EFileScope 
 		return Out;
 	}
 
+	struct FRunning
+	{
+		std::atomic<int>& Count;
+		explicit FRunning(std::atomic<int>& InCount) : Count(InCount) { ++Count; }
+		~FRunning() { --Count; }
+	} Running(RunningCommands);
+
 	py::gil_scoped_acquire Gil;
 	try
 	{
@@ -572,5 +595,21 @@ FExecResult FInterpreter::Exec(std::string_view Command, EMode Mode, EFileScope 
 	}
 	FlushStreams();
 	return Out;
+}
+
+int FInterpreter::InterruptSignal()
+{
+	return SIGRTMAX - 3;
+}
+
+bool FInterpreter::RequestInterrupt()
+{
+	if (!bInitialized || !bCanInterrupt || RunningCommands.load() == 0)
+	{
+		return false;
+	}
+	// CPython's handler runs in the interpreter's thread and makes its evaluation loop raise at the
+	// next bytecode; a sleep or a wait in C returns early with EINTR and raises too.
+	return pthread_kill(static_cast<pthread_t>(MainThread), InterruptSignal()) == 0;
 }
 }

@@ -76,6 +76,12 @@ namespace PythonEmbed
 		// reported through the sink at Error, traceback included, and gives bSuccess=false.
 		FExecResult Exec(std::string_view Command, EMode Mode, EFileScope Scope);
 
+		// Asks the running commands to stop: KeyboardInterrupt is raised in the interpreter's main
+		// thread (the one that started it) at its next bytecode, as a SIGINT does in a Python
+		// program. Callable from any thread without the GIL and never waits. False when no command
+		// is running. Code that catches the exception, or blocks in C without a way out, runs on.
+		bool RequestInterrupt();
+
 		// Adds a folder to sys.path unless it is there already.
 		void AddSysPath(const std::string& Path, bool bFront);
 
@@ -91,6 +97,13 @@ namespace PythonEmbed
 		void ReportCurrentException(FExecResult& Out);
 
 		std::atomic<bool> bInitialized{false};
+		// Commands running now (nested ones included), on any thread.
+		std::atomic<int> RunningCommands{0};
+		// The thread that started the interpreter (a pthread_t), where KeyboardInterrupt is raised,
+		// and the real-time signal whose CPython handler raises it there.
+		unsigned long MainThread = 0;
+		std::atomic<bool> bCanInterrupt{false};
+		static int InterruptSignal();
 		void* SavedThreadState = nullptr; // PyThreadState* released after initialisation
 		std::mutex SinkMutex;
 		FOutputSink Sink;

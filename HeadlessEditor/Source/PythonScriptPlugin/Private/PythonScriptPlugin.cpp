@@ -6,6 +6,7 @@
 #include "Async/Async.h"
 #include "HAL/IConsoleManager.h"
 #include "Interfaces/IPluginManager.h"
+#include "Headless/GameThreadActivity.h"
 #include "Headless/StringConv.h"
 #include "Misc/Paths.h"
 
@@ -33,6 +34,23 @@ namespace
 	FString FromUtf8(std::string_view Text)
 	{
 		return FromUtf8Std(Text);
+	}
+
+	// "Python <first line of the command>", cut to a length that fits a log line.
+	FString DescribeCommand(const FString& Command)
+	{
+		FString FirstLine = Command.TrimStartAndEnd();
+		int32 LineEnd = INDEX_NONE;
+		if (FirstLine.FindChar(TEXT('\n'), LineEnd))
+		{
+			FirstLine = FirstLine.Left(LineEnd).TrimEnd() + TEXT(" ...");
+		}
+		constexpr int32 MaxLength = 200;
+		if (FirstLine.Len() > MaxLength)
+		{
+			FirstLine = FirstLine.Left(MaxLength) + TEXT("...");
+		}
+		return TEXT("Python ") + FirstLine;
 	}
 
 	EPythonLogOutputType ToLogOutputType(PythonEmbed::ELevel Level)
@@ -175,6 +193,7 @@ public:
 		// commands included in their own result only), not what other threads print meanwhile.
 		TArray<FPythonLogOutputEntry> Captured;
 		CaptureStack.push_back(&Captured);
+		const FGameThreadActivityScope Activity(DescribeCommand(InOutPythonCommand.Command));
 		const PythonEmbed::FExecResult Result =
 			PythonEmbed::FInterpreter::Get().Exec(ToUtf8(InOutPythonCommand.Command), Mode, Scope);
 		CaptureStack.pop_back();
@@ -383,6 +402,11 @@ namespace PythonHeadless
 	double GetDelayedInitialization()
 	{
 		return GDelayedInitSeconds.load();
+	}
+
+	bool RequestInterrupt()
+	{
+		return PythonEmbed::FInterpreter::Get().RequestInterrupt();
 	}
 
 	bool InitializeNow()

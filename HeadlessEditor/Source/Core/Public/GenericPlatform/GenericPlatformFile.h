@@ -71,7 +71,19 @@ public:
 
 	virtual ~IPlatformFile() = default;
 
-	virtual const TCHAR* GetName() const { return TEXT("PhysicalFile"); }
+	// ---- The wrapper chain (FPlatformFileManager) ------------------------------------------------
+
+	/** Whether this platform file wants to be used although nobody asked for it. */
+	virtual bool ShouldBeUsed(IPlatformFile* Inner, const TCHAR* CmdLine) const { return false; }
+	/** Sets the platform file this one wraps (null for the physical one); false on failure. */
+	virtual bool Initialize(IPlatformFile* Inner, const TCHAR* CmdLine) = 0;
+	/** The platform file this one wraps; null for the physical one. */
+	virtual IPlatformFile* GetLowerLevel() = 0;
+	virtual void SetLowerLevel(IPlatformFile* NewLowerLevel) = 0;
+	/** This platform file's type name. */
+	virtual const TCHAR* GetName() const = 0;
+
+	// ---- File operations -------------------------------------------------------------------------
 
 	virtual bool FileExists(const TCHAR* Filename) = 0;
 	/** Size in bytes, -1 when the file does not exist. */
@@ -116,4 +128,15 @@ public:
 	CORE_API virtual void FindFilesRecursively(TArray<FString>& FoundFiles, const TCHAR* Directory, const TCHAR* FileExtension);
 	CORE_API virtual FString ConvertToAbsolutePathForExternalAppForRead(const TCHAR* Filename);
 	CORE_API virtual FString ConvertToAbsolutePathForExternalAppForWrite(const TCHAR* Filename);
+};
+
+/** The bottom of every wrapper chain: the file system itself. */
+class IPhysicalPlatformFile : public IPlatformFile
+{
+public:
+	virtual bool Initialize(IPlatformFile* Inner, const TCHAR* CmdLine) override { return Inner == nullptr; }
+	virtual IPlatformFile* GetLowerLevel() override { return nullptr; }
+	/** The physical platform file wraps nothing; the call is ignored. */
+	virtual void SetLowerLevel(IPlatformFile* NewLowerLevel) override {}
+	virtual const TCHAR* GetName() const override { return TEXT("PhysicalFile"); }
 };

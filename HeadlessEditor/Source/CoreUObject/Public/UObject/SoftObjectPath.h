@@ -4,7 +4,9 @@
 #include "CoreMinimal.h"
 #include "UObject/TopLevelAssetPath.h"
 
+class UClass;
 class UObject;
+class UScriptStruct;
 
 struct COREUOBJECT_API FSoftObjectPath
 {

@@ -16,6 +16,11 @@ namespace PythonHeadless
 	// broadcasts OnPythonInitialized. Call on the game thread. Returns IsPythonInitialized().
 	PYTHONSCRIPTPLUGIN_API bool InitializeNow();
 
+	// Asks the Python commands that are running to stop: KeyboardInterrupt is raised in them at
+	// their next bytecode, so the game thread can unwind. Callable from any thread (the program's
+	// stop watchdog) and never waits. False when Python runs no command.
+	PYTHONSCRIPTPLUGIN_API bool RequestInterrupt();
+
 	// The folder holding the `unreal` package that was put on sys.path (empty before start-up).
 	PYTHONSCRIPTPLUGIN_API FString GetPackageDirectory();
 

@@ -47,6 +47,17 @@ namespace TrelvikScriptJob
 			PlatformFile.DeleteFile(*Path);
 		}
 	}
+
+	/** Deletes a file an earlier run left at Path; true when no file is there afterwards. */
+	static bool RemoveEarlierFile(IPlatformFile& PlatformFile, const FString& Path)
+	{
+		if (!PlatformFile.FileExists(*Path))
+		{
+			return true;
+		}
+		PlatformFile.DeleteFile(*Path);
+		return !PlatformFile.FileExists(*Path);
+	}
 }
 
 const TCHAR* const TrelvikPythonUnavailableText = TEXT("Python Editor Script Plugin is not enabled or Python is not initialized. Enable it in Edit > Plugins > Scripting > Python Editor Script Plugin, then restart the editor.");
@@ -78,6 +89,11 @@ FString GetTrelvikResourcesDir()
 	return FPaths::Combine(FPaths::ProjectPluginsDir(), TEXT("TrelvikConnector"), TEXT("Resources"));
 }
 
+FString DescribeTrelvikStaleFile(const FTrelvikScriptJobResult& Job)
+{
+	return FString::Printf(TEXT("Failed to remove stale file %s left by an earlier run"), *Job.StaleFilePath);
+}
+
 FTrelvikScriptJobResult RunTrelvikScriptJob(const FTrelvikScriptJobSpec& Spec)
 {
 	using namespace TrelvikScriptJob;
@@ -104,10 +120,17 @@ FTrelvikScriptJobResult RunTrelvikScriptJob(const FTrelvikScriptJobSpec& Spec)
 
 	IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
 
-	// 3. A result from an earlier (crashed) run must never be read as this run's.
-	if (Spec.bDeleteStaleResult)
+	// 3. Files of an earlier (crashed) run must never be read as this run's: the result, and the
+	// input the script reads. One that cannot be deleted stops the job before anything is written.
+	const FString* const EarlierFiles[] = {&Job.ResultPath, &Job.InputPath};
+	for (const FString* Path : EarlierFiles)
 	{
-		DeleteIfExists(PlatformFile, Job.ResultPath);
+		if (!RemoveEarlierFile(PlatformFile, *Path))
+		{
+			Job.StaleFilePath = *Path;
+			Job.Outcome = ETrelvikScriptJobOutcome::StaleFileNotRemoved;
+			return Job;
+		}
 	}
 
 	// 4. Input.

@@ -11,7 +11,8 @@ class FJsonObject;
  * plug-in's Resources folder. One job, in order:
  *   1. the Python plug-in must be loaded and report Python available;
  *   2. the work folder is ensured and the file paths composed;
- *   3. a result file left from an earlier run is deleted (jobs with fixed file names);
+ *   3. files left at the result and input paths by an earlier run are deleted; when one cannot
+ *      be deleted the job stops there, so it never reads another run's file as its own;
  *   4. the input file (payload or metadata) is written;
  *   5. the script is copied from Resources over its work copy (or an earlier work copy is run
  *      when the Resources copy is missing);
@@ -26,6 +27,11 @@ enum class ETrelvikScriptJobOutcome : uint8
 {
 	/** The Python plug-in is not loaded or Python is not available; nothing was written. */
 	PythonUnavailable,
+	/**
+	 * A file of an earlier run at the result or input path could not be deleted
+	 * (FTrelvikScriptJobResult::StaleFilePath); nothing was written, run or read.
+	 */
+	StaleFileNotRemoved,
 	/** The input file could not be written. */
 	InputNotWritten,
 	/** Neither the Resources script nor an earlier work copy exists. */
@@ -60,9 +66,6 @@ struct FTrelvikScriptJobSpec
 
 	/** Writes the input file at the given full path; returns false when it could not be written. */
 	TFunction<bool(const FString& InputPath)> WriteInput;
-
-	/** Delete a result file left from an earlier run before the input is written (fixed file names). */
-	bool bDeleteStaleResult = true;
 
 	/** Delete the input file when the script cannot be found. */
 	bool bDeleteInputWhenScriptMissing = false;
@@ -102,6 +105,9 @@ struct FTrelvikScriptJobResult
 	FString ScriptWorkPath;
 	FString ScriptSourcePath;
 
+	/** The earlier run's file that could not be deleted (StaleFileNotRemoved only). */
+	FString StaleFilePath;
+
 	/** Whether a result file existed after the run. */
 	bool bResultFileFound = false;
 
@@ -128,6 +134,12 @@ bool SetTrelvikPythonAvailability(FJsonObject& Reply, bool bAvailable);
  * folder when the plug-in manager does not know the plug-in.
  */
 FString GetTrelvikResourcesDir();
+
+/**
+ * The failure text of a job whose earlier file could not be deleted (StaleFileNotRemoved):
+ * "Failed to remove stale file <path> left by an earlier run".
+ */
+FString DescribeTrelvikStaleFile(const FTrelvikScriptJobResult& Job);
 
 /** Runs one script job synchronously; see the steps above. */
 FTrelvikScriptJobResult RunTrelvikScriptJob(const FTrelvikScriptJobSpec& Spec);

@@ -26,7 +26,13 @@
 #include "K2Node_VariableSet.h"
 #include "Kismet2/BlueprintEditorUtils.h"
 #include "Kismet2/KismetEditorUtilities.h"
+#include "Misc/Guid.h"
+#include "Templates/Casts.h"
+#include "UObject/Class.h"
 #include "UObject/CoreNetTypes.h"
+#include "UObject/Object.h"
+#include "UObject/ObjectPtr.h"
+#include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
 namespace TrelvikBlueprint

@@ -133,6 +133,10 @@ TSharedPtr<FJsonObject> HandleEnrichComponentLibrary(const FString& Body)
 		SetTrelvikPythonAvailability(*Reply, false);
 		return Reply;
 
+	case ETrelvikScriptJobOutcome::StaleFileNotRemoved:
+		SetActionFailure(*Reply, DescribeTrelvikStaleFile(Job));
+		return Reply;
+
 	case ETrelvikScriptJobOutcome::ScriptMissing:
 		SetActionFailure(*Reply, FString::Printf(TEXT("Component library enrichment script not found at %s or %s"),
 			*Job.ScriptWorkPath, *Job.ScriptSourcePath));

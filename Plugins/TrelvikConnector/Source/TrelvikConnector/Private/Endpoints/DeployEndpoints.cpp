@@ -13,6 +13,7 @@
 #include "Kismet2/KismetEditorUtilities.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
+#include "Templates/Casts.h"
 #include "UObject/UObjectGlobals.h"
 
 namespace TrelvikDeploy
@@ -134,6 +135,10 @@ TSharedPtr<FJsonObject> HandleBlueprintDeploy(const FString& Body)
 
 	case ETrelvikScriptJobOutcome::PythonUnavailable:
 		SetTrelvikPythonAvailability(*Reply, false);
+		return Reply;
+
+	case ETrelvikScriptJobOutcome::StaleFileNotRemoved:
+		SetActionFailure(*Reply, DescribeTrelvikStaleFile(Job));
 		return Reply;
 
 	case ETrelvikScriptJobOutcome::InputNotWritten:

@@ -10,6 +10,7 @@
 #include "Engine/Blueprint.h"
 #include "Misc/DateTime.h"
 #include "Misc/FileHelper.h"
+#include "Templates/Casts.h"
 #include "UObject/UObjectGlobals.h"
 
 namespace TrelvikEnrich
@@ -93,6 +94,11 @@ void EnrichComponentProperties(TSharedPtr<FJsonObject> Document, const FString& 
 	case ETrelvikScriptJobOutcome::PythonUnavailable:
 		Document->SetBoolField(TEXT("componentProperties"), false);
 		UE_LOG(LogTrelvik, Log, TEXT("Enrich: Python not available — skipping component properties"));
+		return;
+
+	case ETrelvikScriptJobOutcome::StaleFileNotRemoved:
+		Document->SetBoolField(TEXT("componentProperties"), false);
+		UE_LOG(LogTrelvik, Warning, TEXT("Enrich: Failed to remove stale file %s — skipping component properties"), *Job.StaleFilePath);
 		return;
 
 	case ETrelvikScriptJobOutcome::InputNotWritten:

@@ -116,7 +116,7 @@ enum class EResolveClass : uint8
 };
 
 /** One asset of the registry: its package, name, class and tags. */
-struct ASSETREGISTRY_API FAssetData
+struct COREUOBJECT_API FAssetData
 {
 	/** "/Game/Folder/Asset" */
 	FName PackageName;
