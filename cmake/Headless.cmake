@@ -4,6 +4,9 @@ set(HE_COMMON_DEFINITIONS
   WITH_EDITOR=1 WITH_EDITORONLY_DATA=1 PLATFORM_LINUX=1 PLATFORM_WINDOWS=0
   UE_BUILD_DEVELOPMENT=1 UE_BUILD_SHIPPING=0 UE_EDITOR=1)
 
+# The header tool (reflection of UCLASS/USTRUCT/UENUM headers): he_generate_reflection.
+include(${CMAKE_SOURCE_DIR}/HeadlessEditor/Source/CoreUObject/HeaderTool.cmake)
+
 # he_module(<Name> [DEPS m...] [PRIVATE_DEPS m...] [LIBS l...] [PRIVATE_LIBS l...])
 # Called from HeadlessEditor/Source/<Name>/CMakeLists.txt. Builds the module as the
 # shared library UnrealEditor-<Name> from Public/ and Private/, with Public/ as the
@@ -24,6 +27,11 @@ function(he_module NAME)
   target_compile_definitions(${NAME} PUBLIC ${upper}_API= ${HE_COMMON_DEFINITIONS}
     PRIVATE UE_MODULE_NAME="${NAME}")
   target_link_libraries(${NAME} PUBLIC ${M_DEPS} ${M_LIBS} PRIVATE ${M_PRIVATE_DEPS} ${M_PRIVATE_LIBS})
+  # Headers written with UCLASS/USTRUCT/UENUM and GENERATED_BODY get their registration generated.
+  he_generate_reflection(${NAME} ${CMAKE_CURRENT_SOURCE_DIR} "/Script/${NAME}" RESULT reflected)
+  if(reflected)
+    set_property(GLOBAL APPEND PROPERTY HE_ENGINE_CATALOGUE_MODULES ${NAME})
+  endif()
 endfunction()
 
 # Reads the module names that a Build.cs declares (Public/PrivateDependencyModuleNames).
@@ -87,9 +95,7 @@ function(he_add_plugin DIR)
     set_target_properties(${module} PROPERTIES UNITY_BUILD OFF)
     he_check_plugin_headers(${module} ${mdir} "${deps}")
     # Headers written with UCLASS/GENERATED_BODY get their reflection from the header tool (CoreUObject).
-    if(COMMAND he_generate_reflection)
-      he_generate_reflection(${module} ${mdir} "/Script/${module}")
-    endif()
+    he_generate_reflection(${module} ${mdir} "/Script/${module}")
     set_property(GLOBAL APPEND PROPERTY HE_PLUGIN_MODULES ${module})
     he_install_plugin(${plugin} ${DIR})
     add_dependencies(${module} ${plugin}Install)

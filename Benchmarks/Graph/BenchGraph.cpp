@@ -16,7 +16,7 @@
 #include "EdGraph/EdGraph.h"
 #include "EdGraph/EdGraphPin.h"
 #include "GameFramework/Actor.h"
-#include "Headless/K2KnownFunctions.h"
+#include "Headless/K2StandardMacros.h"
 #include "Headless/StringConv.h"
 #include "K2Node_CallFunction.h"
 #include "K2Node_CustomEvent.h"
@@ -117,7 +117,7 @@ namespace
 		FBlueprintEditorUtils::AddMemberVariable(Bench.Blueprint, FName(TEXT("Names")), Type(K2::PC_Name, EPinContainerType::Array));
 		FKismetEditorUtilities::CompileBlueprint(Bench.Blueprint, EBlueprintCompileOptions::SkipGarbageCollection);
 
-		const UE::K2KnownFunctions::FMacroInfo* ForEach = UE::K2KnownFunctions::FindStandardMacro(TEXT("ForEachLoop"));
+		const UE::K2StandardMacros::FMacroInfo* ForEach = UE::K2StandardMacros::FindStandardMacro(TEXT("ForEachLoop"));
 		UEdGraph* G = Bench.Graph;
 		// Units of ten nodes: event -> branch (on a variable) -> print (of a converted variable) ->
 		// sequence -> for-each over an array variable; the branch's other way to a knot, or a comment.
@@ -133,8 +133,8 @@ namespace
 			UK2Node_ExecutionSequence* Sequence = Place<UK2Node_ExecutionSequence>(G, 900, Y, [](UK2Node_ExecutionSequence*) {});
 			UK2Node_MacroInstance* Loop = Place<UK2Node_MacroInstance>(G, 1200, Y, [&](UK2Node_MacroInstance* Node)
 			{
-				Node->MacroGraphReference.UnresolvedMacroGraph = UE::K2KnownFunctions::StandardMacroGraphReferenceText(TEXT("ForEachLoop"));
-				Node->MacroGraphReference.UnresolvedGraphBlueprint = UE::K2KnownFunctions::StandardMacroLibraryReferenceText();
+				Node->MacroGraphReference.UnresolvedMacroGraph = UE::K2StandardMacros::StandardMacroGraphReferenceText(TEXT("ForEachLoop"));
+				Node->MacroGraphReference.UnresolvedGraphBlueprint = UE::K2StandardMacros::StandardMacroLibraryReferenceText();
 				Node->MacroGraphReference.GraphGuid = ForEach->GraphGuid;
 			});
 			UK2Node_VariableGet* Names = Get(G, TEXT("Names"), 1000, Y + 200);

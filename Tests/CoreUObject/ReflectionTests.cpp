@@ -261,9 +261,10 @@ TEST(Reflection, FunctionsWithDeducedParameters)
 	UFunction* Split = Class->FindFunctionByName(TEXT("Split"));
 	ASSERT_NE(Split, nullptr);
 	EXPECT_TRUE(Split->HasAnyFunctionFlags(FUNC_HasOutParms));
-	EXPECT_TRUE(Split->FindPropertyByName(TEXT("OutLeft"))->HasAllPropertyFlags(CPF_OutParm | CPF_ReferenceParm));
-	EXPECT_TRUE(Split->FindPropertyByName(TEXT("Text"))->HasAnyPropertyFlags(CPF_ConstParm));
-	EXPECT_FALSE(Split->FindPropertyByName(TEXT("Text"))->HasAnyPropertyFlags(CPF_OutParm));
+	// As the engine's header tool: T& is an output (not a reference input), const FString& a plain input.
+	EXPECT_TRUE(Split->FindPropertyByName(TEXT("OutLeft"))->HasAllPropertyFlags(CPF_Parm | CPF_OutParm));
+	EXPECT_FALSE(Split->FindPropertyByName(TEXT("OutLeft"))->HasAnyPropertyFlags(CPF_ReferenceParm));
+	EXPECT_FALSE(Split->FindPropertyByName(TEXT("Text"))->HasAnyPropertyFlags(CPF_OutParm | CPF_ConstParm | CPF_ReferenceParm));
 	Parms.SetNumZeroed(Split->ParmsSize);
 	Split->InitializeStruct(Parms.GetData());
 	*Split->FindPropertyByName(TEXT("Text"))->ContainerPtrToValuePtr<FString>(Parms.GetData()) = TEXT("Hello");

@@ -17,7 +17,6 @@
 #include "K2Node_MacroInstance.h"
 #include "K2Node_VariableGet.h"
 #include "K2Node_VariableSet.h"
-#include "Headless/K2KnownFunctions.h"
 #include "Kismet2/BlueprintEditorUtils.h"
 #include "Kismet2/CompilerResultsLog.h"
 #include "Kismet2/KismetEditorUtilities.h"
@@ -36,8 +35,13 @@ namespace
 		Graph->AddNode(Call);
 		if (ClassPath)
 		{
-			Call->FunctionReference.SetExternalMember(FName(Function), nullptr);
-			Call->FunctionReference.UnresolvedMemberParent = FString::Printf(TEXT("\"/Script/CoreUObject.Class'%s'\""), ClassPath);
+			// A class of the catalogue, else (a plug-in's class) the reference as text, as a paste leaves it.
+			UClass* Class = FindObject<UClass>(nullptr, ClassPath);
+			Call->FunctionReference.SetExternalMember(FName(Function), Class);
+			if (!Class)
+			{
+				Call->FunctionReference.UnresolvedMemberParent = FString::Printf(TEXT("\"/Script/CoreUObject.Class'%s'\""), ClassPath);
+			}
 		}
 		else
 		{
@@ -123,8 +127,8 @@ TEST(Compiler, FindsTheFaultsItCanSee)
 			BS_Error, "Variable node Set Missing refers to 'Missing', which is not a variable of "},
 		{"own function that does not exist", [](UBlueprint* Blueprint, UEdGraph* Graph) { AddCall(Graph, nullptr, TEXT("NoSuchFunction")); },
 			BS_Error, "Could not find a function named \"NoSuchFunction\" in '"},
-		{"unknown engine function", [](UBlueprint* Blueprint, UEdGraph* Graph) { AddCall(Graph, TEXT("/Script/Schola.BlueprintBoxObserver"), TEXT("GetObservationSpace")); },
-			BS_UpToDateWithWarnings, "Get Observation Space calls BlueprintBoxObserver::GetObservationSpace, which this editor does not know; the call was not checked"},
+		{"function of a plug-in that is not loaded", [](UBlueprint* Blueprint, UEdGraph* Graph) { AddCall(Graph, TEXT("/Script/NotLoadedPlugin.SomeLibrary"), TEXT("DoSomething")); },
+			BS_UpToDateWithWarnings, "Do Something calls SomeLibrary::DoSomething, which this editor does not know; the call was not checked"},
 		{"known engine function", [](UBlueprint* Blueprint, UEdGraph* Graph) { AddCall(Graph, TEXT("/Script/Engine.KismetSystemLibrary"), TEXT("PrintString")); },
 			BS_UpToDate, nullptr},
 		{"own function graph", [](UBlueprint* Blueprint, UEdGraph* Graph)
@@ -292,9 +296,9 @@ TEST(EditorUtils, RefreshKeepsLinksAndPinsItCannotRebuild)
 {
 	UBlueprint* Blueprint = MakeBlueprint(TEXT("BP_Refresh"));
 	UEdGraph* Graph = FindGraph(Blueprint, TEXT("EventGraph"));
-	// A corpus call of a function this editor does not model, linked to a branch.
+	// A corpus call, made a call of a plug-in's function this editor does not have, linked to a branch.
 	TSet<UEdGraphNode*> Imported;
-	FEdGraphUtilities::ImportNodesFromText(Graph, ReadCorpusSample("nodeAddLocalNavigationGridForBox"), Imported);
+	FEdGraphUtilities::ImportNodesFromText(Graph, ReadCorpusSample("nodeAddLocalNavigationGridForBox").Replace(TEXT("/Script/AIModule.NavLocalGridManager"), TEXT("/Script/NotLoadedPlugin.GridLibrary")), Imported);
 	FEdGraphUtilities::ImportNodesFromText(Graph, ReadCorpusSample("stringInputTest"), Imported);
 	UK2Node_IfThenElse* Branch = AddNode<UK2Node_IfThenElse>(Graph);
 	UK2Node_CallFunction* Print = Cast<UK2Node_CallFunction>(Graph->Nodes[1]);
@@ -310,35 +314,4 @@ TEST(EditorUtils, RefreshKeepsLinksAndPinsItCannotRebuild)
 	ASSERT_EQ(Branch->GetThenPin()->LinkedTo.Num(), 1);
 	EXPECT_EQ(Branch->GetThenPin()->LinkedTo[0], Print->GetExecPin());
 	EXPECT_EQ(Print->FindPin(TEXT("InString"))->DefaultValue, TEXT("Hello"));
-}
-
-TEST(KnownFunctions, TableEntriesMakeTheEnginesPins)
-{
-	const UE::K2KnownFunctions::FFunctionInfo* Print = UE::K2KnownFunctions::FindFunction(TEXT("/Script/Engine.KismetSystemLibrary"), FName(TEXT("PrintString")));
-	ASSERT_NE(Print, nullptr);
-	EXPECT_EQ(UE::K2KnownFunctions::FindFunction(TEXT("KismetSystemLibrary"), FName(TEXT("PrintString"))), Print);
-	EXPECT_EQ(UE::K2KnownFunctions::FindFunction(TEXT("/Script/Engine.Actor"), FName(TEXT("PrintString"))), nullptr);
-
-	// A call made from the table has the pins of the corpus's copy of the same node.
-	UEdGraph* Graph = MakeK2Graph();
-	UK2Node_CallFunction* Made = AddCall(Graph, TEXT("/Script/Engine.KismetSystemLibrary"), TEXT("PrintString"));
-	TSet<UEdGraphNode*> Imported;
-	FEdGraphUtilities::ImportNodesFromText(Graph, ReadCorpusSample("stringInputTest"), Imported);
-	UK2Node_CallFunction* Pasted = Cast<UK2Node_CallFunction>(Imported.Array()[0]);
-	ASSERT_EQ(Made->Pins.Num(), Pasted->Pins.Num());
-	for (int32 Index = 0; Index < Made->Pins.Num(); ++Index)
-	{
-		const UEdGraphPin* A = Made->Pins[Index];
-		const UEdGraphPin* B = Pasted->Pins[Index];
-		SCOPED_TRACE(Utf8(B->PinName.ToString()));
-		EXPECT_EQ(A->PinName, B->PinName);
-		EXPECT_EQ(A->Direction, B->Direction);
-		EXPECT_EQ(A->PinType.PinCategory, B->PinType.PinCategory);
-		EXPECT_EQ(A->PinType.GetSubCategoryObjectPath(), B->PinType.GetSubCategoryObjectPath());
-		EXPECT_EQ(A->DefaultValue, B->DefaultValue);
-		EXPECT_EQ(A->bHidden, B->bHidden);
-		EXPECT_EQ(A->bAdvancedView, B->bAdvancedView);
-		EXPECT_EQ(A->GetDefaultAsString(), B->GetDefaultAsString());
-	}
-	EXPECT_EQ(Made->GetNodeTitle(ENodeTitleType::FullTitle).ToString(), Pasted->GetNodeTitle(ENodeTitleType::FullTitle).ToString());
 }

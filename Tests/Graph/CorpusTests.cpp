@@ -1,7 +1,10 @@
 // The corpus of real node text (Fixtures/t3d): every Blueprint-graph sample imports with all of its
 // nodes, pins and links, matches what the text says (read here with a small independent reader),
-// and survives export followed by import unchanged. Samples of other graph kinds (material,
-// Niagara, PCG) are parsed without harm and make no node in a Blueprint graph.
+// and survives export followed by import unchanged. Every engine type, function and member a
+// Blueprint sample names resolves to the shape the editor has (pins name the parameters and
+// members they stand for; calls and events rebuilt from the catalogue have the sample's pins).
+// Samples of other graph kinds (material, Niagara, PCG) are parsed without harm and make no node
+// in a Blueprint graph. What a paste cannot make or resolve is logged and counted.
 // Boost first: the engine headers define a macro named check.
 #include <boost/json.hpp>
 
@@ -10,7 +13,21 @@
 #include "EdGraphSchema_K2.h"
 #include "EdGraphUtilities.h"
 #include "EdGraph/EdGraphPin.h"
+#include "GameFramework/Actor.h"
+#include "Headless/NodeTextImportReport.h"
 #include "Headless/ObjectText.h"
+#include "K2Node_BaseAsyncTask.h"
+#include "K2Node_BaseMCDelegate.h"
+#include "K2Node_CallFunction.h"
+#include "K2Node_CommutativeAssociativeBinaryOperator.h"
+#include "K2Node_ConstructObjectFromClass.h"
+#include "K2Node_Event.h"
+#include "K2Node_FunctionTerminator.h"
+#include "K2Node_PromotableOperator.h"
+#include "K2Node_Switch.h"
+#include "K2Node_SwitchEnum.h"
+#include "UObject/Package.h"
+#include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>
 
@@ -311,3 +328,552 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CorpusSample, ::testing::ValuesIn(CorpusSampl
 		}
 		return Name;
 	});
+
+// --- The catalogue behind the samples ----------------------------------------------------------
+namespace
+{
+	/** The parameters of a function by name. */
+	const FProperty* FindParam(const UFunction* Function, const FString& Name)
+	{
+		for (TFieldIterator<FProperty> It(Function); It; ++It)
+		{
+			if (It->GetName() == Name)
+			{
+				return *It;
+			}
+		}
+		return nullptr;
+	}
+
+	/**
+	 * The names the pins of a split struct parameter carry after "<Param>_": the outputs of the
+	 * struct's native break function where it has one (HitResult), else its members.
+	 */
+	/** The function a struct names as its native break ("HasNativeBreak=/Script/Module.Class.Function"). */
+	const UFunction* NativeBreakOf(const UScriptStruct* Struct)
+	{
+		const FString Break = Struct->GetMetaData(TEXT("HasNativeBreak"));
+		FString ClassPath;
+		FString FunctionName;
+		if (!Break.Split(TEXT("."), &ClassPath, &FunctionName, ESearchCase::CaseSensitive, ESearchDir::FromEnd))
+		{
+			return nullptr;
+		}
+		const UClass* Library = FindObject<UClass>(nullptr, *ClassPath);
+		return Library ? Library->FindFunctionByName(FName(*FunctionName)) : nullptr;
+	}
+
+	TSet<FString> SplitMemberNames(const UScriptStruct* Struct)
+	{
+		TSet<FString> Names;
+		if (const UFunction* BreakFunction = NativeBreakOf(Struct))
+		{
+			for (TFieldIterator<FProperty> It(BreakFunction); It; ++It)
+			{
+				Names.Add(It->GetName());
+			}
+			return Names;
+		}
+		for (TFieldIterator<FProperty> It(Struct); It; ++It)
+		{
+			Names.Add(It->GetName());
+		}
+		// Vectors and rotators split into their components.
+		if (Struct == TBaseStructure<FRotator>::Get())
+		{
+			Names.Append({TEXT("Roll"), TEXT("Pitch"), TEXT("Yaw")});
+		}
+		return Names;
+	}
+
+	/** Whether a pin names a parameter of the function, or a member of a split struct parameter. */
+	bool PinNamesParameter(const UFunction* Function, const UEdGraphPin* Pin)
+	{
+		const FString Name = Pin->PinName.ToString();
+		if (FindParam(Function, Name))
+		{
+			return true;
+		}
+		int32 Split = INDEX_NONE;
+		if (Pin->ParentPin && Name.FindChar(TEXT('_'), Split))
+		{
+			const FStructProperty* Struct = CastField<FStructProperty>(FindParam(Function, Pin->ParentPin->PinName.ToString()));
+			return Struct && SplitMemberNames(Struct->Struct).Contains(Name.Mid(Pin->ParentPin->PinName.ToString().Len() + 1));
+		}
+		return false;
+	}
+
+	bool IsExecOrSelf(const UEdGraphPin* Pin)
+	{
+		return Pin->PinType.PinCategory == UEdGraphSchema_K2::PC_Exec || Pin->PinName == UEdGraphSchema_K2::PN_Self;
+	}
+
+	/** The shape checks of one pasted node: what its pins and members name must exist as named. */
+	std::vector<std::string> ShapeProblems(const UEdGraphNode* Node)
+	{
+		std::vector<std::string> Problems;
+		auto Problem = [&](const FString& Text) { Problems.push_back(Utf8(Node->GetName() + TEXT(": ") + Text)); };
+		auto CheckPinsAreParams = [&](const UFunction* Function, int32 ExtraInputs)
+		{
+			for (const UEdGraphPin* Pin : Node->Pins)
+			{
+				if (!IsExecOrSelf(Pin) && Pin->PinName != UK2Node_Event::DelegateOutputName && !PinNamesParameter(Function, Pin)
+					&& !(ExtraInputs && Pin->Direction == EGPD_Input && Pin->PinName.ToString().Len() == 1))
+				{
+					Problem(FString::Printf(TEXT("pin %s is no parameter of %s"), *Pin->PinName.ToString(), *Function->GetPathName()));
+				}
+			}
+		};
+		if (const UK2Node_CallFunction* Call = Cast<UK2Node_CallFunction>(Node))
+		{
+			// Self-context calls of the samples were copied from actor Blueprints.
+			UFunction* Function = Call->FunctionReference.IsSelfContext() ? AActor::StaticClass()->FindFunctionByName(Call->FunctionReference.GetMemberName()) : Call->GetTargetFunction();
+			if (!Function)
+			{
+				Problem(TEXT("calls ") + Call->FunctionReference.GetMemberName().ToString() + TEXT(", which is not there"));
+			}
+			else if (!Node->IsA(UK2Node_PromotableOperator::StaticClass()))
+			{
+				// (A promotable operator shows the pins of the operator it was promoted to.)
+				CheckPinsAreParams(Function, Node->IsA(UK2Node_CommutativeAssociativeBinaryOperator::StaticClass()));
+			}
+		}
+		else if (const UK2Node_Event* Event = Cast<UK2Node_Event>(Node))
+		{
+			UFunction* Signature = Event->FindEventSignatureFunction();
+			if (!Signature && !Event->EventReference.GetMemberName().IsNone() && Event->CustomFunctionName.IsNone())
+			{
+				Problem(TEXT("implements ") + Event->EventReference.GetMemberName().ToString() + TEXT(", which is not there"));
+			}
+			if (Signature && Event->CustomFunctionName.IsNone())
+			{
+				CheckPinsAreParams(Signature, 0);
+			}
+			// Input events name their signature in the package of the engine.
+			if (!Event->EventReference.GetMemberName().IsNone() && Cast<UPackage>(Event->EventReference.MemberParent.Get())
+				&& !FindObject<UFunction>(Cast<UPackage>(Event->EventReference.MemberParent.Get()), *Event->EventReference.GetMemberName().ToString()))
+			{
+				Problem(TEXT("signature ") + Event->EventReference.GetMemberName().ToString() + TEXT(" is not there"));
+			}
+		}
+		else if (const UK2Node_FunctionTerminator* Terminator = Cast<UK2Node_FunctionTerminator>(Node))
+		{
+			const UClass* Owner = Cast<UClass>(Terminator->FunctionReference.MemberParent.Get());
+			const UFunction* Function = Owner ? Owner->FindFunctionByName(Terminator->FunctionReference.GetMemberName()) : nullptr;
+			if (Owner && Owner->HasAnyClassFlags(CLASS_Native))
+			{
+				if (!Function)
+				{
+					Problem(TEXT("overrides ") + Terminator->FunctionReference.GetMemberName().ToString() + TEXT(", which is not there"));
+				}
+				else
+				{
+					CheckPinsAreParams(Function, 0);
+				}
+			}
+		}
+		else if (const UK2Node_BaseMCDelegate* Delegate = Cast<UK2Node_BaseMCDelegate>(Node))
+		{
+			const UClass* Owner = Delegate->DelegateReference.GetMemberParentClass();
+			const FMulticastDelegateProperty* Property = Owner ? CastField<FMulticastDelegateProperty>(Owner->FindPropertyByName(Delegate->GetPropertyName())) : nullptr;
+			if (Owner && Owner->HasAnyClassFlags(CLASS_Native) && (!Property || !Property->SignatureFunction))
+			{
+				Problem(TEXT("binds ") + Delegate->GetPropertyName().ToString() + TEXT(", which is no event dispatcher of ") + Owner->GetName());
+			}
+		}
+		else if (const UK2Node_BaseAsyncTask* Async = Cast<UK2Node_BaseAsyncTask>(Node))
+		{
+			const UFunction* Factory = Async->ProxyFactoryClass ? Async->ProxyFactoryClass->FindFunctionByName(Async->ProxyFactoryFunctionName) : nullptr;
+			if (!Factory)
+			{
+				Problem(TEXT("makes its action with ") + Async->ProxyFactoryFunctionName.ToString() + TEXT(", which is not there"));
+			}
+			for (const UEdGraphPin* Pin : Node->Pins)
+			{
+				// Exec outputs are the action's dispatchers; data pins the factory's parameters.
+				const bool bDispatcher = Pin->PinType.PinCategory == UEdGraphSchema_K2::PC_Exec && Pin->Direction == EGPD_Output && Pin->PinName != UEdGraphSchema_K2::PN_Then;
+				if (bDispatcher ? !(Async->ProxyClass && CastField<FMulticastDelegateProperty>(Async->ProxyClass->FindPropertyByName(Pin->PinName)))
+								: (!IsExecOrSelf(Pin) && Factory && !FindParam(Factory, Pin->PinName.ToString())))
+				{
+					Problem(TEXT("pin ") + Pin->PinName.ToString() + TEXT(" names nothing of the action"));
+				}
+			}
+		}
+		else if (Node->IsA(UK2Node_SpawnActorFromClass::StaticClass()))
+		{
+			// The spawn function's parameters and the spawned class's properties exposed on spawn.
+			const UFunction* Spawn = FindObject<UFunction>(nullptr, TEXT("/Script/Engine.GameplayStatics:BeginDeferredActorSpawnFromClass"));
+			const UEdGraphPin* Result = Node->FindPin(UEdGraphSchema_K2::PN_ReturnValue);
+			const UClass* Spawned = Result ? Cast<UClass>(Result->PinType.PinSubCategoryObject.Get()) : nullptr;
+			for (const UEdGraphPin* Pin : Node->Pins)
+			{
+				const FProperty* Exposed = Spawned ? Spawned->FindPropertyByName(Pin->PinName) : nullptr;
+				if (!IsExecOrSelf(Pin) && Pin->PinName != TEXT("Class") && Pin != Result && !(Spawn && FindParam(Spawn, Pin->PinName.ToString()))
+					&& !(Exposed && Exposed->HasAnyPropertyFlags(CPF_ExposeOnSpawn)))
+				{
+					Problem(TEXT("pin ") + Pin->PinName.ToString() + TEXT(" is neither a spawn parameter nor exposed on spawn"));
+				}
+			}
+		}
+		if (const UK2Node_SwitchEnum* Switch = Cast<UK2Node_SwitchEnum>(Node))
+		{
+			for (const FName& Entry : Switch->EnumEntries)
+			{
+				if (Switch->Enum && Switch->Enum->GetIndexByName(Entry) == INDEX_NONE && Switch->Enum->GetIndexByNameString(Entry.ToString()) == INDEX_NONE)
+				{
+					Problem(TEXT("case ") + Entry.ToString() + TEXT(" is no entry of ") + Switch->Enum->GetName());
+				}
+			}
+		}
+		if (Node->IsA(UK2Node_Switch::StaticClass()))
+		{
+			// The hidden pin that names the comparison function of the switch.
+			for (const UEdGraphPin* Pin : Node->Pins)
+			{
+				const UClass* Library = Cast<UClass>(Pin->PinType.PinSubCategoryObject.Get());
+				if (Pin->bHidden && Library && !Library->FindFunctionByName(Pin->PinName))
+				{
+					Problem(TEXT("compares with ") + Pin->PinName.ToString() + TEXT(", which ") + Library->GetName() + TEXT(" does not have"));
+				}
+			}
+		}
+		return Problems;
+	}
+
+	/** Every "/Script/Module.Name" path the text writes (the object a Default__ path names is its class's default object). */
+	std::vector<std::string> ScriptPathsOf(const std::string& Text)
+	{
+		static const std::regex Path(R"(/Script/[A-Za-z0-9_]+\.[A-Za-z0-9_:]+)");
+		std::set<std::string> Found(std::sregex_token_iterator(Text.begin(), Text.end(), Path), std::sregex_token_iterator());
+		return std::vector<std::string>(Found.begin(), Found.end());
+	}
+}
+
+TEST_P(CorpusSample, EveryEngineReferenceResolves)
+{
+	const FString Text = ReadCorpusSample(GetParam());
+	if (!IsBlueprintSample(ReadTextNodes(Utf8(Text))))
+	{
+		GTEST_SKIP() << "not a Blueprint graph sample (material samples come with the materials work)";
+	}
+	// Every path the text names, as the sample's author would list them with grep.
+	for (const std::string& Path : ScriptPathsOf(Utf8(Text)))
+	{
+		// (A "Default__" path names the default object of its class.)
+		EXPECT_NE(FindObject<UObject>(nullptr, *FromUtf8(Path)), nullptr) << Path << " is not in the catalogue";
+	}
+
+	// What the paste met: no unknown node class, no unresolved engine reference.
+	UBlueprint* Blueprint = MakeBlueprint(TEXT("Corpus"));
+	UEdGraph* Graph = FindGraph(Blueprint, TEXT("EventGraph"));
+	TSet<UEdGraphNode*> Imported;
+	UE::EdGraph::FNodeTextImportReport Report;
+	UE::EdGraph::ImportNodesFromText(Graph, Text, Imported, Report);
+	EXPECT_EQ(Report.UnknownNodeClasses.Num(), 0) << Utf8(FString::Join(Report.UnknownNodeClasses, TEXT(", ")));
+	for (const UE::EdGraph::FUnresolvedNodeTextReference& Reference : Report.UnresolvedReferences)
+	{
+		// Blueprints and assets of the sample's own project are not the engine's.
+		EXPECT_FALSE(Reference.Path.StartsWith(TEXT("/Script/"))) << Utf8(Reference.Node + TEXT(" ") + Reference.Where + TEXT(": ") + Reference.Kind + TEXT(" ") + Reference.Path);
+	}
+	for (const UEdGraphNode* Node : Graph->Nodes)
+	{
+		for (const std::string& Problem : ShapeProblems(Node))
+		{
+			ADD_FAILURE() << Problem;
+		}
+	}
+}
+
+namespace
+{
+	/** A node of the same class and the same reflected references as Pasted, its pins made from the catalogue. */
+	UEdGraphNode* RebuildFromCatalogue(const UEdGraphNode* Pasted, UEdGraph* Graph)
+	{
+		UEdGraphNode* Twin = NewObject<UEdGraphNode>(Graph, Pasted->GetClass());
+		for (TFieldIterator<FProperty> It(Pasted->GetClass()); It; ++It)
+		{
+			if (It->GetOwnerClass() != UEdGraphNode::StaticClass())
+			{
+				It->CopyCompleteValue_InContainer(Twin, Pasted);
+			}
+		}
+		Graph->AddNode(Twin);
+		Twin->AllocateDefaultPins();
+		return Twin;
+	}
+
+	/** The fields of a pin the editor derives from the function or event it stands for. */
+	std::string PinShape(const UEdGraphPin* Pin, bool bHiddenByContext)
+	{
+		const FEdGraphPinType& Type = Pin->PinType;
+		std::ostringstream Out;
+		Out << (Pin->Direction == EGPD_Output ? "out " : "in ") << Utf8(Type.PinCategory.ToString()) << "/" << Utf8(Type.PinSubCategory.ToString()) << " "
+			<< Utf8(Type.GetSubCategoryObjectPath()) << " container=" << int(Type.ContainerType) << (Type.bIsReference ? " ref" : "") << (Type.bIsConst ? " const" : "")
+			<< ((Pin->bHidden && !bHiddenByContext) ? " hidden" : "") << (Pin->bAdvancedView ? " advanced" : "") << " auto=\"" << Utf8(Pin->AutogeneratedDefaultValue) << "\""
+			<< " friendly=\"" << Utf8(Pin->PinFriendlyName.ToString()) << "\"";
+		return Out.str();
+	}
+}
+
+TEST_P(CorpusSample, CallsAndEventsRebuiltFromTheCatalogueHaveTheSamplesPins)
+{
+	const FString Text = ReadCorpusSample(GetParam());
+	if (!IsBlueprintSample(ReadTextNodes(Utf8(Text))))
+	{
+		GTEST_SKIP() << "not a Blueprint graph sample";
+	}
+	UBlueprint* Blueprint = MakeBlueprint(TEXT("Corpus"));
+	UEdGraph* Graph = FindGraph(Blueprint, TEXT("EventGraph"));
+	TSet<UEdGraphNode*> Imported;
+	FEdGraphUtilities::ImportNodesFromText(Graph, Text, Imported);
+	UEdGraph* Rebuilt = FindGraph(MakeBlueprint(TEXT("CorpusRebuilt")), TEXT("EventGraph"));
+	for (const UEdGraphNode* Pasted : TArray<UEdGraphNode*>(Graph->Nodes))
+	{
+		const UK2Node_Event* Event = Cast<UK2Node_Event>(Pasted);
+		const UK2Node_CallFunction* Call = Cast<UK2Node_CallFunction>(Pasted);
+		// (A promotable operator shows the pins of the type it was promoted to, not its function's.)
+		if (!(Call && Call->GetTargetFunction() && !Call->IsA(UK2Node_PromotableOperator::StaticClass()))
+			&& !(Event && Event->CustomFunctionName.IsNone() && Event->FindEventSignatureFunction()))
+		{
+			continue;
+		}
+		// Whether the world context pin shows depends on the Blueprint the sample was copied from.
+		const FString WorldContext = Call ? Call->GetTargetFunction()->GetMetaData(TEXT("WorldContext")) : FString();
+		SCOPED_TRACE(Utf8(Pasted->GetName()));
+		const UEdGraphNode* Twin = RebuildFromCatalogue(Pasted, Rebuilt);
+		std::vector<std::string> Expected;
+		for (const UEdGraphPin* Pin : Pasted->Pins)
+		{
+			if (!Pin->ParentPin)
+			{
+				Expected.push_back(Utf8(Pin->PinName.ToString()) + ": " + PinShape(Pin, Pin->SubPins.Num() > 0 || Pin->PinName.ToString() == WorldContext));
+			}
+		}
+		std::vector<std::string> Made;
+		for (const UEdGraphPin* Pin : Twin->Pins)
+		{
+			const UEdGraphPin* Same = Pasted->FindPin(Pin->PinName);
+			Made.push_back(Utf8(Pin->PinName.ToString()) + ": " + PinShape(Pin, (Same && Same->SubPins.Num() > 0) || Pin->PinName.ToString() == WorldContext));
+		}
+		EXPECT_EQ(Made, Expected);
+	}
+}
+
+TEST(CatalogueShapes, ClassesDeriveFromWhatTheEditorDerivesThemFrom)
+{
+	// Parent classes of the samples and of the demo, and what a Blueprint of each may assume.
+	const std::pair<const TCHAR*, const TCHAR*> Cases[] = {
+		{TEXT("/Script/Engine.Character"), TEXT("/Script/Engine.Pawn")},
+		{TEXT("/Script/Engine.Pawn"), TEXT("/Script/Engine.Actor")},
+		{TEXT("/Script/Engine.PlayerController"), TEXT("/Script/Engine.Controller")},
+		{TEXT("/Script/Engine.Controller"), TEXT("/Script/Engine.Actor")},
+		{TEXT("/Script/Engine.GameModeBase"), TEXT("/Script/Engine.Info")},
+		{TEXT("/Script/Engine.GameStateBase"), TEXT("/Script/Engine.Info")},
+		{TEXT("/Script/Engine.PlayerState"), TEXT("/Script/Engine.Info")},
+		{TEXT("/Script/Engine.Info"), TEXT("/Script/Engine.Actor")},
+		{TEXT("/Script/Engine.HUD"), TEXT("/Script/Engine.Actor")},
+		{TEXT("/Script/Engine.PointLight"), TEXT("/Script/Engine.Light")},
+		{TEXT("/Script/UMG.UserWidget"), TEXT("/Script/UMG.Widget")},
+		{TEXT("/Script/UMG.ScrollBox"), TEXT("/Script/UMG.PanelWidget")},
+		{TEXT("/Script/Blutility.EditorUtilityWidget"), TEXT("/Script/UMG.UserWidget")},
+		{TEXT("/Script/ControlRig.ControlRig"), TEXT("/Script/RigVM.RigVMHost")},
+		{TEXT("/Script/ControlRig.ControlRigComponent"), TEXT("/Script/Engine.PrimitiveComponent")},
+		{TEXT("/Script/Engine.PrimitiveComponent"), TEXT("/Script/Engine.SceneComponent")},
+		{TEXT("/Script/AIModule.BTTask_BlueprintBase"), TEXT("/Script/AIModule.BTNode")},
+	};
+	for (const auto& [Child, Ancestor] : Cases)
+	{
+		SCOPED_TRACE(Utf8(Child));
+		const UClass* Class = FindObject<UClass>(nullptr, Child);
+		const UClass* Parent = FindObject<UClass>(nullptr, Ancestor);
+		ASSERT_NE(Class, nullptr);
+		ASSERT_NE(Parent, nullptr);
+		EXPECT_TRUE(Class->IsChildOf(Parent)) << Utf8(Class->GetSuperClass()->GetPathName());
+		EXPECT_FALSE(Parent->IsChildOf(Class));
+		EXPECT_TRUE(Class->IsChildOf(AActor::StaticClass()) == Parent->IsChildOf(AActor::StaticClass()));
+	}
+	// Blueprints may derive from the gameplay framework and widgets; a function library is no actor.
+	EXPECT_TRUE(FindObject<UClass>(nullptr, TEXT("/Script/Engine.Character"))->IsChildOf(AActor::StaticClass()));
+	EXPECT_FALSE(FindObject<UClass>(nullptr, TEXT("/Script/Engine.KismetSystemLibrary"))->IsChildOf(AActor::StaticClass()));
+	// The interface a message is sent through is an interface.
+	EXPECT_TRUE(FindObject<UClass>(nullptr, TEXT("/Script/GameplayTags.GameplayTagAssetInterface"))->HasAnyClassFlags(CLASS_Interface));
+}
+
+TEST(CatalogueShapes, ReflectedFunctionsHaveTheEnginesParametersAndDefaults)
+{
+	// Parameter, direction and the default the editor gives the pin (metadata named after the
+	// parameter, else the C++ default argument; empty: none) of functions the samples call.
+	struct FCase
+	{
+		const TCHAR* Function;
+		std::vector<std::tuple<const char*, bool, const char*>> Params;
+	};
+	const FCase Cases[] = {
+		{TEXT("/Script/Engine.KismetSystemLibrary:PrintString"),
+			{{"WorldContextObject", false, ""}, {"InString", false, "Hello"}, {"bPrintToScreen", false, "true"}, {"bPrintToLog", false, "true"},
+				{"TextColor", false, "(R=0.000000,G=0.660000,B=1.000000,A=1.000000)"}, {"Duration", false, "2.000000"}, {"Key", false, "None"}}},
+		{TEXT("/Script/Engine.KismetSystemLibrary:Delay"), {{"WorldContextObject", false, ""}, {"Duration", false, "0.2"}, {"LatentInfo", false, "LatentInfo"}}},
+		{TEXT("/Script/Engine.KismetSystemLibrary:LineTraceSingle"),
+			{{"WorldContextObject", false, ""}, {"Start", false, ""}, {"End", false, ""}, {"TraceChannel", false, ""}, {"bTraceComplex", false, ""},
+				{"ActorsToIgnore", false, ""}, {"DrawDebugType", false, ""}, {"OutHit", true, ""}, {"bIgnoreSelf", false, "true"},
+				{"TraceColor", false, "(R=1.000000,G=0.000000,B=0.000000,A=1.000000)"}, {"TraceHitColor", false, "(R=0.000000,G=1.000000,B=0.000000,A=1.000000)"},
+				{"DrawTime", false, "5.000000"}, {"ReturnValue", true, ""}}},
+		{TEXT("/Script/Engine.GameplayStatics:BreakHitResult"),
+			{{"Hit", false, ""}, {"bBlockingHit", true, ""}, {"bInitialOverlap", true, ""}, {"Time", true, ""}, {"Distance", true, ""}, {"Location", true, ""},
+				{"ImpactPoint", true, ""}, {"Normal", true, ""}, {"ImpactNormal", true, ""}, {"PhysMat", true, ""}, {"HitActor", true, ""}, {"HitComponent", true, ""},
+				{"HitBoneName", true, ""}, {"BoneName", true, ""}, {"HitItem", true, ""}, {"ElementIndex", true, ""}, {"FaceIndex", true, ""},
+				{"TraceStart", true, ""}, {"TraceEnd", true, ""}}},
+		{TEXT("/Script/Engine.Actor:UserConstructionScript"), {}},
+		{TEXT("/Script/Engine.Actor:ReceiveEndPlay"), {{"EndPlayReason", false, ""}}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Utf8(Case.Function));
+		const UFunction* Function = FindObject<UFunction>(nullptr, Case.Function);
+		ASSERT_NE(Function, nullptr);
+		std::vector<std::tuple<std::string, bool, std::string>> Actual;
+		for (TFieldIterator<FProperty> It(Function); It && It->HasAnyPropertyFlags(CPF_Parm); ++It)
+		{
+			const bool bOut = It->HasAnyPropertyFlags(CPF_ReturnParm) || (It->HasAnyPropertyFlags(CPF_OutParm) && !It->HasAnyPropertyFlags(CPF_ReferenceParm | CPF_ConstParm));
+			const FString Default = Function->HasMetaData(It->GetFName()) ? Function->GetMetaData(It->GetFName()) : Function->GetMetaData(FName(*(TEXT("CPP_Default_") + It->GetName())));
+			Actual.emplace_back(Utf8(It->GetName()), bOut, Utf8(Default));
+		}
+		std::vector<std::tuple<std::string, bool, std::string>> Expected;
+		for (const auto& [Name, bOut, Default] : Case.Params)
+		{
+			Expected.emplace_back(Name, bOut, Default);
+		}
+		EXPECT_EQ(Actual, Expected);
+	}
+	// The events the editor places in a new actor Blueprint are implementable, the construction script too.
+	for (const TCHAR* Event : {TEXT("/Script/Engine.Actor:ReceiveBeginPlay"), TEXT("/Script/Engine.Actor:ReceiveTick"), TEXT("/Script/Engine.Actor:UserConstructionScript")})
+	{
+		const UFunction* Function = FindObject<UFunction>(nullptr, Event);
+		ASSERT_NE(Function, nullptr) << Utf8(Event);
+		EXPECT_TRUE(Function->HasAnyFunctionFlags(FUNC_BlueprintEvent)) << Utf8(Event);
+		EXPECT_FALSE(Function->HasAnyFunctionFlags(FUNC_Native)) << Utf8(Event);
+	}
+}
+
+TEST(CatalogueShapes, SplitHitResultPinsAreTheBreakFunctionsOutputs)
+{
+	// The sample's split "Out Hit" shows one pin per output of the struct's native break, in its order
+	// and of its types.
+	UBlueprint* Blueprint = MakeBlueprint(TEXT("SplitHit"));
+	UEdGraph* Graph = FindGraph(Blueprint, TEXT("EventGraph"));
+	TSet<UEdGraphNode*> Imported;
+	FEdGraphUtilities::ImportNodesFromText(Graph, ReadCorpusSample("nodeLineTraceForObjects"), Imported);
+	ASSERT_EQ(Graph->Nodes.Num(), 1);
+	const UEdGraphPin* OutHit = Graph->Nodes[0]->FindPin(TEXT("OutHit"));
+	ASSERT_NE(OutHit, nullptr);
+	const UScriptStruct* HitResult = Cast<UScriptStruct>(OutHit->PinType.PinSubCategoryObject.Get());
+	ASSERT_EQ(HitResult, FindObject<UScriptStruct>(nullptr, TEXT("/Script/Engine.HitResult")));
+	const UFunction* Break = NativeBreakOf(HitResult);
+	ASSERT_NE(Break, nullptr);
+	EXPECT_EQ(Break->GetPathName(), TEXT("/Script/Engine.GameplayStatics:BreakHitResult"));
+	std::vector<std::string> Expected;
+	for (TFieldIterator<FProperty> It(Break); It && It->HasAnyPropertyFlags(CPF_Parm); ++It)
+	{
+		FEdGraphPinType Type;
+		const bool bOutput = It->HasAnyPropertyFlags(CPF_OutParm) && !It->HasAnyPropertyFlags(CPF_ConstParm | CPF_ReferenceParm);
+		if (bOutput && GetDefault<UEdGraphSchema_K2>()->ConvertPropertyToPinType(*It, Type))
+		{
+			Expected.push_back("OutHit_" + Utf8(It->GetName()) + " " + Utf8(Type.PinCategory.ToString()) + " " + Utf8(Type.GetSubCategoryObjectPath()));
+		}
+	}
+	std::vector<std::string> Split;
+	for (const UEdGraphPin* Pin : OutHit->SubPins)
+	{
+		Split.push_back(Utf8(Pin->PinName.ToString()) + " " + Utf8(Pin->PinType.PinCategory.ToString()) + " " + Utf8(Pin->PinType.GetSubCategoryObjectPath()));
+	}
+	EXPECT_EQ(Split, Expected);
+	// Members of the struct that the break does not hand out stay out of the pins (and exist).
+	EXPECT_NE(HitResult->FindPropertyByName(TEXT("ImpactPoint")), nullptr);
+	EXPECT_NE(HitResult->FindPropertyByName(TEXT("Component")), nullptr);
+}
+
+namespace
+{
+	/** A call node of Function on the class at ClassPath, with one pin of the given type, as node text. */
+	FString CallText(const TCHAR* ClassPath, const TCHAR* Function, const TCHAR* PinType = TEXT(""))
+	{
+		return FString::Printf(TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_CallFunction Name=\"K2Node_CallFunction_0\"\n")
+							   TEXT("   FunctionReference=(MemberParent=/Script/CoreUObject.Class'\"%s\"',MemberName=\"%s\")\n")
+							   TEXT("   NodeGuid=8CDD81286D894EBA8414B5DEBA780D9E\n")
+							   TEXT("   CustomProperties Pin (PinId=B2476CF3411C6290BC6D97B714E207D4,PinName=\"Value\",%s)\n")
+							   TEXT("End Object\n"),
+			ClassPath, Function, PinType);
+	}
+}
+
+TEST(NodeTextReport, UnknownClassesAndUnresolvedReferencesAreLoggedAndCounted)
+{
+	const FString Branch = ReadCorpusSample("nodeBranch");
+	const FString Unknown = TEXT("Begin Object Class=/Script/NotLoadedPlugin.K2Node_Teleport Name=\"K2Node_Teleport_0\"\n   NodePosX=16\nEnd Object\n");
+	struct FCase
+	{
+		const char* What;
+		FString Text;
+		int32 Nodes;
+		std::vector<std::string> UnknownClasses;
+		/** "kind path (where)" of each unresolved reference. */
+		std::vector<std::string> Unresolved;
+	};
+	const FCase Cases[] = {
+		{"a sample of the corpus", ReadCorpusSample("nodeDelay"), 1, {}, {}},
+		{"a node of a class no module declares, beside a known one", Unknown + Branch, 1, {"/Script/NotLoadedPlugin.K2Node_Teleport"}, {}},
+		{"only unknown nodes", Unknown + Unknown.Replace(TEXT("_0"), TEXT("_1")), 0, {"/Script/NotLoadedPlugin.K2Node_Teleport", "/Script/NotLoadedPlugin.K2Node_Teleport"}, {}},
+		{"a function a native class does not have", CallText(TEXT("/Script/Engine.KismetSystemLibrary"), TEXT("PrintStrings")), 1, {},
+			{"function /Script/Engine.KismetSystemLibrary:PrintStrings (FunctionReference)"}},
+		{"a class of a plug-in that is not loaded", CallText(TEXT("/Script/NotLoadedPlugin.GridLibrary"), TEXT("AddGrid")), 1, {},
+			{"class /Script/NotLoadedPlugin.GridLibrary (FunctionReference)"}},
+		{"a pin of a struct no module declares", CallText(TEXT("/Script/Engine.KismetSystemLibrary"), TEXT("PrintString"), TEXT("PinType.PinCategory=\"struct\",PinType.PinSubCategoryObject=/Script/CoreUObject.ScriptStruct'\"/Script/Engine.NoSuchStruct\"'")), 1, {},
+			{"struct /Script/Engine.NoSuchStruct (pin Value)"}},
+		{"a pin of an enum no module declares", CallText(TEXT("/Script/Engine.KismetSystemLibrary"), TEXT("PrintString"), TEXT("PinType.PinCategory=\"byte\",PinType.PinSubCategoryObject=/Script/CoreUObject.Enum'\"/Script/Engine.ENoSuchEnum\"'")), 1, {},
+			{"enum /Script/Engine.ENoSuchEnum (pin Value)"}},
+		{"a delegate signature the engine does not declare", CallText(TEXT("/Script/Engine.KismetSystemLibrary"), TEXT("PrintString"), TEXT("PinType.PinCategory=\"delegate\",PinType.PinSubCategoryMemberReference=(MemberParent=/Script/CoreUObject.Package'\"/Script/Engine\"',MemberName=\"NoSuchSignature__DelegateSignature\")")), 1, {},
+			{"function /Script/Engine.NoSuchSignature__DelegateSignature (pin Value)"}},
+		{"a default object of a class no module declares", CallText(TEXT("/Script/Engine.KismetSystemLibrary"), TEXT("PrintString"), TEXT("PinType.PinCategory=\"object\",DefaultObject=\"/Script/NotLoadedPlugin.Default__GridLibrary\"")), 1, {},
+			{"object /Script/NotLoadedPlugin.Default__GridLibrary (pin Value)"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.What);
+		UEdGraph* Graph = FindGraph(MakeBlueprint(TEXT("Report")), TEXT("EventGraph"));
+		FLogCapture Log(TEXT("LogEdGraphUtilities"));
+		TSet<UEdGraphNode*> Imported;
+		UE::EdGraph::FNodeTextImportReport Report;
+		UE::EdGraph::ImportNodesFromText(Graph, Case.Text, Imported, Report);
+		EXPECT_EQ(Imported.Num(), Case.Nodes);
+		std::vector<std::string> Classes;
+		for (const FString& Class : Report.UnknownNodeClasses)
+		{
+			Classes.push_back(Utf8(Class));
+		}
+		EXPECT_EQ(Classes, Case.UnknownClasses);
+		std::vector<std::string> Unresolved;
+		for (const UE::EdGraph::FUnresolvedNodeTextReference& Reference : Report.UnresolvedReferences)
+		{
+			Unresolved.push_back(Utf8(Reference.Kind + TEXT(" ") + Reference.Path + TEXT(" (") + Reference.Where + TEXT(")")));
+		}
+		EXPECT_EQ(Unresolved, Case.Unresolved);
+		// One warning for each, naming what was not there.
+		std::vector<std::string> Warnings;
+		for (const std::string& Line : Log.Lines())
+		{
+			if (Line.rfind("Warning: ", 0) == 0)
+			{
+				Warnings.push_back(Line);
+			}
+		}
+		ASSERT_EQ(Warnings.size(), Classes.size() + Unresolved.size());
+		for (size_t Index = 0; Index < Classes.size(); ++Index)
+		{
+			EXPECT_NE(Warnings[Index].find("unknown node class '" + Classes[Index] + "'"), std::string::npos) << Warnings[Index];
+		}
+		for (size_t Index = 0; Index < Unresolved.size(); ++Index)
+		{
+			EXPECT_NE(Warnings[Classes.size() + Index].find(Utf8(Report.UnresolvedReferences[Index].Path)), std::string::npos) << Warnings[Classes.size() + Index];
+		}
+	}
+}

@@ -224,8 +224,7 @@ TEST(BlueprintDocument, NodesPinsConnectionsAndComments)
 	Get->CreateNewGuid();
 	Get->AllocateDefaultPins();
 	UK2Node_CallFunction* Print = NewObject<UK2Node_CallFunction>(Graph);
-	Print->FunctionReference.SetExternalMember(FName(TEXT("PrintString")), nullptr);
-	Print->FunctionReference.UnresolvedMemberParent = TEXT("\"/Script/CoreUObject.Class'/Script/Engine.KismetSystemLibrary'\"");
+	Print->FunctionReference.SetExternalMember(FName(TEXT("PrintString")), FindObject<UClass>(nullptr, TEXT("/Script/Engine.KismetSystemLibrary")));
 	Graph->AddNode(Print);
 	Print->CreateNewGuid();
 	Print->AllocateDefaultPins();

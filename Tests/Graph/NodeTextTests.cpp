@@ -309,7 +309,7 @@ TEST(PinText, ObjectReferencesResolveInEverySpellingAndUnknownOnesKeepTheirText)
 		{TEXT("/Script/CoreUObject.Class'\"/Script/Engine.Actor\"'"), "Actor", true},
 		{TEXT("/Script/Engine.Actor"), "Actor", true},
 		{TEXT("\"/Script/CoreUObject.ScriptStruct'/Script/CoreUObject.Vector'\""), "Vector", true},
-		{TEXT("/Script/CoreUObject.Enum'\"/Script/Engine.ETimelineDirection\"'"), "ETimelineDirection", false},
+		{TEXT("/Script/CoreUObject.Enum'\"/Script/NotLoadedPlugin.EMissingEnum\"'"), "EMissingEnum", false},
 		{TEXT("\"/Script/Engine.BlueprintGeneratedClass'/Game/Somewhere/BP_Gone.BP_Gone_C'\""), "BP_Gone_C", false},
 		// Dotted paths that name no package find nothing (and must not send the lookup round in circles).
 		{TEXT("Engine.Actor"), "Actor", false},

@@ -21,7 +21,7 @@
 #include "Engine/SCS_Node.h"
 #include "Engine/SimpleConstructionScript.h"
 #include "GameFramework/Actor.h"
-#include "Headless/K2KnownFunctions.h"
+#include "Headless/K2StandardMacros.h"
 #include "K2Node_CallFunction.h"
 #include "K2Node_ComponentBoundEvent.h"
 #include "K2Node_CustomEvent.h"
@@ -50,7 +50,7 @@
 
 namespace fs = std::filesystem;
 using K2 = UEdGraphSchema_K2;
-namespace Known = UE::K2KnownFunctions;
+namespace Macros = UE::K2StandardMacros;
 
 namespace
 {
@@ -279,15 +279,15 @@ namespace
 		/** An instance of a standard macro (ForEachLoop, WhileLoop, DoOnce, FlipFlop). */
 		UK2Node_MacroInstance* Macro(const TCHAR* Name, int32 X, int32 Y)
 		{
-			const Known::FMacroInfo* Info = Known::FindStandardMacro(Name);
+			const Macros::FMacroInfo* Info = Macros::FindStandardMacro(Name);
 			if (!Info)
 			{
 				Fail(FString::Printf(TEXT("no standard macro %s"), Name));
 			}
 			return Add<UK2Node_MacroInstance>(X, Y, [&](UK2Node_MacroInstance* Node)
 			{
-				Node->MacroGraphReference.UnresolvedMacroGraph = Known::StandardMacroGraphReferenceText(Name);
-				Node->MacroGraphReference.UnresolvedGraphBlueprint = Known::StandardMacroLibraryReferenceText();
+				Node->MacroGraphReference.UnresolvedMacroGraph = Macros::StandardMacroGraphReferenceText(Name);
+				Node->MacroGraphReference.UnresolvedGraphBlueprint = Macros::StandardMacroLibraryReferenceText();
 				Node->MacroGraphReference.GraphGuid = Info->GraphGuid;
 			});
 		}

@@ -29,14 +29,6 @@ namespace AssetTools
 	}
 }
 
-BEGIN_CLASS(UAssetToolsImpl, "/Script/AssetTools")
-	FUNC(CreateAsset, FUNC_BlueprintCallable | FUNC_Public, "Category=Editor Scripting | Asset Tools, CPP_Default_CallingContext=None, ToolTip=\"Creates an asset with the specified name, path, and factory\"", "AssetName, PackagePath, AssetClass, Factory, CallingContext")
-END_CLASS
-
-BEGIN_CLASS(UAssetToolsHelpers, "/Script/AssetTools")
-	FUNC(GetAssetTools, FUNC_BlueprintCallable | FUNC_Public, "Category=Editor Scripting | Asset Tools", "")
-END_CLASS
-
 IAssetTools& IAssetTools::Get()
 {
 	return *UAssetToolsHelpers::GetAssetTools();

@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
+#include "IAssetTools.generated.h"
 
 class UFactory;
 
@@ -28,24 +29,25 @@ public:
 	static IAssetTools& Get();
 };
 
-/** The object that carries the asset tools for scripts (what UAssetToolsHelpers::GetAssetTools returns). */
-UCLASS(transient)
+// The object that carries the asset tools for scripts (what UAssetToolsHelpers::GetAssetTools returns).
+UCLASS()
 class ASSETTOOLS_API UAssetToolsImpl : public UObject, public IAssetTools
 {
-	DECLARE_CLASS(UAssetToolsImpl, UObject)
+	GENERATED_BODY()
 
 public:
 	UAssetToolsImpl() = default;
 	explicit UAssetToolsImpl(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 
+	/** Creates an asset with the specified name, path, and factory */
 	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | Asset Tools")
 	virtual UObject* CreateAsset(const FString& AssetName, const FString& PackagePath, UClass* AssetClass, UFactory* Factory, FName CallingContext = NAME_None) override;
 };
 
-UCLASS(transient)
+UCLASS()
 class ASSETTOOLS_API UAssetToolsHelpers : public UObject
 {
-	DECLARE_CLASS(UAssetToolsHelpers, UObject)
+	GENERATED_BODY()
 
 public:
 	UAssetToolsHelpers() = default;

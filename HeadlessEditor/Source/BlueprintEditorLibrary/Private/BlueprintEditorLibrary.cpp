@@ -15,30 +15,6 @@ IMPLEMENT_MODULE(FDefaultModuleImpl, BlueprintEditorLibrary)
 
 #define HE_BEL_CATEGORY(Text) "Category=Blueprint Upgrade Tools" Text
 
-BEGIN_CLASS(UBlueprintEditorLibrary, "/Script/BlueprintEditorLibrary")
-	FUNC(AddMemberVariable, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "Blueprint, MemberName, VariableType")
-	FUNC(GetBasicTypeByName, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "TypeName")
-	FUNC(GetStructType, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "StructType")
-	FUNC(GetClassReferenceType, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "ClassType")
-	FUNC(GetObjectReferenceType, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "ObjectType")
-	FUNC(GetArrayType, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "ContainedType")
-	FUNC(GetSetType, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "ContainedType")
-	FUNC(GetMapType, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "KeyType, ValueType")
-	FUNC(SetBlueprintVariableExposeOnSpawn, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "Blueprint, VariableName, bExposeOnSpawn")
-	FUNC(SetBlueprintVariableExposeToCinematics, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "Blueprint, VariableName, bExposeToCinematics")
-	FUNC(SetBlueprintVariableInstanceEditable, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Variables"), "Blueprint, VariableName, bInstanceEditable")
-	FUNC(AddFunctionGraph, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Graphs") ", CPP_Default_FuncName=NewFunction", "Blueprint, FuncName")
-	FUNC(RemoveFunctionGraph, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Graphs"), "Blueprint, FuncName")
-	FUNC(FindGraph, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Graphs"), "Blueprint, GraphName")
-	FUNC(FindEventGraph, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Graphs"), "Blueprint")
-	FUNC(RemoveGraph, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY("|Graphs"), "Blueprint, Graph")
-	FUNC(CompileBlueprint, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY(""), "Blueprint")
-	FUNC(GeneratedClass, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY(""), "BlueprintObj")
-	FUNC(ReparentBlueprint, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY(""), "Blueprint, NewParentClass")
-	FUNC(GetBlueprintAsset, FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Public, HE_BEL_CATEGORY(""), "Object")
-	FUNC(RefreshAllOpenBlueprintEditors, FUNC_BlueprintCallable | FUNC_Public, HE_BEL_CATEGORY(""), "")
-END_CLASS
-
 namespace BlueprintEditorLibrary
 {
 	static FBPVariableDescription* FindVariable(UBlueprint* Blueprint, const FName& VariableName)

@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 #include "EdGraph/EdGraphPin.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
+#include "BlueprintEditorLibrary.generated.h"
 
 class UBlueprint;
 class UEdGraph;
@@ -12,22 +13,20 @@ class UScriptStruct;
 UCLASS()
 class BLUEPRINTEDITORLIBRARY_API UBlueprintEditorLibrary : public UBlueprintFunctionLibrary
 {
-	DECLARE_CLASS(UBlueprintEditorLibrary, UBlueprintFunctionLibrary)
+	GENERATED_BODY()
 
 public:
 	UBlueprintEditorLibrary() = default;
 	explicit UBlueprintEditorLibrary(const FObjectInitializer& ObjectInitializer) : UBlueprintFunctionLibrary(ObjectInitializer) {}
 
 	// Variables -------------------------------------------------------------------------------------
-	/**
-	 * Adds a member variable of the type. The name is made valid (invalid characters become '_')
-	 * and unique (a taken name gets a numeric suffix), so the call succeeds under another name
-	 * rather than fail; false only without a Blueprint, a name or a type.
-	 */
+	// Adds a member variable of the type. The name is made valid (invalid characters become '_')
+	// and unique (a taken name gets a numeric suffix), so the call succeeds under another name
+	// rather than fail; false only without a Blueprint, a name or a type.
 	UFUNCTION(BlueprintCallable, Category = "Blueprint Upgrade Tools|Variables")
 	static bool AddMemberVariable(UBlueprint* Blueprint, FName MemberName, const FEdGraphPinType& VariableType);
 
-	/** The type of a basic kind by its name: bool, byte, int, int64, real, name, string, text; any other word logs a warning and gives int. */
+	// The type of a basic kind by its name: bool, byte, int, int64, real, name, string, text; any other word logs a warning and gives int.
 	UFUNCTION(BlueprintPure, Category = "Blueprint Upgrade Tools|Variables")
 	static FEdGraphPinType GetBasicTypeByName(FName TypeName);
 
@@ -59,14 +58,14 @@ public:
 	static void SetBlueprintVariableInstanceEditable(UBlueprint* Blueprint, const FName& VariableName, bool bInstanceEditable);
 
 	// Graphs ----------------------------------------------------------------------------------------
-	/** Adds a function graph with an entry node; the name is made valid and unique as for variables. */
+	// Adds a function graph with an entry node; the name is made valid and unique as for variables.
 	UFUNCTION(BlueprintCallable, Category = "Blueprint Upgrade Tools|Graphs")
 	static UEdGraph* AddFunctionGraph(UBlueprint* Blueprint, const FString& FuncName = FString(TEXT("NewFunction")));
 
 	UFUNCTION(BlueprintCallable, Category = "Blueprint Upgrade Tools|Graphs")
 	static void RemoveFunctionGraph(UBlueprint* Blueprint, FName FuncName);
 
-	/** The graph of that name (event, function, macro or delegate graph), or null. */
+	// The graph of that name (event, function, macro or delegate graph), or null.
 	UFUNCTION(BlueprintCallable, Category = "Blueprint Upgrade Tools|Graphs")
 	static UEdGraph* FindGraph(UBlueprint* Blueprint, FName GraphName);
 
@@ -80,15 +79,15 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Blueprint Upgrade Tools")
 	static void CompileBlueprint(UBlueprint* Blueprint);
 
-	/** The class the Blueprint generates. */
+	// The class the Blueprint generates.
 	UFUNCTION(BlueprintPure, Category = "Blueprint Upgrade Tools")
 	static UClass* GeneratedClass(UBlueprint* BlueprintObj);
 
-	/** Gives the Blueprint another parent class and compiles it. */
+	// Gives the Blueprint another parent class and compiles it.
 	UFUNCTION(BlueprintCallable, Category = "Blueprint Upgrade Tools")
 	static void ReparentBlueprint(UBlueprint* Blueprint, UClass* NewParentClass);
 
-	/** The object cast to a Blueprint: null for anything else (a generated class or its instances too). */
+	// The object cast to a Blueprint: null for anything else (a generated class or its instances too).
 	UFUNCTION(BlueprintPure, Category = "Blueprint Upgrade Tools")
 	static UBlueprint* GetBlueprintAsset(UObject* Object);
 

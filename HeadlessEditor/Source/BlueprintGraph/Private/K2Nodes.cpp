@@ -33,17 +33,20 @@
 #include "K2Node_ForEachElementInEnum.h"
 #include "K2Node_StructOperation.h"
 #include "K2Node_ConstructObjectFromClass.h"
+#include "K2Node_MakeArray.h"
+#include "K2Node_GetArrayItem.h"
 #include "K2Node_BaseAsyncTask.h"
 #include "K2Node_DynamicCast.h"
 #include "K2Node_InputKey.h"
-#include "K2Node_InputDebugKey.h"
-#include "GameplayTagsK2Node_SwitchGameplayTag.h"
 #include "EdGraphSchema_K2.h"
 #include "EdGraph/EdGraph.h"
 #include "Engine/Blueprint.h"
 #include "Engine/SimpleConstructionScript.h"
 #include "Engine/SCS_Node.h"
-#include "Headless/K2KnownFunctions.h"
+#include "Headless/K2StandardMacros.h"
+#include "GameFramework/Actor.h"
+#include "Components/TimelineComponent.h"
+#include "Headless/K2NodeKeptText.h"
 #include "Headless/GraphText.h"
 #include "Headless/ObjectText.h"
 #include "Headless/ClassRegistration.h"
@@ -55,282 +58,44 @@ IMPLEMENT_MODULE(FDefaultModuleImpl, BlueprintGraph)
 
 using UE::GraphText::Quote;
 using K2 = UEdGraphSchema_K2;
-namespace Known = UE::K2KnownFunctions;
+namespace Macros = UE::K2StandardMacros;
 
 // ---------------------------------------------------------------------------------------------
 // Reflection
 // ---------------------------------------------------------------------------------------------
-BEGIN_CLASS(UK2Node, "/Script/BlueprintGraph", CLASS_Abstract)
-END_CLASS
-
-BEGIN_CLASS(UK2Node_EditablePinBase, "/Script/BlueprintGraph", CLASS_Abstract)
-	PROP(bIsEditable, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Event, "/Script/BlueprintGraph")
-	PROP(EventReference, CPF_None, "")
-	PROP(bOverrideFunction, CPF_None, "")
-	PROP(bInternalEvent, CPF_None, "")
-	PROP(CustomFunctionName, CPF_None, "")
-	PROP(FunctionFlags, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_CustomEvent, "/Script/BlueprintGraph")
-	PROP(bCallInEditor, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_ComponentBoundEvent, "/Script/BlueprintGraph")
-	PROP(DelegatePropertyName, CPF_None, "")
-	PROP(DelegateOwnerClass, CPF_None, "")
-	PROP(ComponentPropertyName, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_FunctionTerminator, "/Script/BlueprintGraph", CLASS_Abstract)
-	PROP(FunctionReference, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_FunctionEntry, "/Script/BlueprintGraph")
-	PROP(ExtraFlags, CPF_None, "")
-	PROP(LocalVariables, CPF_None, "")
-	PROP(bEnforceConstCorrectness, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_FunctionResult, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Variable, "/Script/BlueprintGraph", CLASS_Abstract)
-	PROP(VariableReference, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_VariableGet, "/Script/BlueprintGraph")
-	PROP(bIsPureGet, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_VariableSet, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_IfThenElse, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_ExecutionSequence, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_MultiGate, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Knot, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Self, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_CallFunction, "/Script/BlueprintGraph")
-	PROP(bIsPureFunc, CPF_None, "")
-	PROP(bIsConstFunc, CPF_None, "")
-	PROP(bWantsEnumToExecExpansion, CPF_None, "")
-	PROP(bIsInterfaceCall, CPF_None, "")
-	PROP(bIsFinalFunction, CPF_None, "")
-	PROP(bIsBeadFunction, CPF_None, "")
-	PROP(FunctionReference, CPF_None, "")
-	PROP(bDefaultsToPureFunc, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_CommutativeAssociativeBinaryOperator, "/Script/BlueprintGraph")
-	PROP(NumAdditionalInputs, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_PromotableOperator, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Message, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_CallParentFunction, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_CallArrayFunction, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_GetInputAxisKeyValue, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Tunnel, "/Script/BlueprintGraph")
-	PROP(bCanHaveInputs, CPF_None, "")
-	PROP(bCanHaveOutputs, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_MacroInstance, "/Script/BlueprintGraph")
-	PROP(MacroGraphReference, CPF_None, "")
-	PROP(ResolvedWildcardType, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Composite, "/Script/BlueprintGraph")
-	PROP(BoundGraph, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Select, "/Script/BlueprintGraph")
-	PROP(NumOptionPins, CPF_None, "")
-	PROP(IndexPinType, CPF_None, "")
-	PROP(Enum, CPF_None, "")
-	PROP(EnumEntries, CPF_None, "")
-	PROP(EnumEntryFriendlyNames, CPF_None, "")
-	PROP(bReconstructNode, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Switch, "/Script/BlueprintGraph", CLASS_Abstract)
-	PROP(bHasDefaultPin, CPF_None, "")
-	PROP(FunctionName, CPF_None, "")
-	PROP(FunctionClass, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_SwitchInteger, "/Script/BlueprintGraph")
-	PROP(StartIndex, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_SwitchString, "/Script/BlueprintGraph")
-	PROP(PinNames, CPF_None, "")
-	PROP(bIsCaseSensitive, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_SwitchName, "/Script/BlueprintGraph")
-	PROP(PinNames, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_SwitchEnum, "/Script/BlueprintGraph")
-	PROP(Enum, CPF_None, "")
-	PROP(EnumEntries, CPF_None, "")
-	PROP(EnumFriendlyNames, CPF_None, "")
-	PROP(bHasDefaultPinValueChanged, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UGameplayTagsK2Node_SwitchGameplayTag, "/Script/GameplayTagsEditor")
-	PROP(PinNames, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_Timeline, "/Script/BlueprintGraph")
-	PROP(TimelineName, CPF_None, "")
-	PROP(bAutoPlay, CPF_None, "")
-	PROP(TimelineGuid, CPF_None, "")
-	PROP(bLoop, CPF_None, "")
-	PROP(bReplicated, CPF_None, "")
-	PROP(bIgnoreTimeDilation, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_BaseMCDelegate, "/Script/BlueprintGraph", CLASS_Abstract)
-	PROP(DelegateReference, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_AddDelegate, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_AssignDelegate, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_RemoveDelegate, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_ClearDelegate, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_CallDelegate, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_CreateDelegate, "/Script/BlueprintGraph")
-	PROP(SelectedFunctionName, CPF_None, "")
-	PROP(SelectedFunctionGuid, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_EnumLiteral, "/Script/BlueprintGraph")
-	PROP(Enum, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_ForEachElementInEnum, "/Script/BlueprintGraph")
-	PROP(Enum, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_StructOperation, "/Script/BlueprintGraph", CLASS_Abstract)
-	PROP(StructType, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_StructMemberSet, "/Script/BlueprintGraph", CLASS_Abstract)
-END_CLASS
-
-BEGIN_CLASS(UK2Node_StructMemberGet, "/Script/BlueprintGraph", CLASS_Abstract)
-END_CLASS
-
-BEGIN_CLASS(UK2Node_MakeStruct, "/Script/BlueprintGraph")
-	PROP(bMadeAfterOverridePinRemoval, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_BreakStruct, "/Script/BlueprintGraph")
-	PROP(bMadeAfterOverridePinRemoval, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_ConstructObjectFromClass, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_SpawnActorFromClass, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_BaseAsyncTask, "/Script/BlueprintGraph")
-	PROP(ProxyFactoryFunctionName, CPF_None, "")
-	PROP(ProxyFactoryClass, CPF_None, "")
-	PROP(ProxyClass, CPF_None, "")
-	PROP(ProxyActivateFunctionName, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_AsyncAction, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_DynamicCast, "/Script/BlueprintGraph")
-	PROP(TargetType, CPF_None, "")
-	PROP(bIsPureCast, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_InputKey, "/Script/BlueprintGraph")
-	PROP(bConsumeInput, CPF_None, "")
-	PROP(bExecuteWhenPaused, CPF_None, "")
-	PROP(bOverrideParentBinding, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_InputAxisKeyEvent, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_InputVectorAxisEvent, "/Script/BlueprintGraph")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_InputAction, "/Script/BlueprintGraph")
-	PROP(InputActionName, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(UK2Node_InputDebugKey, "/Script/InputBlueprintNodes")
-	PROP(bExecuteWhenPaused, CPF_None, "")
-END_CLASS
 
 // ---------------------------------------------------------------------------------------------
 // Helpers
 // ---------------------------------------------------------------------------------------------
+FString UE::K2NodeKeptText::KeptPropertyText(const UObject* Object, const TCHAR* Name)
+{
+	if (const UE::CoreUObject::FUnknownObjectText* Unknown = UE::CoreUObject::FindUnknownObjectText(Object))
+	{
+		for (const UE::CoreUObject::FObjectTextProperty& Line : Unknown->Properties)
+		{
+			if (Line.Name.Equals(Name, ESearchCase::IgnoreCase))
+			{
+				return Line.Value;
+			}
+		}
+	}
+	return FString();
+}
+
+FString UE::K2NodeKeptText::KeptKeyDisplayName(const UObject* Node, const TCHAR* Name, const TCHAR* Fallback)
+{
+	const FString Key = UE::GraphText::Unquote(KeptPropertyText(Node, Name));
+	return Key.IsEmpty() ? FString(Fallback) : FName::NameToDisplayString(Key, false);
+}
+
 namespace
 {
+	using UE::K2NodeKeptText::KeptKeyDisplayName;
+	using UE::K2NodeKeptText::KeptPropertyText;
+
 	FText Title(const FString& Text)
 	{
 		return FText::FromString(Text);
-	}
-
-	/** A property line this editor kept as text (it names something the editor does not model). */
-	FString KeptPropertyText(const UObject* Object, const TCHAR* Name)
-	{
-		if (const UE::CoreUObject::FUnknownObjectText* Unknown = UE::CoreUObject::FindUnknownObjectText(Object))
-		{
-			for (const UE::CoreUObject::FObjectTextProperty& Line : Unknown->Properties)
-			{
-				if (Line.Name.Equals(Name, ESearchCase::IgnoreCase))
-				{
-					return Line.Value;
-				}
-			}
-		}
-		return FString();
 	}
 
 	/** The name of an object reference kept as text ("EConstantQFFTSizeEnum"). */
@@ -387,58 +152,102 @@ namespace
 		return Enum ? Enum->GetName() : KeptReferenceName(Node, TEXT("Enum"));
 	}
 
-	/** A key the node's text held ("SpaceBar"), shown as the editor does ("Space Bar"); Fallback when it held none. */
-	FString KeptKeyDisplayName(const UObject* Node, const TCHAR* Name, const TCHAR* Fallback)
-	{
-		const FString Key = UE::GraphText::Unquote(KeptPropertyText(Node, Name));
-		return Key.IsEmpty() ? FString(Fallback) : FName::NameToDisplayString(Key, false);
-	}
-
 	FText TargetText()
 	{
 		return FText::AsLocalizable_Advanced(TEXT("K2Node"), TEXT("Target"), TEXT("Target"));
 	}
 
-	/** Makes the pins of a known signature (inputs and outputs in declaration order). */
-	void CreateParamPins(UK2Node* Node, const TArray<Known::FParamInfo>& Params, bool bAsEventOutputs)
+	/** Comma-separated names of a function's metadata ("HidePin=A, B"). */
+	TArray<FString> MetaDataNames(const UFunction* Function, const TCHAR* Key)
 	{
-		const UEdGraphSchema_K2* Schema = GetDefault<UEdGraphSchema_K2>();
-		for (const Known::FParamInfo& Param : Params)
+		TArray<FString> Names;
+		if (const FString* Value = Function->FindMetaData(Key))
 		{
-			const EEdGraphPinDirection Direction = (Param.bOutput || bAsEventOutputs) ? EGPD_Output : EGPD_Input;
-			UEdGraphPin* Pin = Node->CreatePin(Direction, Param.Type, Param.Name);
-			Pin->bAdvancedView = Param.bAdvanced;
-			Pin->bHidden = Param.bHidden;
-			if (!Param.FriendlyName.IsEmpty())
+			Value->ParseIntoArray(Names, TEXT(","), true);
+			for (FString& Name : Names)
 			{
-				Pin->PinFriendlyName = FText::FromString(Param.FriendlyName);
+				Name.TrimStartAndEndInline();
 			}
-			if (Direction == EGPD_Input)
-			{
-				if (!Param.DefaultValue.IsEmpty())
-				{
-					Pin->DefaultValue = Param.DefaultValue;
-					Pin->AutogeneratedDefaultValue = Param.DefaultValue;
-				}
-				else
-				{
-					Schema->SetPinAutogeneratedDefaultValueBasedOnType(Pin);
-				}
-			}
+		}
+		return Names;
+	}
+
+	/** The engine's default of a parameter: metadata named after it, else its C++ default argument. */
+	bool FindParameterDefault(const UFunction* Function, const FProperty* Param, FString& OutValue)
+	{
+		if (const FString* ByName = Function->FindMetaData(Param->GetFName()))
+		{
+			OutValue = *ByName;
+			return true;
+		}
+		if (const FString* CppDefault = Function->FindMetaData(FName(*(FString(TEXT("CPP_Default_")) + Param->GetName()))))
+		{
+			OutValue = *CppDefault;
+			return true;
+		}
+		return false;
+	}
+
+	/** AdvancedDisplay names parameters, or gives the index from which they are advanced ("2"). */
+	bool IsAdvancedParam(const UFunction* Function, const FProperty* Param, int32 ParamIndex)
+	{
+		const FString* Advanced = Function->FindMetaData(FBlueprintMetadata::MD_AdvancedDisplay);
+		if (!Advanced)
+		{
+			return false;
+		}
+		if (Advanced->IsNumeric())
+		{
+			return ParamIndex >= FCString::Atoi(**Advanced);
+		}
+		return MetaDataNames(Function, *FBlueprintMetadata::MD_AdvancedDisplay.ToString()).Contains(Param->GetName());
+	}
+
+	/** The object, class and interface pin categories (their "None" default is no object, not text). */
+	bool IsObjectCategory(FName Category)
+	{
+		return Category == K2::PC_Object || Category == K2::PC_Class || Category == K2::PC_SoftObject || Category == K2::PC_SoftClass || Category == K2::PC_Interface;
+	}
+
+	/** Sets an input pin's default as the editor does: the function's default if it has one, else the type's. */
+	void SetFunctionParamDefault(const UFunction* Function, const FProperty* Param, UEdGraphPin* Pin)
+	{
+		FString Default;
+		if (!FindParameterDefault(Function, Param, Default))
+		{
+			GetDefault<UEdGraphSchema_K2>()->SetPinAutogeneratedDefaultValueBasedOnType(Pin);
+			return;
+		}
+		Pin->AutogeneratedDefaultValue = Default;
+		if (!(IsObjectCategory(Pin->PinType.PinCategory) && Default == TEXT("None")))
+		{
+			Pin->DefaultValue = Default;
 		}
 	}
 
-	/** Finds a known function for a self-context member by walking the Blueprint's parent classes. */
-	const Known::FFunctionInfo* FindKnownForClassChain(const UClass* Class, FName FunctionName)
+	/** Output pins for the parameters of an event or a delegate signature. */
+	void CreateSignatureOutputPins(UK2Node* Node, const UFunction* Signature)
 	{
-		for (const UClass* It = Class; It; It = It->GetSuperClass())
+		const UEdGraphSchema_K2* Schema = GetDefault<UEdGraphSchema_K2>();
+		for (TFieldIterator<FProperty> It(Signature); It && It->HasAnyPropertyFlags(CPF_Parm); ++It)
 		{
-			if (const Known::FFunctionInfo* Info = Known::FindFunction(It->GetPathName(), FunctionName))
+			FEdGraphPinType Type;
+			if (It->HasAnyPropertyFlags(CPF_ReturnParm) || !Schema->ConvertPropertyToPinType(*It, Type))
 			{
-				return Info;
+				continue;
 			}
+			Node->CreatePin(EGPD_Output, Type, It->GetFName());
 		}
-		return nullptr;
+	}
+
+	/** A function's name as the editor shows it: its DisplayName, else the name made readable. */
+	FString FunctionDisplayName(const UFunction* Function)
+	{
+		if (const FString* Display = Function->FindMetaData(FBlueprintMetadata::MD_DisplayName))
+		{
+			return *Display;
+		}
+		return FName::NameToDisplayString(Function->GetName(), false);
 	}
 
 	UClass* BlueprintClassOf(const UEdGraphNode* Node)
@@ -453,6 +262,41 @@ namespace
 			return Class;
 		}
 		return Blueprint->ParentClass.Get();
+	}
+
+	/** Whether a graph shows the world-context pins of calls (its Blueprint's parent says ShowWorldContextPin). */
+	bool ShowsWorldContextPin(const UEdGraphNode* Node)
+	{
+		const UBlueprint* Blueprint = Node ? Node->GetTypedOuter<UBlueprint>() : nullptr;
+		for (const UClass* Class = Blueprint ? Blueprint->ParentClass.Get() : nullptr; Class; Class = Class->GetSuperClass())
+		{
+			if (Class->HasMetaData(TEXT("ShowWorldContextPin")))
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	/**
+	 * A function of a class or of the classes a node's Blueprint derives from (an overridable event
+	 * such as ReceiveBeginPlay; actors' events when the node is in no Blueprint).
+	 */
+	UFunction* FindInheritedFunction(const UEdGraphNode* Node, UClass* Owner, FName Name)
+	{
+		if (Owner)
+		{
+			return Owner->FindFunctionByName(Name);
+		}
+		UClass* Scope = BlueprintClassOf(Node);
+		UFunction* Function = Scope ? Scope->FindFunctionByName(Name) : nullptr;
+		return Function ? Function : AActor::StaticClass()->FindFunctionByName(Name);
+	}
+
+	/** The delegate property a component-bound event binds to. */
+	const FMulticastDelegateProperty* FindBoundDelegate(const UK2Node_ComponentBoundEvent* Node)
+	{
+		return Node->DelegateOwnerClass ? CastField<FMulticastDelegateProperty>(Node->DelegateOwnerClass->FindPropertyByName(Node->DelegatePropertyName)) : nullptr;
 	}
 }
 
@@ -690,6 +534,15 @@ FName UK2Node_Event::GetFunctionName() const
 	return CustomFunctionName.IsNone() ? EventReference.GetMemberName() : CustomFunctionName;
 }
 
+UFunction* UK2Node_Event::FindEventSignatureFunction() const
+{
+	if (!CustomFunctionName.IsNone())
+	{
+		return nullptr;
+	}
+	return FindInheritedFunction(this, EventReference.GetMemberParentClass(BlueprintClassOf(this)), EventReference.GetMemberName());
+}
+
 void UK2Node_Event::AllocateDefaultPins()
 {
 	UEdGraphPin* Delegate = CreatePin(EGPD_Output, K2::PC_Delegate, DelegateOutputName);
@@ -700,45 +553,17 @@ void UK2Node_Event::AllocateDefaultPins()
 	Delegate->PinType.PinSubCategoryMemberReference.MemberName = GetFunctionName();
 	Delegate->PinType.PinSubCategoryMemberReference.MemberGuid = NodeGuid;
 	CreatePin(EGPD_Output, K2::PC_Exec, K2::PN_Then);
-	if (CustomFunctionName.IsNone())
+	if (const UFunction* Event = FindEventSignatureFunction())
 	{
-		const FString Owner = EventReference.GetMemberParentPathText();
-		const Known::FFunctionInfo* Info = Known::FindFunction(Owner.IsEmpty() ? FString(TEXT("/Script/Engine.Actor")) : Owner, EventReference.GetMemberName());
-		if (!Info)
-		{
-			Info = Known::FindFunctionByName(EventReference.GetMemberName());
-		}
-		if (Info)
-		{
-			CreateParamPins(this, Info->Params, true);
-		}
+		CreateSignatureOutputPins(this, Event);
 	}
 	Super::AllocateDefaultPins();
 }
 
 FText UK2Node_Event::GetNodeTitle(ENodeTitleType::Type TitleType) const
 {
-	const FName Name = GetFunctionName();
-	const Known::FFunctionInfo* Info = Known::FindFunction(EventReference.GetMemberParentPathText(), Name);
-	if (!Info)
-	{
-		Info = Known::FindFunctionByName(Name);
-	}
-	FString Shown;
-	if (Info && Info->HasAnyFlags(Known::FF_Event))
-	{
-		Shown = Info->DisplayName;
-	}
-	else if (UClass* Class = EventReference.GetMemberParentClass(BlueprintClassOf(this)))
-	{
-		UFunction* Function = Class->FindFunctionByName(Name);
-		Shown = Function ? Function->GetDisplayNameText().ToString() : FName::NameToDisplayString(Name.ToString(), false);
-	}
-	else
-	{
-		Shown = FName::NameToDisplayString(Name.ToString(), false);
-	}
-	return Title(TEXT("Event ") + Shown);
+	const UFunction* Event = FindEventSignatureFunction();
+	return Title(TEXT("Event ") + (Event ? FunctionDisplayName(Event) : FName::NameToDisplayString(GetFunctionName().ToString(), false)));
 }
 
 FText UK2Node_Event::GetTooltipText() const
@@ -774,17 +599,21 @@ void UK2Node_ComponentBoundEvent::AllocateDefaultPins()
 {
 	CreatePin(EGPD_Output, K2::PC_Delegate, DelegateOutputName);
 	CreatePin(EGPD_Output, K2::PC_Exec, K2::PN_Then);
-	if (const Known::FFunctionInfo* Info = DelegateOwnerClass ? FindKnownForClassChain(DelegateOwnerClass, DelegatePropertyName) : nullptr)
+	if (const FMulticastDelegateProperty* Delegate = FindBoundDelegate(this))
 	{
-		CreateParamPins(this, Info->Params, true);
+		if (Delegate->SignatureFunction)
+		{
+			CreateSignatureOutputPins(this, Delegate->SignatureFunction);
+		}
 	}
 }
 
 FText UK2Node_ComponentBoundEvent::GetNodeTitle(ENodeTitleType::Type TitleType) const
 {
-	const Known::FFunctionInfo* Info = DelegateOwnerClass ? FindKnownForClassChain(DelegateOwnerClass, DelegatePropertyName) : Known::FindFunctionByName(DelegatePropertyName);
-	const FString Delegate = Info ? Info->DisplayName : FName::NameToDisplayString(DelegatePropertyName.ToString(), false);
-	return Title(FString::Printf(TEXT("%s (%s)"), *Delegate, *ComponentPropertyName.ToString()));
+	const FMulticastDelegateProperty* Delegate = FindBoundDelegate(this);
+	const FString* Display = Delegate ? Delegate->FindMetaData(FBlueprintMetadata::MD_DisplayName) : nullptr;
+	const FString Shown = Display ? *Display : FName::NameToDisplayString(DelegatePropertyName.ToString(), false);
+	return Title(FString::Printf(TEXT("%s (%s)"), *Shown, *ComponentPropertyName.ToString()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -798,12 +627,14 @@ void UK2Node_FunctionEntry::AllocateDefaultPins()
 
 FText UK2Node_FunctionEntry::GetNodeTitle(ENodeTitleType::Type TitleType) const
 {
+	// An overridden engine event (the construction script) shows the event's display name.
 	const FName Name = FunctionReference.GetMemberName();
-	if (const Known::FFunctionInfo* Info = Known::FindFunctionByName(Name))
+	if (!Name.IsNone())
 	{
-		if (Info->HasAnyFlags(Known::FF_Event))
+		const UFunction* Function = FindInheritedFunction(this, FunctionReference.GetMemberParentClass(BlueprintClassOf(this)), Name);
+		if (Function && Function->HasAnyFunctionFlags(FUNC_BlueprintEvent))
 		{
-			return Title(Info->DisplayName);
+			return Title(FunctionDisplayName(Function));
 		}
 	}
 	const UEdGraph* Graph = GetGraph();
@@ -1087,37 +918,11 @@ UFunction* UK2Node_CallFunction::GetTargetFunction() const
 	return FunctionReference.ResolveMember<UFunction>(GetBlueprint());
 }
 
-const Known::FFunctionInfo* UK2Node_CallFunction::GetKnownFunction() const
-{
-	const FName Name = FunctionReference.GetMemberName();
-	if (FunctionReference.IsSelfContext())
-	{
-		return FindKnownForClassChain(BlueprintClassOf(this), Name);
-	}
-	if (UClass* Class = Cast<UClass>(FunctionReference.MemberParent.Get()))
-	{
-		if (const Known::FFunctionInfo* Info = FindKnownForClassChain(Class, Name))
-		{
-			return Info;
-		}
-	}
-	const FString Path = FunctionReference.GetMemberParentPathText();
-	return Path.IsEmpty() ? nullptr : Known::FindFunction(Path, Name);
-}
-
 FText UK2Node_CallFunction::GetUserFacingFunctionName() const
 {
 	if (const UFunction* Function = GetTargetFunction())
 	{
-		if (const FString* Display = Function->FindMetaData(FBlueprintMetadata::MD_DisplayName))
-		{
-			return FText::FromString(*Display);
-		}
-		return FText::FromString(FName::NameToDisplayString(Function->GetName(), false));
-	}
-	if (const Known::FFunctionInfo* Info = GetKnownFunction())
-	{
-		return FText::FromString(Info->DisplayName);
+		return FText::FromString(FunctionDisplayName(Function));
 	}
 	return FText::FromString(FName::NameToDisplayString(FunctionReference.GetMemberName().ToString(), false));
 }
@@ -1134,104 +939,98 @@ UEdGraphPin* UK2Node_CallFunction::GetReturnValuePin() const
 
 void UK2Node_CallFunction::AllocateDefaultPins()
 {
+	const UFunction* Function = GetTargetFunction();
+	if (!Function)
+	{
+		// A function this editor does not have: the node keeps whatever pins it already has.
+		return;
+	}
+	// The pins the editor makes for a call: exec pins unless pure (a latent function's "then" shows
+	// as "Completed"), the target (hidden, holding the library's default object, for static
+	// functions), then one pin per parameter in declaration order, the return value last.
 	const UEdGraphSchema_K2* Schema = GetDefault<UEdGraphSchema_K2>();
-	if (UFunction* Function = GetTargetFunction())
-	{
-		// A function this editor has (native or of a Blueprint): pins from its parameters.
-		const bool bPure = bIsPureFunc || Function->HasAnyFunctionFlags(FUNC_BlueprintPure);
-		if (!bPure)
-		{
-			CreateExecPins();
-		}
-		if (!Function->HasAnyFunctionFlags(FUNC_Static))
-		{
-			UEdGraphPin* Self = CreatePin(EGPD_Input, K2::PC_Object, FunctionReference.IsSelfContext() ? nullptr : (UObject*)Function->GetOwnerClass(), K2::PN_Self);
-			if (FunctionReference.IsSelfContext())
-			{
-				Self->PinType.PinSubCategory = K2::PSC_Self;
-			}
-			Self->PinFriendlyName = TargetText();
-		}
-		UEdGraphPin* Return = nullptr;
-		for (TFieldIterator<FProperty> It(Function); It; ++It)
-		{
-			FProperty* Param = *It;
-			if (!Param->HasAnyPropertyFlags(CPF_Parm))
-			{
-				continue;
-			}
-			FEdGraphPinType Type;
-			if (!Schema->ConvertPropertyToPinType(Param, Type))
-			{
-				continue;
-			}
-			const bool bOutput = Param->HasAnyPropertyFlags(CPF_OutParm) && !Param->HasAnyPropertyFlags(CPF_ReferenceParm | CPF_ConstParm);
-			UEdGraphPin* Pin = CreatePin(bOutput ? EGPD_Output : EGPD_Input, Type, Param->GetFName());
-			if (Param->HasAnyPropertyFlags(CPF_ReturnParm))
-			{
-				Return = Pin;
-			}
-			else if (!bOutput)
-			{
-				Schema->SetPinAutogeneratedDefaultValueBasedOnType(Pin);
-			}
-		}
-		if (Return)
-		{
-			// The return value comes last, as in the editor.
-			Pins.Remove(Return);
-			Pins.Add(Return);
-		}
-		return;
-	}
-	const Known::FFunctionInfo* Info = GetKnownFunction();
-	if (!Info || !Info->HasAnyFlags(Known::FF_HasSignature))
-	{
-		// Unknown signature: the node keeps whatever pins it already has.
-		return;
-	}
-	bIsPureFunc = Info->HasAnyFlags(Known::FF_Pure);
-	bIsConstFunc = Info->HasAnyFlags(Known::FF_Const);
+	bIsPureFunc = bIsPureFunc || Function->HasAnyFunctionFlags(FUNC_BlueprintPure);
+	bIsConstFunc = Function->HasAnyFunctionFlags(FUNC_Const);
+	const bool bLatent = Function->HasMetaData(FBlueprintMetadata::MD_Latent);
 	if (!bIsPureFunc)
 	{
 		CreateExecPins();
-		if (Info->HasAnyFlags(Known::FF_Latent))
+		if (bLatent)
 		{
-			if (UEdGraphPin* Then = FindPin(K2::PN_Then, EGPD_Output))
-			{
-				Then->PinFriendlyName = FText::FromString(TEXT("Completed"));
-			}
+			GetThenPin()->PinFriendlyName = FText::FromString(TEXT("Completed"));
 		}
 	}
-	UEdGraphPin* Self = CreatePin(EGPD_Input, Known::MakePinType(TEXT("object:") + Info->ClassPath), K2::PN_Self);
-	Self->PinFriendlyName = TargetText();
-	if (Info->HasAnyFlags(Known::FF_Static))
+	// The target is "self" only for a function of the Blueprint's own class; a function a parent
+	// class declares takes a target of that class, even when called on self.
+	UClass* Owner = Function->GetOwnerClass();
+	const bool bOwnFunction = Owner && Owner == BlueprintClassOf(this);
+	UEdGraphPin* Self = CreatePin(EGPD_Input, K2::PC_Object, bOwnFunction ? nullptr : (UObject*)Owner, K2::PN_Self);
+	if (bOwnFunction)
 	{
-		// Library functions run on the library's default object, which the pin holds hidden.
+		Self->PinType.PinSubCategory = K2::PSC_Self;
+	}
+	Self->PinFriendlyName = TargetText();
+	if (Function->HasAnyFunctionFlags(FUNC_Static))
+	{
 		Self->bHidden = true;
-		const int32 Dot = Info->ClassPath.Find(TEXT("."));
-		const FString DefaultPath = Dot == INDEX_NONE ? Info->ClassPath : Info->ClassPath.Left(Dot + 1) + TEXT("Default__") + Info->ClassPath.Mid(Dot + 1);
-		if (UObject* Default = FindObject<UObject>(nullptr, *DefaultPath))
+		Self->DefaultObject = Owner ? Owner->GetDefaultObject() : nullptr;
+	}
+	Self->bHidden |= Function->HasMetaData(TEXT("HideSelfPin"));
+
+	TArray<FString> Hidden = MetaDataNames(Function, TEXT("HidePin"));
+	Hidden.Append(MetaDataNames(Function, TEXT("InternalUseParam")));
+	if (bLatent)
+	{
+		Hidden.Append(MetaDataNames(Function, TEXT("LatentInfo")));
+	}
+	if (!ShowsWorldContextPin(this))
+	{
+		Hidden.Append(MetaDataNames(Function, *FBlueprintMetadata::MD_WorldContext.ToString()));
+	}
+	UEdGraphPin* Return = nullptr;
+	int32 ParamIndex = 0;
+	for (TFieldIterator<FProperty> It(Function); It && It->HasAnyPropertyFlags(CPF_Parm); ++It, ++ParamIndex)
+	{
+		const FProperty* Param = *It;
+		FEdGraphPinType Type;
+		if (!Schema->ConvertPropertyToPinType(Param, Type))
 		{
-			Self->DefaultObject = Default;
+			continue;
+		}
+		const bool bReturn = Param->HasAnyPropertyFlags(CPF_ReturnParm);
+		const bool bInput = !bReturn && (!Param->HasAnyPropertyFlags(CPF_OutParm) || Param->HasAnyPropertyFlags(CPF_ReferenceParm));
+		UEdGraphPin* Pin = CreatePin(bInput ? EGPD_Input : EGPD_Output, Type, Param->GetFName());
+		if (const FString* Display = Param->FindMetaData(FBlueprintMetadata::MD_DisplayName))
+		{
+			Pin->PinFriendlyName = FText::FromString(*Display);
+		}
+		else if (bReturn && Function->HasMetaData(FBlueprintMetadata::MD_ReturnDisplayName))
+		{
+			Pin->PinFriendlyName = FText::FromString(Function->GetMetaData(FBlueprintMetadata::MD_ReturnDisplayName));
+		}
+		Pin->bHidden = Hidden.Contains(Param->GetName());
+		Pin->bAdvancedView = !bReturn && IsAdvancedParam(Function, Param, ParamIndex);
+		// A value passed by const reference must come from a link.
+		Pin->bDefaultValueIsIgnored = Type.bIsReference && Type.bIsConst;
+		if (bInput)
+		{
+			SetFunctionParamDefault(Function, Param, Pin);
 		}
 		else
 		{
-			Self->SetUnresolvedDefaultObjectText(Quote(DefaultPath));
+			Schema->SetPinAutogeneratedDefaultValueBasedOnType(Pin);
+		}
+		if (bReturn)
+		{
+			Return = Pin;
 		}
 	}
-	else if (FunctionReference.IsSelfContext())
+	if (Return)
 	{
-		Self->PinType.PinSubCategory = K2::PSC_Self;
-		Self->PinType.PinSubCategoryObject = nullptr;
-		Self->PinType.UnresolvedSubCategoryObject.Reset();
+		// The return value comes last, as in the editor.
+		Pins.Remove(Return);
+		Pins.Add(Return);
 	}
-	if (Info->HasAnyFlags(Known::FF_WorldContext))
-	{
-		UEdGraphPin* World = CreatePin(EGPD_Input, Known::MakePinType(TEXT("object:/Script/CoreUObject.Object")), FName(TEXT("WorldContextObject")));
-		World->bHidden = true;
-	}
-	CreateParamPins(this, Info->Params, false);
 }
 
 void UK2Node_CommutativeAssociativeBinaryOperator::AllocateDefaultPins()
@@ -1242,7 +1041,6 @@ void UK2Node_CommutativeAssociativeBinaryOperator::AllocateDefaultPins()
 	{
 		const FName Name(*FString::Printf(TEXT("%c"), (char)('C' + Index)));
 		UEdGraphPin* Pin = CreatePin(EGPD_Input, First->PinType, Name);
-		GetDefault<UEdGraphSchema_K2>()->SetPinAutogeneratedDefaultValueBasedOnType(Pin);
 	}
 }
 
@@ -1267,6 +1065,31 @@ FText UK2Node_PromotableOperator::GetNodeTitle(ENodeTitleType::Type TitleType) c
 FText UK2Node_Message::GetNodeTitle(ENodeTitleType::Type TitleType) const
 {
 	return Title(GetUserFacingFunctionName().ToString() + TEXT(" (Message)"));
+}
+
+void UK2Node_Message::AllocateDefaultPins()
+{
+	Super::AllocateDefaultPins();
+	if (!GetTargetFunction())
+	{
+		return;
+	}
+	if (!FindPin(K2::PN_Execute))
+	{
+		// A pure interface function still runs as a step of its own: exec pins first.
+		const int32 Count = Pins.Num();
+		CreateExecPins();
+		TArray<UEdGraphPin*> Exec(Pins.GetData() + Count, Pins.Num() - Count);
+		Pins.SetNum(Count);
+		Pins.Insert(Exec, 0);
+	}
+	if (UEdGraphPin* Self = FindPin(K2::PN_Self))
+	{
+		// Any object can be sent the message; one that does not implement the interface ignores it.
+		Self->PinType.PinCategory = K2::PC_Object;
+		Self->PinType.PinSubCategory = NAME_None;
+		Self->PinType.PinSubCategoryObject = UObject::StaticClass();
+	}
 }
 
 FText UK2Node_CallParentFunction::GetNodeTitle(ENodeTitleType::Type TitleType) const
@@ -1305,9 +1128,9 @@ void UK2Node_MacroInstance::AllocateDefaultPins()
 		}
 		return;
 	}
-	if (const Known::FMacroInfo* Macro = Known::FindStandardMacro(GetMacroName()))
+	if (const Macros::FMacroInfo* Macro = Macros::FindStandardMacro(GetMacroName()))
 	{
-		for (const Known::FParamInfo& Pin : Macro->Pins)
+		for (const Macros::FParamInfo& Pin : Macro->Pins)
 		{
 			UEdGraphPin* New = CreatePin(Pin.bOutput ? EGPD_Output : EGPD_Input, Pin.Type, Pin.Name);
 			if (!Pin.bOutput)
@@ -1481,11 +1304,6 @@ void UK2Node_SwitchEnum::CreateCasePins()
 	}
 }
 
-FText UGameplayTagsK2Node_SwitchGameplayTag::GetNodeTitle(ENodeTitleType::Type TitleType) const
-{
-	return Title(TEXT("Switch on Gameplay Tag"));
-}
-
 // ---------------------------------------------------------------------------------------------
 // Timelines, delegates, enums, structs, spawning, async tasks, casts, input
 // ---------------------------------------------------------------------------------------------
@@ -1501,7 +1319,7 @@ void UK2Node_Timeline::AllocateDefaultPins()
 	UEdGraphPin* NewTime = CreatePin(EGPD_Input, K2::PC_Real, K2::PC_Float, FName(TEXT("NewTime")));
 	NewTime->DefaultValue = TEXT("0.0");
 	NewTime->AutogeneratedDefaultValue = TEXT("0.0");
-	CreatePin(EGPD_Output, Known::MakePinType(TEXT("byte:/Script/Engine.ETimelineDirection")), FName(TEXT("Direction")));
+	CreatePin(EGPD_Output, K2::PC_Byte, StaticEnum<ETimelineDirection::Type>(), FName(TEXT("Direction")));
 }
 
 FText UK2Node_Timeline::GetNodeTitle(ENodeTitleType::Type TitleType) const
@@ -1624,9 +1442,35 @@ FText UK2Node_InputAction::GetNodeTitle(ENodeTitleType::Type TitleType) const
 	return Title(InputActionName.ToString());
 }
 
-FText UK2Node_InputDebugKey::GetNodeTitle(ENodeTitleType::Type TitleType) const
+// ---------------------------------------------------------------------------------------------
+// Containers
+// ---------------------------------------------------------------------------------------------
+void UK2Node_MakeContainer::AllocateDefaultPins()
 {
-	return Title(TEXT("Debug Key ") + KeptKeyDisplayName(this, TEXT("InputKey"), TEXT("?")));
+	// The output first, then the numbered inputs; all wildcards until something is connected.
+	UEdGraphPin* Output = CreatePin(EGPD_Output, K2::PC_Wildcard, GetOutputPinName());
+	Output->PinType.ContainerType = GetContainerType();
+	for (int32 Index = 0; Index < NumInputs; ++Index)
+	{
+		CreatePin(EGPD_Input, K2::PC_Wildcard, FName(*FString::Printf(TEXT("[%d]"), Index)));
+	}
+}
+
+void UK2Node_GetArrayItem::AllocateDefaultPins()
+{
+	UEdGraphPin* Array = CreatePin(EGPD_Input, K2::PC_Wildcard, FName(TEXT("Array")));
+	Array->PinType.ContainerType = EPinContainerType::Array;
+	Array->PinType.bIsReference = true;
+	Array->PinType.bIsConst = true;
+	UEdGraphPin* Index = CreatePin(EGPD_Input, K2::PC_Int, FName(TEXT("Dimension 1")));
+	GetDefault<UEdGraphSchema_K2>()->SetPinAutogeneratedDefaultValueBasedOnType(Index);
+	UEdGraphPin* Output = CreatePin(EGPD_Output, K2::PC_Wildcard, FName(TEXT("Output")));
+	Output->PinType.bIsReference = bReturnByRefDesired;
+}
+
+FText UK2Node_GetArrayItem::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title(bReturnByRefDesired ? TEXT("Get (a ref)") : TEXT("Get (a copy)"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1675,14 +1519,13 @@ bool UK2Node_Event::HasKnownPinLayout() const
 	{
 		return Super::HasKnownPinLayout();
 	}
-	const Known::FFunctionInfo* Info = Known::FindFunction(EventReference.GetMemberParentPathText(), EventReference.GetMemberName());
-	return Info && Info->HasAnyFlags(Known::FF_Event) && Info->HasAnyFlags(Known::FF_HasSignature);
+	return FindEventSignatureFunction() != nullptr;
 }
 
 bool UK2Node_ComponentBoundEvent::HasKnownPinLayout() const
 {
-	const Known::FFunctionInfo* Info = DelegateOwnerClass ? FindKnownForClassChain(DelegateOwnerClass, DelegatePropertyName) : nullptr;
-	return Info && Info->HasAnyFlags(Known::FF_HasSignature);
+	const FMulticastDelegateProperty* Delegate = FindBoundDelegate(this);
+	return Delegate && Delegate->SignatureFunction;
 }
 
 bool UK2Node_Variable::HasKnownPinLayout() const
@@ -1692,15 +1535,10 @@ bool UK2Node_Variable::HasKnownPinLayout() const
 
 bool UK2Node_CallFunction::HasKnownPinLayout() const
 {
-	if (GetTargetFunction())
-	{
-		return true;
-	}
-	const Known::FFunctionInfo* Info = GetKnownFunction();
-	return Info && Info->HasAnyFlags(Known::FF_HasSignature);
+	return GetTargetFunction() != nullptr;
 }
 
 bool UK2Node_MacroInstance::HasKnownPinLayout() const
 {
-	return GetMacroGraph() != nullptr || Known::FindStandardMacro(GetMacroName()) != nullptr;
+	return GetMacroGraph() != nullptr || Macros::FindStandardMacro(GetMacroName()) != nullptr;
 }

@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 #include "EdGraph/EdGraphSchema.h"
 #include "EdGraph/EdGraphPin.h"
+#include "EdGraphSchema_K2.generated.h"
 
 class UEdGraph;
 class UBlueprint;
@@ -42,7 +43,7 @@ struct BLUEPRINTGRAPH_API FBlueprintMetadata
 UCLASS()
 class BLUEPRINTGRAPH_API UEdGraphSchema_K2 : public UEdGraphSchema
 {
-	DECLARE_CLASS(UEdGraphSchema_K2, UEdGraphSchema)
+	GENERATED_BODY()
 
 public:
 	UEdGraphSchema_K2() = default;

@@ -3,6 +3,7 @@
 
 #include "CoreMinimal.h"
 #include "EdGraph/EdGraphNode.h"
+#include "K2Node.generated.h"
 
 class UBlueprint;
 class UEdGraphSchema_K2;
@@ -10,7 +11,7 @@ class UEdGraphSchema_K2;
 UCLASS(Abstract)
 class BLUEPRINTGRAPH_API UK2Node : public UEdGraphNode
 {
-	DECLARE_CLASS(UK2Node, UEdGraphNode)
+	GENERATED_BODY()
 
 public:
 	UK2Node() = default;

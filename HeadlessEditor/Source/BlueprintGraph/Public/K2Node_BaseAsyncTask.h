@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "K2Node.h"
+#include "K2Node_BaseAsyncTask.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_BaseAsyncTask : public UK2Node
 {
-	DECLARE_CLASS(UK2Node_BaseAsyncTask, UK2Node)
+	GENERATED_BODY()
 
 public:
 	UK2Node_BaseAsyncTask() = default;
@@ -31,7 +32,7 @@ public:
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_AsyncAction : public UK2Node_BaseAsyncTask
 {
-	DECLARE_CLASS(UK2Node_AsyncAction, UK2Node_BaseAsyncTask)
+	GENERATED_BODY()
 
 public:
 	UK2Node_AsyncAction() = default;

@@ -4,17 +4,18 @@
 #include "CoreMinimal.h"
 #include "K2Node.h"
 #include "Engine/MemberReference.h"
+#include "K2Node_BaseMCDelegate.generated.h"
 
 UCLASS(Abstract)
 class BLUEPRINTGRAPH_API UK2Node_BaseMCDelegate : public UK2Node
 {
-	DECLARE_CLASS(UK2Node_BaseMCDelegate, UK2Node)
+	GENERATED_BODY()
 
 public:
 	UK2Node_BaseMCDelegate() = default;
 	explicit UK2Node_BaseMCDelegate(const FObjectInitializer& ObjectInitializer) : UK2Node(ObjectInitializer) {}
 
-	/** The event dispatcher. */
+	// The event dispatcher.
 	UPROPERTY()
 	FMemberReference DelegateReference;
 
@@ -27,7 +28,7 @@ public:
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_AddDelegate : public UK2Node_BaseMCDelegate
 {
-	DECLARE_CLASS(UK2Node_AddDelegate, UK2Node_BaseMCDelegate)
+	GENERATED_BODY()
 
 public:
 	UK2Node_AddDelegate() = default;
@@ -38,7 +39,7 @@ public:
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_AssignDelegate : public UK2Node_AddDelegate
 {
-	DECLARE_CLASS(UK2Node_AssignDelegate, UK2Node_AddDelegate)
+	GENERATED_BODY()
 
 public:
 	UK2Node_AssignDelegate() = default;
@@ -49,7 +50,7 @@ public:
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_RemoveDelegate : public UK2Node_BaseMCDelegate
 {
-	DECLARE_CLASS(UK2Node_RemoveDelegate, UK2Node_BaseMCDelegate)
+	GENERATED_BODY()
 
 public:
 	UK2Node_RemoveDelegate() = default;
@@ -60,7 +61,7 @@ public:
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_ClearDelegate : public UK2Node_BaseMCDelegate
 {
-	DECLARE_CLASS(UK2Node_ClearDelegate, UK2Node_BaseMCDelegate)
+	GENERATED_BODY()
 
 public:
 	UK2Node_ClearDelegate() = default;
@@ -71,7 +72,7 @@ public:
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_CallDelegate : public UK2Node_BaseMCDelegate
 {
-	DECLARE_CLASS(UK2Node_CallDelegate, UK2Node_BaseMCDelegate)
+	GENERATED_BODY()
 
 public:
 	UK2Node_CallDelegate() = default;
@@ -79,11 +80,11 @@ public:
 	virtual FText GetTitleFormat() const override { return FText::FromString(TEXT("Call {0}")); }
 };
 
-/** "Create Event": a delegate bound to a function of an object. */
+// "Create Event": a delegate bound to a function of an object.
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_CreateDelegate : public UK2Node
 {
-	DECLARE_CLASS(UK2Node_CreateDelegate, UK2Node)
+	GENERATED_BODY()
 
 public:
 	UK2Node_CreateDelegate() = default;

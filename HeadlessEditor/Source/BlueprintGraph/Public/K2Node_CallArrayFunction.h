@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "K2Node_CallFunction.h"
+#include "K2Node_CallArrayFunction.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_CallArrayFunction : public UK2Node_CallFunction
 {
-	DECLARE_CLASS(UK2Node_CallArrayFunction, UK2Node_CallFunction)
+	GENERATED_BODY()
 
 public:
 	UK2Node_CallArrayFunction() = default;

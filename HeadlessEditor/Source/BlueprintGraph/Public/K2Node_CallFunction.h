@@ -4,16 +4,12 @@
 #include "CoreMinimal.h"
 #include "K2Node.h"
 #include "Engine/MemberReference.h"
-
-namespace UE::K2KnownFunctions
-{
-	struct FFunctionInfo;
-}
+#include "K2Node_CallFunction.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_CallFunction : public UK2Node
 {
-	DECLARE_CLASS(UK2Node_CallFunction, UK2Node)
+	GENERATED_BODY()
 
 public:
 	UK2Node_CallFunction() = default;
@@ -39,7 +35,7 @@ public:
 	UPROPERTY()
 	bool bIsBeadFunction = false;
 
-	/** The function called. */
+	// The function called.
 	UPROPERTY()
 	FMemberReference FunctionReference;
 
@@ -50,8 +46,6 @@ public:
 	void SetFromFunction(const UFunction* Function);
 	/** The function, when this editor has it (native, or a function of a compiled Blueprint). */
 	UFunction* GetTargetFunction() const;
-	/** What this editor knows about a library or engine function it does not model (see K2KnownFunctions.h). */
-	const UE::K2KnownFunctions::FFunctionInfo* GetKnownFunction() const;
 	FName GetFunctionName() const { return FunctionReference.GetMemberName(); }
 	/** The function's name as shown: its display name, else the name made readable. */
 	FText GetUserFacingFunctionName() const;

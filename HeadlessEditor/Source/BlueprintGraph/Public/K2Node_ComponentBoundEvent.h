@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "K2Node_Event.h"
+#include "K2Node_ComponentBoundEvent.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_ComponentBoundEvent : public UK2Node_Event
 {
-	DECLARE_CLASS(UK2Node_ComponentBoundEvent, UK2Node_Event)
+	GENERATED_BODY()
 
 public:
 	UK2Node_ComponentBoundEvent() = default;
@@ -15,15 +16,15 @@ public:
 
 	virtual bool HasKnownPinLayout() const override;
 
-	/** The delegate property of the component ("OnComponentBeginOverlap"). */
+	// The delegate property of the component ("OnComponentBeginOverlap").
 	UPROPERTY()
 	FName DelegatePropertyName;
 
-	/** The class that declares the delegate. */
+	// The class that declares the delegate.
 	UPROPERTY()
 	TObjectPtr<UClass> DelegateOwnerClass;
 
-	/** The component variable ("Trigger"). */
+	// The component variable ("Trigger").
 	UPROPERTY()
 	FName ComponentPropertyName;
 

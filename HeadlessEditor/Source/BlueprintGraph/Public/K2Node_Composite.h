@@ -3,13 +3,14 @@
 
 #include "CoreMinimal.h"
 #include "K2Node_Tunnel.h"
+#include "K2Node_Composite.generated.h"
 
 class UEdGraph;
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_Composite : public UK2Node_Tunnel
 {
-	DECLARE_CLASS(UK2Node_Composite, UK2Node_Tunnel)
+	GENERATED_BODY()
 
 public:
 	UK2Node_Composite() = default;

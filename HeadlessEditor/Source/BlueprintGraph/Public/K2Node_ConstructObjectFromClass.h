@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "K2Node.h"
+#include "K2Node_ConstructObjectFromClass.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_ConstructObjectFromClass : public UK2Node
 {
-	DECLARE_CLASS(UK2Node_ConstructObjectFromClass, UK2Node)
+	GENERATED_BODY()
 
 public:
 	UK2Node_ConstructObjectFromClass() = default;
@@ -24,7 +25,7 @@ public:
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_SpawnActorFromClass : public UK2Node_ConstructObjectFromClass
 {
-	DECLARE_CLASS(UK2Node_SpawnActorFromClass, UK2Node_ConstructObjectFromClass)
+	GENERATED_BODY()
 
 public:
 	UK2Node_SpawnActorFromClass() = default;

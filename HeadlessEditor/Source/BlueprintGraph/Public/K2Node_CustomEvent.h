@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "K2Node_Event.h"
+#include "K2Node_CustomEvent.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_CustomEvent : public UK2Node_Event
 {
-	DECLARE_CLASS(UK2Node_CustomEvent, UK2Node_Event)
+	GENERATED_BODY()
 
 public:
 	UK2Node_CustomEvent() { bIsEditable = true; }

@@ -2,12 +2,14 @@
 
 #include "CoreMinimal.h"
 #include "K2Node.h"
+#include "Templates/SubclassOf.h"
+#include "K2Node_DynamicCast.generated.h"
 
-/** "Cast To X". */
+// "Cast To X".
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_DynamicCast : public UK2Node
 {
-	DECLARE_CLASS(UK2Node_DynamicCast, UK2Node)
+	GENERATED_BODY()
 
 public:
 	UK2Node_DynamicCast() = default;

@@ -3,6 +3,7 @@
 
 #include "CoreMinimal.h"
 #include "K2Node.h"
+#include "K2Node_EditablePinBase.generated.h"
 
 /** A pin the user added. Written to node text as "CustomProperties UserDefinedPin (...)". */
 struct FUserPinInfo
@@ -19,7 +20,7 @@ struct FUserPinInfo
 UCLASS(Abstract)
 class BLUEPRINTGRAPH_API UK2Node_EditablePinBase : public UK2Node
 {
-	DECLARE_CLASS(UK2Node_EditablePinBase, UK2Node)
+	GENERATED_BODY()
 
 public:
 	UK2Node_EditablePinBase() = default;

@@ -2,12 +2,13 @@
 
 #include "CoreMinimal.h"
 #include "K2Node.h"
+#include "K2Node_EnumLiteral.generated.h"
 
-/** A literal value of an enumeration. */
+// A literal value of an enumeration.
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_EnumLiteral : public UK2Node
 {
-	DECLARE_CLASS(UK2Node_EnumLiteral, UK2Node)
+	GENERATED_BODY()
 
 public:
 	UK2Node_EnumLiteral() = default;

@@ -4,11 +4,12 @@
 #include "CoreMinimal.h"
 #include "K2Node_EditablePinBase.h"
 #include "Engine/MemberReference.h"
+#include "K2Node_Event.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_Event : public UK2Node_EditablePinBase
 {
-	DECLARE_CLASS(UK2Node_Event, UK2Node_EditablePinBase)
+	GENERATED_BODY()
 
 public:
 	UK2Node_Event() = default;
@@ -16,18 +17,18 @@ public:
 
 	virtual bool HasKnownPinLayout() const override;
 
-	/** The function (of a parent class) this event implements. */
+	// The function (of a parent class) this event implements.
 	UPROPERTY()
 	FMemberReference EventReference;
 
-	/** The event overrides a function of the parent class. */
+	// The event overrides a function of the parent class.
 	UPROPERTY()
 	bool bOverrideFunction = false;
 
 	UPROPERTY()
 	bool bInternalEvent = false;
 
-	/** The event's own name (custom events, input events). */
+	// The event's own name (custom events, input events).
 	UPROPERTY()
 	FName CustomFunctionName;
 
@@ -38,6 +39,8 @@ public:
 
 	/** The name of the function the event stands for: CustomFunctionName, else the event reference's member. */
 	FName GetFunctionName() const;
+	/** The engine function the event implements (its parameters are the event's outputs); null for custom events. */
+	UFunction* FindEventSignatureFunction() const;
 	virtual void AllocateDefaultPins() override;
 	virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
 	virtual FText GetTooltipText() const override;

@@ -2,12 +2,13 @@
 
 #include "CoreMinimal.h"
 #include "K2Node.h"
+#include "K2Node_ForEachElementInEnum.generated.h"
 
-/** Runs its loop body once per value of an enumeration. */
+// Runs its loop body once per value of an enumeration.
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_ForEachElementInEnum : public UK2Node
 {
-	DECLARE_CLASS(UK2Node_ForEachElementInEnum, UK2Node)
+	GENERATED_BODY()
 
 public:
 	UK2Node_ForEachElementInEnum() = default;

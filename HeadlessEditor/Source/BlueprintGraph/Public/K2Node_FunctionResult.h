@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "K2Node_FunctionTerminator.h"
+#include "K2Node_FunctionResult.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_FunctionResult : public UK2Node_FunctionTerminator
 {
-	DECLARE_CLASS(UK2Node_FunctionResult, UK2Node_FunctionTerminator)
+	GENERATED_BODY()
 
 public:
 	UK2Node_FunctionResult() = default;

@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "K2Node_CallFunction.h"
+#include "K2Node_GetInputAxisKeyValue.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_GetInputAxisKeyValue : public UK2Node_CallFunction
 {
-	DECLARE_CLASS(UK2Node_GetInputAxisKeyValue, UK2Node_CallFunction)
+	GENERATED_BODY()
 
 public:
 	UK2Node_GetInputAxisKeyValue() = default;

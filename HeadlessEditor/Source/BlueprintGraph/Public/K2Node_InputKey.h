@@ -4,12 +4,13 @@
 #include "CoreMinimal.h"
 #include "K2Node.h"
 #include "K2Node_Event.h"
+#include "K2Node_InputKey.generated.h"
 
-/** Fires when a key is pressed or released. The key itself (InputKey) is kept as the text it was read from. */
+// Fires when a key is pressed or released. The key itself (InputKey) is kept as the text it was read from.
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_InputKey : public UK2Node
 {
-	DECLARE_CLASS(UK2Node_InputKey, UK2Node)
+	GENERATED_BODY()
 
 public:
 	UK2Node_InputKey() = default;
@@ -27,11 +28,11 @@ public:
 	virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
 };
 
-/** An event fired every frame with an axis key's value. */
+// An event fired every frame with an axis key's value.
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_InputAxisKeyEvent : public UK2Node_Event
 {
-	DECLARE_CLASS(UK2Node_InputAxisKeyEvent, UK2Node_Event)
+	GENERATED_BODY()
 
 public:
 	UK2Node_InputAxisKeyEvent() = default;
@@ -43,18 +44,18 @@ public:
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_InputVectorAxisEvent : public UK2Node_InputAxisKeyEvent
 {
-	DECLARE_CLASS(UK2Node_InputVectorAxisEvent, UK2Node_InputAxisKeyEvent)
+	GENERATED_BODY()
 
 public:
 	UK2Node_InputVectorAxisEvent() = default;
 	explicit UK2Node_InputVectorAxisEvent(const FObjectInitializer& ObjectInitializer) : UK2Node_InputAxisKeyEvent(ObjectInitializer) {}
 };
 
-/** Named input actions of the project's input settings. */
+// Named input actions of the project's input settings.
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_InputAction : public UK2Node
 {
-	DECLARE_CLASS(UK2Node_InputAction, UK2Node)
+	GENERATED_BODY()
 
 public:
 	UK2Node_InputAction() = default;

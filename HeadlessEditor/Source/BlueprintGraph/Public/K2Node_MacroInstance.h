@@ -4,11 +4,12 @@
 #include "CoreMinimal.h"
 #include "K2Node_Tunnel.h"
 #include "EdGraph/EdGraph.h"
+#include "K2Node_MacroInstance.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_MacroInstance : public UK2Node_Tunnel
 {
-	DECLARE_CLASS(UK2Node_MacroInstance, UK2Node_Tunnel)
+	GENERATED_BODY()
 
 public:
 	UK2Node_MacroInstance() = default;
@@ -16,11 +17,11 @@ public:
 
 	virtual bool HasKnownPinLayout() const override;
 
-	/** The macro graph used. */
+	// The macro graph used.
 	UPROPERTY()
 	FGraphReference MacroGraphReference;
 
-	/** The type wildcard pins took from their links. */
+	// The type wildcard pins took from their links.
 	UPROPERTY()
 	FEdGraphPinType ResolvedWildcardType;
 

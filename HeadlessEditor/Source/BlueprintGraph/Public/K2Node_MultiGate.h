@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "K2Node_ExecutionSequence.h"
+#include "K2Node_MultiGate.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_MultiGate : public UK2Node_ExecutionSequence
 {
-	DECLARE_CLASS(UK2Node_MultiGate, UK2Node_ExecutionSequence)
+	GENERATED_BODY()
 
 public:
 	UK2Node_MultiGate() = default;

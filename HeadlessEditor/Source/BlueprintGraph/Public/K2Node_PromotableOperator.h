@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "K2Node_CommutativeAssociativeBinaryOperator.h"
+#include "K2Node_PromotableOperator.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_PromotableOperator : public UK2Node_CommutativeAssociativeBinaryOperator
 {
-	DECLARE_CLASS(UK2Node_PromotableOperator, UK2Node_CommutativeAssociativeBinaryOperator)
+	GENERATED_BODY()
 
 public:
 	UK2Node_PromotableOperator() = default;

@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "K2Node.h"
+#include "K2Node_Self.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_Self : public UK2Node
 {
-	DECLARE_CLASS(UK2Node_Self, UK2Node)
+	GENERATED_BODY()
 
 public:
 	UK2Node_Self() = default;

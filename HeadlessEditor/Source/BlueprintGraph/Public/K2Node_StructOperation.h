@@ -3,13 +3,14 @@
 
 #include "CoreMinimal.h"
 #include "K2Node_Variable.h"
+#include "K2Node_StructOperation.generated.h"
 
 class UScriptStruct;
 
 UCLASS(Abstract)
 class BLUEPRINTGRAPH_API UK2Node_StructOperation : public UK2Node_Variable
 {
-	DECLARE_CLASS(UK2Node_StructOperation, UK2Node_Variable)
+	GENERATED_BODY()
 
 public:
 	UK2Node_StructOperation() = default;
@@ -25,7 +26,7 @@ public:
 UCLASS(Abstract)
 class BLUEPRINTGRAPH_API UK2Node_StructMemberSet : public UK2Node_StructOperation
 {
-	DECLARE_CLASS(UK2Node_StructMemberSet, UK2Node_StructOperation)
+	GENERATED_BODY()
 
 public:
 	UK2Node_StructMemberSet() = default;
@@ -35,7 +36,7 @@ public:
 UCLASS(Abstract)
 class BLUEPRINTGRAPH_API UK2Node_StructMemberGet : public UK2Node_StructOperation
 {
-	DECLARE_CLASS(UK2Node_StructMemberGet, UK2Node_StructOperation)
+	GENERATED_BODY()
 
 public:
 	UK2Node_StructMemberGet() = default;
@@ -45,7 +46,7 @@ public:
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_MakeStruct : public UK2Node_StructMemberSet
 {
-	DECLARE_CLASS(UK2Node_MakeStruct, UK2Node_StructMemberSet)
+	GENERATED_BODY()
 
 public:
 	UK2Node_MakeStruct() = default;
@@ -61,7 +62,7 @@ public:
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_BreakStruct : public UK2Node_StructMemberGet
 {
-	DECLARE_CLASS(UK2Node_BreakStruct, UK2Node_StructMemberGet)
+	GENERATED_BODY()
 
 public:
 	UK2Node_BreakStruct() = default;

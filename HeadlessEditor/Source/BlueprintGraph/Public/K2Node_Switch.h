@@ -3,21 +3,23 @@
 
 #include "CoreMinimal.h"
 #include "K2Node.h"
+#include "Templates/SubclassOf.h"
+#include "K2Node_Switch.generated.h"
 
 UCLASS(Abstract)
 class BLUEPRINTGRAPH_API UK2Node_Switch : public UK2Node
 {
-	DECLARE_CLASS(UK2Node_Switch, UK2Node)
+	GENERATED_BODY()
 
 public:
 	UK2Node_Switch() = default;
 	explicit UK2Node_Switch(const FObjectInitializer& ObjectInitializer) : UK2Node(ObjectInitializer) {}
 
-	/** Whether the node has a "Default" output. */
+	// Whether the node has a "Default" output.
 	UPROPERTY()
 	bool bHasDefaultPin = true;
 
-	/** The comparison function the node compiles to. */
+	// The comparison function the node compiles to.
 	UPROPERTY()
 	FName FunctionName;
 

@@ -2,11 +2,12 @@
 
 #include "CoreMinimal.h"
 #include "K2Node_Switch.h"
+#include "K2Node_SwitchEnum.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_SwitchEnum : public UK2Node_Switch
 {
-	DECLARE_CLASS(UK2Node_SwitchEnum, UK2Node_Switch)
+	GENERATED_BODY()
 
 public:
 	UK2Node_SwitchEnum() = default;

@@ -2,11 +2,12 @@
 
 #include "CoreMinimal.h"
 #include "K2Node_Switch.h"
+#include "K2Node_SwitchName.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_SwitchName : public UK2Node_Switch
 {
-	DECLARE_CLASS(UK2Node_SwitchName, UK2Node_Switch)
+	GENERATED_BODY()
 
 public:
 	UK2Node_SwitchName() = default;

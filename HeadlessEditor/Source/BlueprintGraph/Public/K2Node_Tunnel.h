@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "K2Node_EditablePinBase.h"
+#include "K2Node_Tunnel.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_Tunnel : public UK2Node_EditablePinBase
 {
-	DECLARE_CLASS(UK2Node_Tunnel, UK2Node_EditablePinBase)
+	GENERATED_BODY()
 
 public:
 	UK2Node_Tunnel() = default;

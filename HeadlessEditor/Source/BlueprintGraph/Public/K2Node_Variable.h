@@ -4,13 +4,14 @@
 #include "CoreMinimal.h"
 #include "K2Node.h"
 #include "Engine/MemberReference.h"
+#include "K2Node_Variable.generated.h"
 
 struct FBPVariableDescription;
 
 UCLASS(Abstract)
 class BLUEPRINTGRAPH_API UK2Node_Variable : public UK2Node
 {
-	DECLARE_CLASS(UK2Node_Variable, UK2Node)
+	GENERATED_BODY()
 
 public:
 	UK2Node_Variable() = default;
@@ -18,7 +19,7 @@ public:
 
 	virtual bool HasKnownPinLayout() const override;
 
-	/** The variable (a member of the Blueprint, of its parents, or of another class). */
+	// The variable (a member of the Blueprint, of its parents, or of another class).
 	UPROPERTY()
 	FMemberReference VariableReference;
 

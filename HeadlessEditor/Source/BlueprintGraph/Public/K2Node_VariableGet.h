@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "K2Node_Variable.h"
+#include "K2Node_VariableGet.generated.h"
 
 UCLASS()
 class BLUEPRINTGRAPH_API UK2Node_VariableGet : public UK2Node_Variable
 {
-	DECLARE_CLASS(UK2Node_VariableGet, UK2Node_Variable)
+	GENERATED_BODY()
 
 public:
 	UK2Node_VariableGet() = default;

@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "Engine/Blueprint.h"
+#include "EditorUtilityBlueprint.generated.h"
 
 UCLASS()
 class BLUTILITY_API UEditorUtilityBlueprint : public UBlueprint
 {
-	DECLARE_CLASS(UEditorUtilityBlueprint, UBlueprint)
+	GENERATED_BODY()
 
 public:
 	UEditorUtilityBlueprint() = default;

@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "WidgetBlueprint.h"
+#include "EditorUtilityWidgetBlueprint.generated.h"
 
 UCLASS()
 class BLUTILITY_API UEditorUtilityWidgetBlueprint : public UWidgetBlueprint
 {
-	DECLARE_CLASS(UEditorUtilityWidgetBlueprint, UWidgetBlueprint)
+	GENERATED_BODY()
 
 public:
 	UEditorUtilityWidgetBlueprint() = default;

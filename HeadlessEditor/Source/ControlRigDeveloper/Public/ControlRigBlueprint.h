@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "Engine/Blueprint.h"
+#include "ControlRigBlueprint.generated.h"
 
-UCLASS(BlueprintType)
+UCLASS()
 class CONTROLRIGDEVELOPER_API UControlRigBlueprint : public UBlueprint
 {
-	DECLARE_CLASS(UControlRigBlueprint, UBlueprint)
+	GENERATED_BODY()
 
 public:
 	UControlRigBlueprint() = default;

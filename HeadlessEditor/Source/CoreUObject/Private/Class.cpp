@@ -4,6 +4,7 @@
 #include "Headless/ClassRegistration.h"
 #include "UObject/UObjectHash.h"
 #include <atomic>
+#include "UObject/Interface.h"
 
 using namespace UE::CoreUObject::Private;
 
@@ -1174,6 +1175,68 @@ void UE::CoreUObject::Private::EndNativeFunction(UFunction* Function)
 	Function->StaticLink(true);
 }
 
+UFunction* UE::CoreUObject::Private::BeginNativeDelegateSignature(UFunction** OutSlot, const TCHAR* PackageName, const TCHAR* FunctionName, EFunctionFlags Flags, const TCHAR* MetaData)
+{
+	UPackage* Package = CreatePackage(PackageName);
+	Package->SetPackageFlags(PKG_CompiledIn | PKG_ContainsScript);
+	UFunction* Function = NewObject<UFunction>(Package, UFunction::StaticClass(), FName(FunctionName), RF_Public | RF_Standalone | RF_MarkAsNative);
+	Function->SetInternalFlags(EInternalObjectFlags::Native);
+	Function->FunctionFlags = Flags;
+	UE::CoreUObject::ApplyMetaDataString(Function, MetaData);
+	*OutSlot = Function;
+	return Function;
+}
+
+FBoolProperty* UE::CoreUObject::Private::AddNativeBitfieldProperty(UStruct* Owner, const TCHAR* Name, EPropertyFlags Flags, const TCHAR* MetaData, SIZE_T StorageSize, SIZE_T OwnerSize, SIZE_T OwnerAlignment, void (*SetBit)(void* Object))
+{
+	// The member is set in a zeroed block laid out as the owner; the one changed storage unit gives
+	// the property's offset and mask (as the engine's generated code finds them).
+	const SIZE_T Alignment = FMath::Max<SIZE_T>(OwnerAlignment, 16);
+	TArray<uint8> Block;
+	Block.SetNumZeroed((int32)(OwnerSize + Alignment));
+	uint8* Base = (uint8*)(((UPTRINT)Block.GetData() + Alignment - 1) & ~(UPTRINT)(Alignment - 1));
+	SetBit(Base);
+	SIZE_T Offset = 0;
+	uint32 Mask = 0;
+	for (SIZE_T Index = 0; Index < OwnerSize; ++Index)
+	{
+		if (Base[Index])
+		{
+			Offset = Index - Index % FMath::Max<SIZE_T>(StorageSize, 1);
+			for (SIZE_T Byte = 0; Byte < StorageSize && Byte < sizeof(uint32); ++Byte)
+			{
+				Mask |= (uint32)Base[Offset + Byte] << (8 * Byte);
+			}
+			break;
+		}
+	}
+	FBoolProperty* Property = new FBoolProperty(Owner, FName(Name), RF_Public);
+	Property->SetBoolSize((uint32)StorageSize, false, Mask);
+	Property->PropertyFlags |= Flags;
+	Property->Link();
+	AddNativeProperty(Owner, Property, Offset, MetaData);
+	return Property;
+}
+
+void UE::CoreUObject::Private::AddImplementedInterface(UClass* Class, UClass* InterfaceClass, int32 PointerOffset)
+{
+	FImplementedInterface& Interface = Class->Interfaces.AddDefaulted_GetRef();
+	Interface.Class = InterfaceClass;
+	Interface.PointerOffset = PointerOffset;
+}
+
+void UE::CoreUObject::Private::SetFunctionParamSpecifiers(UFunction* Function, const TCHAR* ParamName, EPropertyFlags AddFlags, const TCHAR* MetaData)
+{
+	FProperty* Param = Function ? Function->FindPropertyByName(FName(ParamName)) : nullptr;
+	if (!Param)
+	{
+		UE_LOG(LogClass, Warning, TEXT("%s has no parameter %s"), Function ? *Function->GetPathName() : TEXT("(no function)"), ParamName);
+		return;
+	}
+	Param->PropertyFlags |= AddFlags;
+	UE::CoreUObject::ApplyMetaDataString(Param, MetaData);
+}
+
 EPropertyFlags UE::CoreUObject::Private::InnerFlagsOf(EPropertyFlags Flags)
 {
 	return Flags & CPF_PropagateToArrayInner;
@@ -1246,6 +1309,9 @@ BEGIN_CLASS(UEnum, "/Script/CoreUObject")
 END_CLASS
 
 BEGIN_CLASS(UPackage, "/Script/CoreUObject")
+END_CLASS
+
+BEGIN_CLASS(UInterface, "/Script/CoreUObject", CLASS_Interface | CLASS_Abstract)
 END_CLASS
 
 #include "Modules/ModuleManager.h"

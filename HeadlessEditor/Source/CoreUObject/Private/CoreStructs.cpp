@@ -173,6 +173,26 @@ namespace
 		return true;
 	}
 
+	bool ExportTimespan(FString& ValueStr, const void* Value, const void* Default, UObject* Parent, int32 PortFlags, UObject* Scope)
+	{
+		ValueStr += ((const FTimespan*)Value)->ToString();
+		return true;
+	}
+
+	bool ImportTimespan(const TCHAR*& Buffer, void* Value, int32 PortFlags, UObject* Parent, FOutputDevice* ErrorText)
+	{
+		FString Token;
+		const TCHAR* End = ReadToken(Buffer, Token);
+		FTimespan Parsed;
+		if (!End || !FTimespan::Parse(Token, Parsed))
+		{
+			return false;
+		}
+		*(FTimespan*)Value = Parsed;
+		Buffer = End;
+		return true;
+	}
+
 	bool ImportDateTime(const TCHAR*& Buffer, void* Value, int32 PortFlags, UObject* Parent, FOutputDevice* ErrorText)
 	{
 		FString Token;
@@ -202,4 +222,9 @@ BEGIN_BASE_STRUCT(FDateTime, "/Script/CoreUObject")
 	STRUCT_FLAGS(STRUCT_Atomic | STRUCT_Immutable)
 	STRUCT_EXPORT(&ExportDateTime)
 	STRUCT_IMPORT(&ImportDateTime)
+END_STRUCT
+
+BEGIN_BASE_STRUCT(FTimespan, "/Script/CoreUObject")
+	STRUCT_EXPORT(&ExportTimespan)
+	STRUCT_IMPORT(&ImportTimespan)
 END_STRUCT

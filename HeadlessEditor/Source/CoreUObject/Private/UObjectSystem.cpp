@@ -984,6 +984,22 @@ static UObject* FindObjectBySegments(UObject* Start, const TArray<FString>& Segm
 	return Current;
 }
 
+/**
+ * The default object of a native class, named "Default__<Class>" in the class's package. The engine
+ * makes every native class's default object when its module loads; here it is made the first time
+ * something asks for it, so a path to it always finds it.
+ */
+static UObject* FindNativeDefaultObject(UObject* Package, const FString& Name)
+{
+	static const FString Prefix(TEXT("Default__"));
+	if (!Name.StartsWith(Prefix, ESearchCase::CaseSensitive) || Name.Len() == Prefix.Len())
+	{
+		return nullptr;
+	}
+	UClass* Class = Cast<UClass>(FObjectSystemInternals::FindInOuter(Package, FName(*Name.Mid(Prefix.Len()))));
+	return (Class && Class->HasAnyClassFlags(CLASS_Native)) ? Class->GetDefaultObject() : nullptr;
+}
+
 UObject* StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name, bool ExactClass)
 {
 	if (!Name || !*Name)
@@ -1006,6 +1022,10 @@ UObject* StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name, bo
 	{
 		UObject* Package = FObjectSystemInternals::FindInOuter(nullptr, FName(*Segments[0]));
 		Found = Package ? FindObjectBySegments(Package, Segments, 1) : nullptr;
+		if (!Found && Package && Segments.Num() == 2)
+		{
+			Found = FindNativeDefaultObject(Package, Segments[1]);
+		}
 	}
 	else
 	{

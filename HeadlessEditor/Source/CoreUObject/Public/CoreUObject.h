@@ -14,6 +14,8 @@
 #include "UObject/SoftObjectPtr.h"
 #include "UObject/WeakObjectPtr.h"
 #include "UObject/ObjectPtr.h"
+#include "UObject/Interface.h"
+#include "UObject/SparseDelegate.h"
 #include "UObject/TopLevelAssetPath.h"
 #include "Templates/SubclassOf.h"
 #include "Templates/Casts.h"

@@ -14,16 +14,6 @@ DEFINE_LOG_CATEGORY_STATIC(LogEditorScripting, Log, All);
 
 IMPLEMENT_MODULE(FDefaultModuleImpl, EditorScriptingUtilities)
 
-BEGIN_CLASS(UEditorAssetLibrary, "/Script/EditorScriptingUtilities")
-	FUNC(DoesAssetExist, FUNC_BlueprintCallable | FUNC_Public, "Category=Editor Scripting | Asset", "AssetPath")
-	FUNC(LoadAsset, FUNC_BlueprintCallable | FUNC_Public, "Category=Editor Scripting | Asset", "AssetPath")
-	FUNC(SaveAsset, FUNC_BlueprintCallable | FUNC_Public, "Category=Editor Scripting | Asset, CPP_Default_bOnlyIfIsDirty=true", "AssetToSave, bOnlyIfIsDirty")
-	FUNC(SaveLoadedAsset, FUNC_BlueprintCallable | FUNC_Public, "Category=Editor Scripting | Asset, CPP_Default_bOnlyIfIsDirty=true", "AssetToSave, bOnlyIfIsDirty")
-	FUNC(DoesDirectoryExist, FUNC_BlueprintCallable | FUNC_Public, "Category=Editor Scripting | Asset", "DirectoryPath")
-	FUNC(MakeDirectory, FUNC_BlueprintCallable | FUNC_Public, "Category=Editor Scripting | Asset", "DirectoryPath")
-	FUNC(ListAssets, FUNC_BlueprintCallable | FUNC_Public, "Category=Editor Scripting | Asset, CPP_Default_bRecursive=true, CPP_Default_bIncludeFolder=false", "DirectoryPath, bRecursive, bIncludeFolder")
-END_CLASS
-
 namespace EditorAssetLibrary
 {
 	/** The object path of an asset path, or empty when it does not name an asset under a content root. */

@@ -7,48 +7,10 @@
 #include "Headless/BlueprintClassBuilder.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
-#include "Headless/ClassRegistration.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogBlueprint, Log, All);
 
-BEGIN_ENUM(EBlueprintType, "/Script/Engine")
-	ENUM_VALUE_META(BPTYPE_Normal, "DisplayName=Blueprint Class")
-	ENUM_VALUE_META(BPTYPE_Const, "DisplayName=Const Blueprint Class")
-	ENUM_VALUE_META(BPTYPE_MacroLibrary, "DisplayName=Blueprint Macro Library")
-	ENUM_VALUE_META(BPTYPE_Interface, "DisplayName=Blueprint Interface")
-	ENUM_VALUE_META(BPTYPE_LevelScript, "DisplayName=Level Blueprint")
-	ENUM_VALUE_META(BPTYPE_FunctionLibrary, "DisplayName=Blueprint Function Library")
-	ENUM_VALUE_META(BPTYPE_MAX, "Hidden")
-END_ENUM
-
-BEGIN_CLASS(UBlueprintCore, "/Script/Engine")
-	PROP(GeneratedClass, CPF_AssetRegistrySearchable | CPF_TextExportTransient, "")
-	PROP(SkeletonGeneratedClass, CPF_Transient | CPF_NonPIEDuplicateTransient, "")
-END_CLASS
-
-BEGIN_CLASS(UBlueprint, "/Script/Engine")
-	PROP(ParentClass, CPF_AssetRegistrySearchable, "")
-	PROP(BlueprintType, CPF_AssetRegistrySearchable, "")
-	PROP(BlueprintDescription, CPF_Edit | CPF_AssetRegistrySearchable, "Category=BlueprintOptions")
-	PROP(BlueprintDisplayName, CPF_Edit | CPF_AssetRegistrySearchable, "Category=BlueprintOptions")
-	PROP(BlueprintCategory, CPF_Edit, "Category=BlueprintOptions")
-	PROP(BlueprintNamespace, CPF_Edit | CPF_AssetRegistrySearchable, "Category=BlueprintOptions")
-	PROP(bGenerateConstClass, CPF_None, "")
-	PROP(SimpleConstructionScript, CPF_None, "")
-	PROP(UbergraphPages, CPF_None, "")
-	PROP(FunctionGraphs, CPF_None, "")
-	PROP(DelegateSignatureGraphs, CPF_None, "")
-	PROP(MacroGraphs, CPF_None, "")
-	PROP(NewVariables, CPF_None, "")
-	PROP(Status, CPF_Transient, "")
-END_CLASS
-
-BEGIN_CLASS(UBlueprintGeneratedClass, "/Script/Engine")
-END_CLASS
-
 // Animation Blueprints are Blueprints too: listings by class hierarchy find them under UBlueprint.
-BEGIN_CLASS(UAnimBlueprint, "/Script/Engine")
-END_CLASS
 
 UBlueprint* UBlueprint::GetBlueprintFromClass(const UClass* InClass)
 {

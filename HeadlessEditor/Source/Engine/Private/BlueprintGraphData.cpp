@@ -12,34 +12,6 @@
 
 DEFINE_LOG_CATEGORY_STATIC(LogBlueprintClassBuilder, Log, All);
 
-BEGIN_ENUM(EBlueprintStatus, "/Script/Engine")
-	ENUM_VALUE(BS_Unknown)
-	ENUM_VALUE(BS_Dirty)
-	ENUM_VALUE(BS_Error)
-	ENUM_VALUE(BS_UpToDate)
-	ENUM_VALUE(BS_BeingCreated)
-	ENUM_VALUE(BS_UpToDateWithWarnings)
-	ENUM_VALUE(BS_MAX)
-END_ENUM
-
-BEGIN_STRUCT(FBPVariableMetaDataEntry, "/Script/Engine")
-	PROP(DataKey, CPF_Edit, "Category=BlueprintMetaDataEntry")
-	PROP(DataValue, CPF_Edit, "Category=BlueprintMetaDataEntry")
-END_STRUCT
-
-BEGIN_STRUCT(FBPVariableDescription, "/Script/Engine")
-	PROP(VarName, CPF_Edit, "Category=BlueprintVariable")
-	PROP(VarGuid, CPF_Edit, "Category=BlueprintVariable")
-	PROP(VarType, CPF_Edit, "Category=BlueprintVariable")
-	PROP(FriendlyName, CPF_Edit, "Category=BlueprintVariable")
-	PROP(Category, CPF_Edit, "Category=BlueprintVariable")
-	PROP(PropertyFlags, CPF_Edit, "Category=BlueprintVariable")
-	PROP(RepNotifyFunc, CPF_Edit, "Category=BlueprintVariable")
-	PROP(ReplicationCondition, CPF_Edit, "Category=BlueprintVariable")
-	PROP(MetaDataArray, CPF_Edit, "Category=BlueprintVariable")
-	PROP(DefaultValue, CPF_Edit, "Category=BlueprintVariable")
-END_STRUCT
-
 // ---------------------------------------------------------------------------------------------
 // FBPVariableDescription
 // ---------------------------------------------------------------------------------------------

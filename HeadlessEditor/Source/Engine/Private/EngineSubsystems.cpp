@@ -4,16 +4,10 @@
 #include "Headless/EngineSubsystems.h"
 
 #include "Containers/Map.h"
+#include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/StrongObjectPtr.h"
-#include "Headless/ClassRegistration.h"
-
-BEGIN_CLASS(USubsystem, "/Script/Engine", CLASS_Abstract)
-END_CLASS
-
-BEGIN_CLASS(UEngineSubsystem, "/Script/Engine", CLASS_Abstract)
-END_CLASS
 
 namespace UE::Headless
 {

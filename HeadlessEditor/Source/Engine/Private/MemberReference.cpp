@@ -2,29 +2,9 @@
 #include "Engine/MemberReference.h"
 #include "Engine/Blueprint.h"
 #include "Headless/GraphText.h"
-#include "Headless/ClassRegistration.h"
 #include "UObject/Package.h"
 
 using namespace UE::GraphText;
-
-namespace
-{
-	bool IdenticalMemberReference(const void* A, const void* B, uint32 PortFlags, bool& bOutResult)
-	{
-		bOutResult = B ? (*(const FMemberReference*)A == *(const FMemberReference*)B) : (*(const FMemberReference*)A == FMemberReference());
-		return true;
-	}
-}
-
-BEGIN_STRUCT(FMemberReference, "/Script/Engine")
-	PROP(MemberParent, CPF_None, "")
-	PROP(MemberScope, CPF_None, "")
-	PROP(MemberName, CPF_None, "")
-	PROP(MemberGuid, CPF_None, "")
-	PROP(bSelfContext, CPF_None, "")
-	PROP(bWasDeprecated, CPF_None, "")
-	STRUCT_IDENTICAL(&IdenticalMemberReference)
-END_STRUCT
 
 void FMemberReference::SetExternalMember(FName InMemberName, TSubclassOf<UObject> InMemberParentClass, const FGuid& InMemberGuid)
 {

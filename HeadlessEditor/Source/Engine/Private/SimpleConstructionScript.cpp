@@ -6,27 +6,6 @@
 #include "Components/SceneComponent.h"
 #include "GameFramework/Actor.h"
 #include "EdGraph/EdGraph.h"
-#include "Headless/ClassRegistration.h"
-
-BEGIN_CLASS(USCS_Node, "/Script/Engine")
-	PROP(ComponentClass, CPF_None, "")
-	PROP(ComponentTemplate, CPF_None, "")
-	PROP(CategoryName, CPF_None, "")
-	PROP(AttachToName, CPF_None, "")
-	PROP(ParentComponentOrVariableName, CPF_None, "")
-	PROP(ParentComponentOwnerClassName, CPF_None, "")
-	PROP(bIsParentComponentNative, CPF_None, "")
-	PROP(ChildNodes, CPF_None, "")
-	PROP(MetaDataArray, CPF_None, "")
-	PROP(VariableGuid, CPF_None, "")
-	PROP(InternalVariableName, CPF_None, "")
-END_CLASS
-
-BEGIN_CLASS(USimpleConstructionScript, "/Script/Engine")
-	PROP(RootNodes, CPF_None, "")
-	PROP(AllNodes, CPF_None, "")
-	PROP(DefaultSceneRootNode, CPF_None, "")
-END_CLASS
 
 // ---------------------------------------------------------------------------------------------
 // USCS_Node

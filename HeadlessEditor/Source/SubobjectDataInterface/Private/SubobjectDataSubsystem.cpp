@@ -23,55 +23,6 @@ IMPLEMENT_MODULE(FDefaultModuleImpl, SubobjectDataInterface)
 
 const FSubobjectDataHandle FSubobjectDataHandle::InvalidHandle;
 
-BEGIN_STRUCT(FSubobjectDataHandle, "/Script/SubobjectDataInterface")
-	PROP(Blueprint, CPF_None, "")
-	PROP(Node, CPF_None, "")
-	PROP(bIsActor, CPF_None, "")
-END_STRUCT
-
-BEGIN_STRUCT(FSubobjectData, "/Script/SubobjectDataInterface")
-	PROP(Handle, CPF_None, "")
-	PROP(ParentHandle, CPF_None, "")
-END_STRUCT
-
-BEGIN_STRUCT(FAddNewSubobjectParams, "/Script/SubobjectDataInterface")
-	PROP(ParentHandle, CPF_BlueprintVisible, "Category=SubobjectDataSubsystem")
-	PROP(NewClass, CPF_BlueprintVisible, "Category=SubobjectDataSubsystem")
-	PROP(BlueprintContext, CPF_BlueprintVisible, "Category=SubobjectDataSubsystem")
-	PROP(bSkipMarkBlueprintModified, CPF_BlueprintVisible, "Category=SubobjectDataSubsystem")
-	PROP(bConformTransformToParent, CPF_BlueprintVisible, "Category=SubobjectDataSubsystem")
-END_STRUCT
-
-BEGIN_CLASS(USubobjectDataSubsystem, "/Script/SubobjectDataInterface")
-	FUNC(K2_GatherSubobjectDataForBlueprint, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem, DisplayName=Gather Subobject Data For Blueprint", "Context, OutArray")
-	FUNC(K2_FindSubobjectDataFromHandle, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem, DisplayName=Find Subobject Data From Handle", "Handle, OutData")
-	FUNC(AddNewSubobject, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "Params, FailReason")
-	FUNC(RenameSubobject, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "Handle, InNewName")
-	FUNC(AttachSubobject, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "OwnerHandle, ChildToAddHandle")
-	FUNC(DetachSubobject, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "OwnerHandle, ChildToRemove")
-	FUNC(MakeNewSceneRoot, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "Context, NewSceneRoot, BPContext")
-	FUNC(DeleteSubobject, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem, CPP_Default_BPContext=None", "ContextHandle, SubobjectToDelete, BPContext")
-	FUNC(FindHandleForObject, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem, CPP_Default_BPContext=None", "Context, ObjectToFind, BPContext")
-END_CLASS
-
-BEGIN_CLASS(USubobjectDataBlueprintFunctionLibrary, "/Script/SubobjectDataInterface")
-	FUNC(IsHandleValid, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "DataHandle")
-	FUNC(GetData, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "DataHandle, OutData")
-	FUNC(GetHandle, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "Data, OutHandle")
-	FUNC(GetObject, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem, CPP_Default_bEvenIfPendingKill=false", "Data, bEvenIfPendingKill")
-	FUNC(GetObjectForBlueprint, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "Data, Blueprint")
-	FUNC(GetBlueprint, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "Data")
-	FUNC(GetVariableName, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "Data")
-	FUNC(GetDisplayName, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "Data")
-	FUNC(IsActor, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "Data")
-	FUNC(IsComponent, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "Data")
-	FUNC(IsSceneComponent, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "Data")
-	FUNC(IsRootComponent, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "Data")
-	FUNC(IsDefaultSceneRoot, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "Data")
-	FUNC(IsInheritedComponent, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "Data")
-	FUNC(IsAttachedTo, FUNC_BlueprintCallable | FUNC_Public, "Category=SubobjectDataSubsystem", "Data, InHandle")
-END_CLASS
-
 namespace SubobjectData
 {
 	static USimpleConstructionScript* GetSCS(const FSubobjectDataHandle& Handle)

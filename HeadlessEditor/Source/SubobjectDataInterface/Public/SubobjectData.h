@@ -3,19 +3,20 @@
 
 #include "CoreMinimal.h"
 #include "SubobjectDataHandle.h"
+#include "SubobjectData.generated.h"
 
 class UActorComponent;
 class UObject;
 
-USTRUCT(BlueprintType)
+USTRUCT()
 struct SUBOBJECTDATAINTERFACE_API FSubobjectData
 {
-	DECLARE_STRUCT(FSubobjectData)
+	GENERATED_BODY()
 
 	UPROPERTY()
 	FSubobjectDataHandle Handle;
 
-	/** The entry this one is attached to (the actor entry for root components). */
+	// The entry this one is attached to (the actor entry for root components).
 	UPROPERTY()
 	FSubobjectDataHandle ParentHandle;
 

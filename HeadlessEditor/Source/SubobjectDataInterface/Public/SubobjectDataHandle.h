@@ -4,24 +4,25 @@
 #include "CoreMinimal.h"
 #include "UObject/ObjectMacros.h"
 #include "UObject/WeakObjectPtrTemplates.h"
+#include "SubobjectDataHandle.generated.h"
 
 class UBlueprint;
 class USCS_Node;
 
-USTRUCT(BlueprintType)
+USTRUCT()
 struct SUBOBJECTDATAINTERFACE_API FSubobjectDataHandle
 {
-	DECLARE_STRUCT(FSubobjectDataHandle)
+	GENERATED_BODY()
 
-	/** The Blueprint whose hierarchy the entry belongs to. */
+	// The Blueprint whose hierarchy the entry belongs to.
 	UPROPERTY()
 	TWeakObjectPtr<UBlueprint> Blueprint;
 
-	/** The construction-script node of a component entry; unset for the actor entry. */
+	// The construction-script node of a component entry; unset for the actor entry.
 	UPROPERTY()
 	TWeakObjectPtr<USCS_Node> Node;
 
-	/** The entry stands for the Blueprint's actor (the root of the hierarchy). */
+	// The entry stands for the Blueprint's actor (the root of the hierarchy).
 	UPROPERTY()
 	bool bIsActor = false;
 

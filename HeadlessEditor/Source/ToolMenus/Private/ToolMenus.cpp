@@ -1,16 +1,9 @@
 #include "ToolMenus.h"
 
 #include "Framework/Application/SlateApplication.h"
-#include "Headless/ClassRegistration.h"
 #include "Headless/HeadlessToolMenus.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/UObjectGlobals.h"
-
-BEGIN_CLASS(UToolMenu, "/Script/ToolMenus")
-END_CLASS
-
-BEGIN_CLASS(UToolMenus, "/Script/ToolMenus")
-END_CLASS
 
 DEFINE_LOG_CATEGORY_STATIC(LogToolMenus, Log, All);
 

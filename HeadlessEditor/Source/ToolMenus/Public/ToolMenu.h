@@ -5,10 +5,12 @@
 #include "Framework/MultiBox/MultiBoxDefs.h"
 #include "ToolMenuSection.h"
 #include "UObject/Object.h"
+#include "ToolMenu.generated.h"
 
+UCLASS()
 class TOOLMENUS_API UToolMenu : public UObject
 {
-	DECLARE_CLASS(UToolMenu, UObject)
+	GENERATED_BODY()
 
 public:
 	UToolMenu();

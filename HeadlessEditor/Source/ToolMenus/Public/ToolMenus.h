@@ -10,10 +10,12 @@
 #include "ToolMenuOwner.h"
 #include "ToolMenuSection.h"
 #include "UObject/Object.h"
+#include "ToolMenus.generated.h"
 
+UCLASS()
 class TOOLMENUS_API UToolMenus : public UObject
 {
-	DECLARE_CLASS(UToolMenus, UObject)
+	GENERATED_BODY()
 
 public:
 	UToolMenus();

@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "Engine/Blueprint.h"
+#include "BaseWidgetBlueprint.generated.h"
 
 UCLASS(Abstract)
 class UMGEDITOR_API UBaseWidgetBlueprint : public UBlueprint
 {
-	DECLARE_CLASS(UBaseWidgetBlueprint, UBlueprint)
+	GENERATED_BODY()
 
 public:
 	UBaseWidgetBlueprint() = default;

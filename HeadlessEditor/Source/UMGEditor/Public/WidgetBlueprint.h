@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "BaseWidgetBlueprint.h"
+#include "WidgetBlueprint.generated.h"
 
-UCLASS(BlueprintType)
+UCLASS()
 class UMGEDITOR_API UWidgetBlueprint : public UBaseWidgetBlueprint
 {
-	DECLARE_CLASS(UWidgetBlueprint, UBaseWidgetBlueprint)
+	GENERATED_BODY()
 
 public:
 	UWidgetBlueprint() = default;

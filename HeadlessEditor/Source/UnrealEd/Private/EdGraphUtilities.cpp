@@ -3,9 +3,13 @@
 #include "EdGraphUtilities.h"
 #include "EdGraph/EdGraph.h"
 #include "EdGraph/EdGraphNode.h"
+#include "EdGraph/EdGraphPin.h"
+#include "Engine/MemberReference.h"
 #include "Headless/GraphText.h"
+#include "Headless/NodeTextImportReport.h"
 #include "Headless/ObjectText.h"
 #include "UObject/Package.h"
+#include "UObject/UnrealType.h"
 #include "UObject/UObjectHash.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogEdGraphUtilities, Log, All);
@@ -87,6 +91,153 @@ namespace
 		}
 		return Depth == 0;
 	}
+
+	/** The kind of object a reference text names, from its class part ("/Script/CoreUObject.Enum'...'" is an enum). */
+	FString KindOfReference(const FString& Raw, const TCHAR* Fallback)
+	{
+		const FString Text = Raw.TrimStartAndEnd().TrimQuotes();
+		int32 Quote = INDEX_NONE;
+		if (!Text.FindChar(TEXT('\''), Quote) || Quote == 0)
+		{
+			return Fallback;
+		}
+		const FString ClassName = UE::GraphText::ObjectNameOfPath(Text.Left(Quote).TrimQuotes());
+		if (ClassName.EndsWith(TEXT("Class")))
+		{
+			return TEXT("class");
+		}
+		if (ClassName.EndsWith(TEXT("Struct")))
+		{
+			return TEXT("struct");
+		}
+		if (ClassName.EndsWith(TEXT("Enum")))
+		{
+			return TEXT("enum");
+		}
+		if (ClassName == TEXT("Package"))
+		{
+			return TEXT("package");
+		}
+		if (ClassName.EndsWith(TEXT("Function")))
+		{
+			return TEXT("function");
+		}
+		return TEXT("object");
+	}
+
+	/** Records (and logs) the references of a pasted node that resolve to nothing this editor has. */
+	class FUnresolvedReferenceScan
+	{
+	public:
+		FUnresolvedReferenceScan(UE::EdGraph::FNodeTextImportReport& InReport, const UEdGraphNode* InNode) : Report(InReport), Node(InNode) {}
+
+		void Scan()
+		{
+			for (TFieldIterator<FProperty> It(Node->GetClass()); It; ++It)
+			{
+				const FStructProperty* Struct = CastField<FStructProperty>(*It);
+				if (Struct && Struct->Struct == FMemberReference::StaticStruct())
+				{
+					ScanMember(*Struct->ContainerPtrToValuePtr<FMemberReference>(Node), It->GetName());
+				}
+			}
+			// Object references that did not read stay as the text of their property line.
+			if (const UE::CoreUObject::FUnknownObjectText* Unknown = UE::CoreUObject::FindUnknownObjectText(Node))
+			{
+				for (const UE::CoreUObject::FObjectTextProperty& Line : Unknown->Properties)
+				{
+					const FObjectPropertyBase* Property = CastField<FObjectPropertyBase>(Node->GetClass()->FindPropertyByName(FName(*Line.Name)));
+					if (Property && !UE::GraphText::IsNoneReference(Line.Value))
+					{
+						Add(KindOfReference(Line.Value, TEXT("object")), UE::GraphText::ReferencePath(Line.Value), Line.Name);
+					}
+				}
+			}
+			for (const UEdGraphPin* Pin : Node->Pins)
+			{
+				if (Pin)
+				{
+					ScanPin(*Pin);
+				}
+			}
+		}
+
+	private:
+		void ScanPin(const UEdGraphPin& Pin)
+		{
+			const FString Where = TEXT("pin ") + Pin.PinName.ToString();
+			const FEdGraphPinType& Type = Pin.PinType;
+			if (!Type.UnresolvedSubCategoryObject.IsEmpty())
+			{
+				Add(KindOfReference(Type.UnresolvedSubCategoryObject, TEXT("object")), UE::GraphText::ReferencePath(Type.UnresolvedSubCategoryObject), Where);
+			}
+			if (!Type.PinValueType.UnresolvedTerminalSubCategoryObject.IsEmpty())
+			{
+				Add(KindOfReference(Type.PinValueType.UnresolvedTerminalSubCategoryObject, TEXT("object")), UE::GraphText::ReferencePath(Type.PinValueType.UnresolvedTerminalSubCategoryObject), Where);
+			}
+			const FSimpleMemberReference& Member = Type.PinSubCategoryMemberReference;
+			if (!Member.UnresolvedMemberParent.IsEmpty())
+			{
+				Add(KindOfReference(Member.UnresolvedMemberParent, TEXT("object")), UE::GraphText::ReferencePath(Member.UnresolvedMemberParent), Where);
+			}
+			else
+			{
+				ScanMemberOf(Member.MemberParent, Member.MemberName, Where);
+			}
+			if (!Pin.GetUnresolvedDefaultObjectText().IsEmpty())
+			{
+				Add(TEXT("object"), UE::GraphText::ReferencePath(Pin.GetUnresolvedDefaultObjectText()), Where);
+			}
+		}
+
+		void ScanMember(const FMemberReference& Member, const FString& Where)
+		{
+			if (!Member.UnresolvedMemberParent.IsEmpty())
+			{
+				Add(KindOfReference(Member.UnresolvedMemberParent, TEXT("class")), UE::GraphText::ReferencePath(Member.UnresolvedMemberParent), Where);
+				return;
+			}
+			if (!Member.IsSelfContext())
+			{
+				ScanMemberOf(Member.MemberParent, Member.GetMemberName(), Where);
+			}
+		}
+
+		/** A member of a package (a delegate signature) or of a native class must exist; Blueprints' members are not checked. */
+		void ScanMemberOf(const UObject* Parent, FName Name, const FString& Where)
+		{
+			if (!Parent || Name.IsNone())
+			{
+				return;
+			}
+			if (const UPackage* Package = Cast<UPackage>(Parent))
+			{
+				if (!FindObject<UFunction>(const_cast<UPackage*>(Package), *Name.ToString()))
+				{
+					Add(TEXT("function"), Package->GetName() + TEXT(".") + Name.ToString(), Where);
+				}
+				return;
+			}
+			const UClass* Class = Cast<UClass>(Parent);
+			if (Class && Class->HasAnyClassFlags(CLASS_Native) && !Class->FindFunctionByName(Name) && !Class->FindPropertyByName(Name))
+			{
+				Add(TEXT("function"), Class->GetPathName() + TEXT(":") + Name.ToString(), Where);
+			}
+		}
+
+		void Add(const FString& Kind, const FString& Path, const FString& Where)
+		{
+			UE::EdGraph::FUnresolvedNodeTextReference& Entry = Report.UnresolvedReferences.AddDefaulted_GetRef();
+			Entry.Kind = Kind;
+			Entry.Path = Path;
+			Entry.Node = Node->GetName();
+			Entry.Where = Where;
+			UE_LOG(LogEdGraphUtilities, Warning, TEXT("Node text: node '%s' refers to the %s '%s' (%s), which this editor does not have"), *Entry.Node, *Kind, *Path, *Where);
+		}
+
+		UE::EdGraph::FNodeTextImportReport& Report;
+		const UEdGraphNode* Node;
+	};
 
 	struct FLegacyPin
 	{
@@ -176,6 +327,13 @@ bool FEdGraphUtilities::CanImportNodesFromText(const UEdGraph* DestinationGraph,
 
 void FEdGraphUtilities::ImportNodesFromText(UEdGraph* DestinationGraph, const FString& TextToImport, TSet<UEdGraphNode*>& ImportedNodeSet)
 {
+	UE::EdGraph::FNodeTextImportReport Ignored;
+	UE::EdGraph::ImportNodesFromText(DestinationGraph, TextToImport, ImportedNodeSet, Ignored);
+}
+
+void UE::EdGraph::ImportNodesFromText(UEdGraph* DestinationGraph, const FString& TextToImport, TSet<UEdGraphNode*>& ImportedNodeSet, FNodeTextImportReport& OutReport)
+{
+	OutReport = FNodeTextImportReport();
 	if (!DestinationGraph)
 	{
 		return;
@@ -205,6 +363,13 @@ void FEdGraphUtilities::ImportNodesFromText(UEdGraph* DestinationGraph, const FS
 	{
 		if (!Block.IsValid())
 		{
+			continue;
+		}
+		if (!ResolveNodeClass(Block->ClassPath))
+		{
+			// Never dropped without a trace: the class is named and counted.
+			OutReport.UnknownNodeClasses.Add(Block->ClassPath);
+			UE_LOG(LogEdGraphUtilities, Warning, TEXT("Node text: unknown node class '%s' (object '%s'); the node was not pasted"), *Block->ClassPath, *Block->Name);
 			continue;
 		}
 		if (!PasteableNodeClass(DestinationGraph, *Block))
@@ -295,8 +460,9 @@ void FEdGraphUtilities::ImportNodesFromText(UEdGraph* DestinationGraph, const FS
 		UsedGuids.Add(Node->NodeGuid);
 		DestinationGraph->AddNode(Node, false, false);
 		ImportedNodeSet.Add(Node);
+		FUnresolvedReferenceScan(OutReport, Node).Scan();
 	}
-	PostProcessPastedNodes(ImportedNodeSet);
+	FEdGraphUtilities::PostProcessPastedNodes(ImportedNodeSet);
 }
 
 void FEdGraphUtilities::PostProcessPastedNodes(TSet<UEdGraphNode*>& SpawnedNodes)

@@ -3,9 +3,8 @@
 // The compiler does not generate code. It rebuilds the generated class (properties for variables and
 // components, a function per function graph) and checks what can be checked without running the
 // graphs: link types, function entry nodes, variable and function references. Calls of engine
-// functions are checked against the functions this editor has, then against the table of known
-// engine functions (BlueprintGraph/Public/Headless/K2KnownFunctions.h); calls of other classes' functions
-// that neither knows are reported as warnings, since the engine may well have them.
+// functions are checked against the functions this editor has (the reflected catalogue); calls of
+// other classes' functions it does not know are reported as warnings, since a plug-in may well have them.
 #include "Kismet2/KismetEditorUtilities.h"
 #include "Kismet2/BlueprintEditorUtils.h"
 #include "Kismet2/CompilerResultsLog.h"
@@ -22,7 +21,7 @@
 #include "Engine/SCS_Node.h"
 #include "GameFramework/Actor.h"
 #include "Headless/BlueprintClassBuilder.h"
-#include "Headless/K2KnownFunctions.h"
+#include "Headless/K2StandardMacros.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 
@@ -261,7 +260,7 @@ namespace
 		{
 			const FMemberReference& Reference = Node->FunctionReference;
 			const FName Name = Reference.GetMemberName();
-			if (Node->GetTargetFunction() || Node->GetKnownFunction())
+			if (Node->GetTargetFunction())
 			{
 				return;
 			}
@@ -325,7 +324,7 @@ namespace
 				}
 				else if (UK2Node_MacroInstance* Macro = Cast<UK2Node_MacroInstance>(Node))
 				{
-					if (!Macro->GetMacroGraph() && !UE::K2KnownFunctions::FindStandardMacro(Macro->GetMacroName()))
+					if (!Macro->GetMacroGraph() && !UE::K2StandardMacros::FindStandardMacro(Macro->GetMacroName()))
 					{
 						Log.Warning(TEXT("Macro node @@ uses a macro this editor does not know; it was not checked"), Node);
 					}

@@ -3,23 +3,23 @@
 
 #include "CoreMinimal.h"
 #include "EdGraph/EdGraphNode.h"
+#include "EdGraphNode_Comment.generated.h"
 
 UENUM()
 namespace ECommentBoxMode
 {
 	enum Type
 	{
-		/** Moving the comment moves the nodes it covers. */
+		// Moving the comment moves the nodes it covers.
 		GroupMovement,
 		NoGroupMovement,
 	};
 }
-DECLARE_ENUM(ECommentBoxMode::Type)
 
 UCLASS()
 class UNREALED_API UEdGraphNode_Comment : public UEdGraphNode
 {
-	DECLARE_CLASS(UEdGraphNode_Comment, UEdGraphNode)
+	GENERATED_BODY()
 
 public:
 	UEdGraphNode_Comment();
@@ -40,7 +40,7 @@ public:
 	UPROPERTY(EditAnywhere, Category = Comment)
 	TEnumAsByte<ECommentBoxMode::Type> MoveMode = ECommentBoxMode::GroupMovement;
 
-	/** Drawing order of overlapping comments. */
+	// Drawing order of overlapping comments.
 	UPROPERTY()
 	int32 CommentDepth = -1;
 

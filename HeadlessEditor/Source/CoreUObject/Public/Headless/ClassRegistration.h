@@ -134,6 +134,7 @@ namespace UE::CoreUObject::Private
 	template <typename T>
 	struct TIsTScriptInterface<TScriptInterface<T>> : std::true_type
 	{
+		using InterfaceType = T;
 	};
 
 	template <typename T>
@@ -269,6 +270,23 @@ namespace UE::CoreUObject::Private
 				return ((const T*)Value)->ExportTextItem(ValueStr, Default ? *(const T*)Default : Fallback, Parent, PortFlags, Scope);
 			};
 		}
+		if constexpr (TStructOpsTypeTraits<T>::WithIdenticalViaEquality)
+		{
+			O.Identical = [](const void* A, const void* B, uint32, bool& bOutResult) -> bool
+			{
+				bOutResult = B ? (*(const T*)A == *(const T*)B) : (*(const T*)A == T());
+				return true;
+			};
+		}
+		else if constexpr (TStructOpsTypeTraits<T>::WithIdentical)
+		{
+			O.Identical = [](const void* A, const void* B, uint32 PortFlags, bool& bOutResult) -> bool
+			{
+				const T Default{};
+				bOutResult = ((const T*)A)->Identical(B ? (const T*)B : &Default, PortFlags);
+				return true;
+			};
+		}
 		if constexpr (THasImportTextItem<T>::value)
 		{
 			O.ImportTextItem = [](const TCHAR*& Buffer, void* Value, int32 PortFlags, UObject* Parent, FOutputDevice* Err) -> bool
@@ -282,6 +300,42 @@ namespace UE::CoreUObject::Private
 	// Function thunks --------------------------------------------------------------------------------
 	template <typename T>
 	using TParamValueType = std::remove_cv_t<std::remove_reference_t<T>>;
+
+	/** Return and parameter types of a function pointer type (a signature taken with decltype). */
+	template <typename TFn>
+	struct TFunctionTypeTraits;
+	template <typename R, typename C, typename... A>
+	struct TFunctionTypeTraits<R (C::*)(A...)>
+	{
+		using ReturnType = R;
+		using ArgsTuple = std::tuple<A...>;
+		static constexpr bool bIsStatic = false;
+		static constexpr bool bIsConst = false;
+	};
+	template <typename R, typename C, typename... A>
+	struct TFunctionTypeTraits<R (C::*)(A...) const>
+	{
+		using ReturnType = R;
+		using ArgsTuple = std::tuple<A...>;
+		static constexpr bool bIsStatic = false;
+		static constexpr bool bIsConst = true;
+	};
+	template <typename R, typename... A>
+	struct TFunctionTypeTraits<R (*)(A...)>
+	{
+		using ReturnType = R;
+		using ArgsTuple = std::tuple<A...>;
+		static constexpr bool bIsStatic = true;
+		static constexpr bool bIsConst = false;
+	};
+	template <typename R, typename... A>
+	struct TFunctionTypeTraits<R(A...)>
+	{
+		using ReturnType = R;
+		using ArgsTuple = std::tuple<A...>;
+		static constexpr bool bIsStatic = true;
+		static constexpr bool bIsConst = false;
+	};
 
 	template <auto Fn>
 	struct TFunctionTraits;
@@ -364,22 +418,55 @@ namespace UE::CoreUObject::Private
 		}
 	};
 
+	/**
+	 * Parameter flags as the engine's header tool gives them: `T&` is an output; `const T&` is an
+	 * input passed by reference (`CPF_OutParm | CPF_ReferenceParm | CPF_ConstParm`), except a
+	 * `const FString&`, which is passed as a plain value; `const T` and pointers to const are const
+	 * inputs. `UPARAM(ref)` adds `CPF_ReferenceParm` to an output (see PARAM_FLAGS).
+	 */
 	template <typename T>
 	EPropertyFlags ParamFlagsOf()
 	{
-		if constexpr (std::is_lvalue_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>>)
+		using TValue = std::remove_reference_t<T>;
+		using TBare = std::remove_cv_t<TValue>;
+		if constexpr (std::is_lvalue_reference_v<T> && !std::is_const_v<TValue>)
 		{
-			return CPF_Parm | CPF_OutParm | CPF_ReferenceParm;
+			return CPF_Parm | CPF_OutParm;
 		}
-		else if constexpr (std::is_const_v<std::remove_reference_t<T>>)
+		else if constexpr (std::is_lvalue_reference_v<T>)
+		{
+			if constexpr (std::is_same_v<TBare, FString>)
+			{
+				return CPF_Parm;
+			}
+			else
+			{
+				return CPF_Parm | CPF_OutParm | CPF_ReferenceParm | CPF_ConstParm;
+			}
+		}
+		else if constexpr (std::is_const_v<TValue>)
 		{
 			return CPF_Parm | CPF_ConstParm;
+		}
+		else if constexpr (std::is_pointer_v<TBare>)
+		{
+			return std::is_const_v<std::remove_pointer_t<TBare>> ? (CPF_Parm | CPF_ConstParm) : CPF_Parm;
 		}
 		else
 		{
 			return CPF_Parm;
 		}
 	}
+
+	/** Types declared by DECLARE_DYNAMIC_*DELEGATE*: HeDelegateKind 0 single, 1 multicast, 2 sparse multicast. */
+	template <typename T, typename = void>
+	struct THasDelegateKind : std::false_type
+	{
+	};
+	template <typename T>
+	struct THasDelegateKind<T, std::void_t<decltype(T::HeDelegateKind)>> : std::true_type
+	{
+	};
 
 	// Registration entry points (implemented in the object system) --------------------------------
 	struct FClassRegistrationParams
@@ -406,6 +493,13 @@ namespace UE::CoreUObject::Private
 	COREUOBJECT_API UFunction* AddNativeFunction(UClass* Owner, const TCHAR* Name, EFunctionFlags Flags, const TCHAR* MetaData, UFunction::FNativeThunk Thunk);
 	COREUOBJECT_API void AddFunctionParam(UFunction* Function, FProperty* Param, const TCHAR* Name);
 	COREUOBJECT_API void EndNativeFunction(UFunction* Function);
+	/** A delegate's signature function "<Name>__DelegateSignature", outer the package. */
+	COREUOBJECT_API UFunction* BeginNativeDelegateSignature(UFunction** OutSlot, const TCHAR* PackageName, const TCHAR* FunctionName, EFunctionFlags Flags, const TCHAR* MetaData);
+	/** A bit-field bool: finds its byte and bit by setting it in a zeroed block of the owner's size. */
+	COREUOBJECT_API FBoolProperty* AddNativeBitfieldProperty(UStruct* Owner, const TCHAR* Name, EPropertyFlags Flags, const TCHAR* MetaData, SIZE_T StorageSize, SIZE_T OwnerSize, SIZE_T OwnerAlignment, void (*SetBit)(void* Object));
+	COREUOBJECT_API void AddImplementedInterface(UClass* Class, UClass* InterfaceClass, int32 PointerOffset);
+	/** Adds flags and metadata to a parameter of a registered function (UPARAM). */
+	COREUOBJECT_API void SetFunctionParamSpecifiers(UFunction* Function, const TCHAR* ParamName, EPropertyFlags AddFlags, const TCHAR* MetaData);
 
 	/** Registers at module load (static initialisation) and unregisters at unload. */
 	struct COREUOBJECT_API FAutoRegister
@@ -519,6 +613,14 @@ namespace UE::CoreUObject
 		{
 			Result = new FDoubleProperty(Owner, Name, RF_Public);
 		}
+		else if constexpr (std::is_enum_v<T> && std::is_convertible_v<T, int64>)
+		{
+			// An unscoped enum (a plain enum or a namespaced enum's Type) is a byte of the enum, as
+			// the engine reflects such parameters (members of these types are written TEnumAsByte<>).
+			FByteProperty* ByteProp = new FByteProperty(Owner, Name, RF_Public);
+			ByteProp->Enum = StaticEnum<T>();
+			Result = ByteProp;
+		}
 		else if constexpr (std::is_enum_v<T>)
 		{
 			FEnumProperty* EnumProp = new FEnumProperty(Owner, Name, RF_Public, StaticEnum<T>());
@@ -589,9 +691,28 @@ namespace UE::CoreUObject
 			Result = new FWeakObjectProperty(Owner, Name, RF_Public, TIsTWeakObjectPtr<T>::ObjectType::StaticClass());
 			Flags |= CPF_UObjectWrapper;
 		}
-		else if constexpr (std::is_same_v<T, FScriptInterface> || TIsTScriptInterface<T>::value)
+		else if constexpr (TIsTScriptInterface<T>::value)
+		{
+			Result = new FInterfaceProperty(Owner, Name, RF_Public, TIsTScriptInterface<T>::InterfaceType::UClassType::StaticClass());
+		}
+		else if constexpr (std::is_same_v<T, FScriptInterface>)
 		{
 			Result = new FInterfaceProperty(Owner, Name, RF_Public);
+		}
+		else if constexpr (THasDelegateKind<T>::value)
+		{
+			if constexpr (T::HeDelegateKind == 0)
+			{
+				Result = new FDelegateProperty(Owner, Name, RF_Public, T::StaticSignature());
+			}
+			else if constexpr (T::HeDelegateKind == 1)
+			{
+				Result = new FMulticastInlineDelegateProperty(Owner, Name, RF_Public, T::StaticSignature());
+			}
+			else
+			{
+				Result = new FMulticastSparseDelegateProperty(Owner, Name, RF_Public, T::StaticSignature());
+			}
 		}
 		else if constexpr (std::is_same_v<T, FScriptDelegate>)
 		{
@@ -660,8 +781,53 @@ namespace UE::CoreUObject
 		UFunction* Function(const TCHAR* Name, EFunctionFlags Flags, const TCHAR* MetaData, const TCHAR* ParamNames)
 		{
 			using namespace UE::CoreUObject::Private;
-			using Traits = TFunctionTraits<Fn>;
-			EFunctionFlags AllFlags = Flags | FUNC_Native;
+			UFunction* Func = BuildFunction<TFunctionTraits<Fn>>(Name, Flags | FUNC_Native, MetaData, ParamNames, &TFunctionThunk<Fn>::Call);
+			TFunctionThunk<Fn>::Function = Func;
+			return Func;
+		}
+
+		/**
+		 * A function known by its declaration only (a library function or an event without a body
+		 * here): parameters from the signature type, no native body. Flags are taken as given
+		 * (FUNC_Static and FUNC_Const are added as the signature says).
+		 */
+		template <typename TFnType>
+		UFunction* FunctionSignature(const TCHAR* Name, EFunctionFlags Flags, const TCHAR* MetaData, const TCHAR* ParamNames)
+		{
+			return BuildFunction<UE::CoreUObject::Private::TFunctionTypeTraits<TFnType>>(Name, Flags, MetaData, ParamNames, nullptr);
+		}
+
+		FBoolProperty* BitfieldProperty(const TCHAR* Name, EPropertyFlags Flags, const TCHAR* MetaData, SIZE_T StorageSize, void (*SetBit)(void* Object))
+		{
+			return UE::CoreUObject::Private::AddNativeBitfieldProperty(Owner, Name, Flags, MetaData, StorageSize, sizeof(TOwnerType), alignof(TOwnerType), SetBit);
+		}
+
+		/** One parameter of a delegate's signature function, in declaration order. */
+		template <typename TArg>
+		void Param(UFunction* Func, const TCHAR* ParamName)
+		{
+			AddOneParam<TArg>(Func, FString(ParamName));
+		}
+
+		template <typename TReturn>
+		void ReturnParam(UFunction* Func)
+		{
+			using namespace UE::CoreUObject::Private;
+			if constexpr (!std::is_void_v<TReturn>)
+			{
+				// A value returned by const reference is flagged as the engine flags it.
+				constexpr EPropertyFlags ByRef = (std::is_lvalue_reference_v<TReturn> && std::is_const_v<std::remove_reference_t<TReturn>>) ? (CPF_ReferenceParm | CPF_ConstParm) : CPF_None;
+				FProperty* Ret = CreatePropertyForType<TParamValueType<TReturn>>(Func, FName(TEXT("ReturnValue")), CPF_Parm | CPF_OutParm | CPF_ReturnParm | ByRef);
+				AddFunctionParam(Func, Ret, TEXT("ReturnValue"));
+			}
+		}
+
+	private:
+		template <typename Traits>
+		UFunction* BuildFunction(const TCHAR* Name, EFunctionFlags Flags, const TCHAR* MetaData, const TCHAR* ParamNames, UFunction::FNativeThunk Thunk)
+		{
+			using namespace UE::CoreUObject::Private;
+			EFunctionFlags AllFlags = Flags;
 			if constexpr (Traits::bIsStatic)
 			{
 				AllFlags |= FUNC_Static;
@@ -670,19 +836,13 @@ namespace UE::CoreUObject
 			{
 				AllFlags |= FUNC_Const;
 			}
-			UFunction* Func = AddNativeFunction((UClass*)Owner, Name, AllFlags, MetaData, &TFunctionThunk<Fn>::Call);
-			TFunctionThunk<Fn>::Function = Func;
+			UFunction* Func = AddNativeFunction((UClass*)Owner, Name, AllFlags, MetaData, Thunk);
 			AddParams<typename Traits::ArgsTuple>(Func, ParamNames, std::make_index_sequence<std::tuple_size_v<typename Traits::ArgsTuple>>{});
-			if constexpr (!std::is_void_v<typename Traits::ReturnType>)
-			{
-				FProperty* Ret = CreatePropertyForType<TParamValueType<typename Traits::ReturnType>>(Func, FName(TEXT("ReturnValue")), CPF_Parm | CPF_OutParm | CPF_ReturnParm);
-				AddFunctionParam(Func, Ret, TEXT("ReturnValue"));
-			}
+			ReturnParam<typename Traits::ReturnType>(Func);
 			EndNativeFunction(Func);
 			return Func;
 		}
 
-	private:
 		template <typename TTuple, size_t... I>
 		void AddParams(UFunction* Func, const TCHAR* ParamNames, std::index_sequence<I...>)
 		{
@@ -742,7 +902,9 @@ namespace UE::CoreUObject
 			{ \
 				using ThisType = TClass; \
 				::UE::CoreUObject::TTypeBuilder<TClass> HeBuilder{HeClass}; \
-				(void)HeBuilder;
+				UFunction* HeLastFunction = nullptr; \
+				(void)HeBuilder; \
+				(void)HeLastFunction;
 
 #define END_CLASS \
 			}); \
@@ -761,7 +923,39 @@ namespace UE::CoreUObject
 
 /** FUNC(Function, EFunctionFlags, "Meta", "Param1, Param2"): a native function with deduced parameters. */
 #define FUNC(Name, Flags, MetaData, ParamNames) \
-	HeBuilder.template Function<&ThisType::Name>(TEXT(#Name), (EFunctionFlags)(Flags), TEXT(MetaData), TEXT(ParamNames));
+	HeLastFunction = HeBuilder.template Function<&ThisType::Name>(TEXT(#Name), (EFunctionFlags)(Flags), TEXT(MetaData), TEXT(ParamNames));
+
+/**
+ * FUNC_SIG(Function, EFunctionFlags, "Meta", "Param1, Param2"): a function known by its declaration
+ * (no C++ body needed, none is called): the signature is read with decltype. The flags are used as
+ * given (write FUNC_Native where the function has a native body in the engine).
+ * FUNC_SIG_OF(TDeclaringType, Function, ...) for functions declared in another type (an interface's I-class).
+ */
+#define FUNC_SIG(Name, Flags, MetaData, ParamNames) \
+	HeLastFunction = HeBuilder.template FunctionSignature<decltype(&ThisType::Name)>(TEXT(#Name), (EFunctionFlags)(Flags), TEXT(MetaData), TEXT(ParamNames));
+#define FUNC_SIG_OF(TDeclaringType, Name, Flags, MetaData, ParamNames) \
+	HeLastFunction = HeBuilder.template FunctionSignature<decltype(&TDeclaringType::Name)>(TEXT(#Name), (EFunctionFlags)(Flags), TEXT(MetaData), TEXT(ParamNames));
+
+/** PARAM_SPEC("Param", AddedFlags, "Meta"): UPARAM specifiers of a parameter of the last FUNC/FUNC_SIG. */
+#define PARAM_SPEC(ParamName, Flags, MetaData) \
+	::UE::CoreUObject::Private::SetFunctionParamSpecifiers(HeLastFunction, TEXT(ParamName), (EPropertyFlags)(Flags), TEXT(MetaData));
+
+#if defined(__clang__) || defined(__GNUC__)
+#define HE_NO_SANITIZE_VPTR __attribute__((no_sanitize("vptr")))
+#else
+#define HE_NO_SANITIZE_VPTR
+#endif
+
+/**
+ * PROP_BITFIELD(Member, EPropertyFlags, "Meta"): a bit-field bool (`uint8 bFlag : 1`). Its byte and
+ * bit are found by setting the member in a zeroed block (no constructor runs, hence no vptr check).
+ */
+#define PROP_BITFIELD(Name, Flags, MetaData) \
+	HeBuilder.BitfieldProperty(TEXT(#Name), (EPropertyFlags)(Flags), TEXT(MetaData), sizeof(decltype(ThisType::Name)), [](void* HeObject) HE_NO_SANITIZE_VPTR { ((ThisType*)HeObject)->Name = 1; });
+
+/** CLASS_INTERFACE(UInterfaceClass, IInterfaceClass): the class implements a reflected interface. */
+#define CLASS_INTERFACE(TUInterface, TIInterface) \
+	::UE::CoreUObject::Private::AddImplementedInterface(HeClass, TUInterface::StaticClass(), (int32)((char*)static_cast<TIInterface*>((ThisType*)0x1000) - (char*)0x1000));
 
 #define CLASS_META(MetaData) ::UE::CoreUObject::ApplyMetaDataString(HeClass, TEXT(MetaData));
 #define CLASS_FLAGS(Flags) HeClass->ClassFlags |= (EClassFlags)(Flags);
@@ -827,6 +1021,8 @@ namespace UE::CoreUObject
  * (or DECLARE_ENUM(ENamespace::Type)) in the header.
  */
 #define HE_BEGIN_ENUM_BODY(TEnumType, PackagePath, EnumName, CppTypeName, Form) \
+	template <> \
+	UEnum* StaticEnum<TEnumType>(); \
 	static ::UE::CoreUObject::Private::FAutoRegister HE_CONCAT(GHeEnumAutoRegister_, __LINE__)([]() -> UObject* { return (UObject*)StaticEnum<TEnumType>(); }); \
 	template <> \
 	UEnum* StaticEnum<TEnumType>() \
@@ -850,6 +1046,32 @@ namespace UE::CoreUObject
 
 #define END_ENUM \
 			::UE::CoreUObject::Private::EndNativeEnum(HeEnum, HeEnumBuilder.Names, HeEnumBuilder.EntryMeta); \
+		} \
+		return Registered; \
+	}
+
+/**
+ * BEGIN_DELEGATE_SIGNATURE(TDelegate, "/Script/Module", "Name__DelegateSignature", EFunctionFlags, "Meta")
+ *     DELEGATE_PARAM(Name, Type) ... [DELEGATE_RETURN(Type)]
+ * END_DELEGATE_SIGNATURE
+ * The signature function of a type declared with DECLARE_DYNAMIC_*DELEGATE* (TDelegate::StaticSignature()),
+ * registered in the package when the module loads.
+ */
+#define BEGIN_DELEGATE_SIGNATURE(TDelegate, PackagePath, FunctionName, Flags, MetaData) \
+	static ::UE::CoreUObject::Private::FAutoRegister HE_CONCAT(GHeDelegateAutoRegister_, __LINE__)([]() -> UObject* { return (UObject*)TDelegate::StaticSignature(); }); \
+	UFunction* TDelegate::StaticSignature() \
+	{ \
+		static UFunction* Registered = nullptr; \
+		if (!Registered) \
+		{ \
+			UFunction* HeFunc = ::UE::CoreUObject::Private::BeginNativeDelegateSignature(&Registered, TEXT(PackagePath), TEXT(FunctionName), (EFunctionFlags)(Flags), TEXT(MetaData)); \
+			::UE::CoreUObject::TTypeBuilder<TDelegate> HeBuilder{HeFunc};
+
+#define DELEGATE_PARAM(Name, ...) HeBuilder.template Param<__VA_ARGS__>(HeFunc, TEXT(#Name));
+#define DELEGATE_RETURN(...) HeBuilder.template ReturnParam<__VA_ARGS__>(HeFunc);
+
+#define END_DELEGATE_SIGNATURE \
+			::UE::CoreUObject::Private::EndNativeFunction(HeFunc); \
 		} \
 		return Registered; \
 	}

@@ -131,6 +131,28 @@ private:
 	mutable TMap<FName, FProperty*>* OwnPropertiesByName = nullptr;
 };
 
+/**
+ * What a reflected struct's C++ type provides beyond construction and copy, as the engine declares it:
+ * `template <> struct TStructOpsTypeTraits<FMyStruct> : public TStructOpsTypeTraitsBase2<FMyStruct>
+ * { enum { WithIdenticalViaEquality = true }; };` after the struct. WithIdentical calls
+ * `bool Identical(const FMyStruct* Other, uint32 PortFlags) const`; WithIdenticalViaEquality `operator==`.
+ * (ExportTextItem / ImportTextItem members are found without a trait.)
+ */
+template <class CPPSTRUCT>
+struct TStructOpsTypeTraitsBase2
+{
+	enum
+	{
+		WithIdentical = false,
+		WithIdenticalViaEquality = false,
+	};
+};
+
+template <class CPPSTRUCT>
+struct TStructOpsTypeTraits : public TStructOpsTypeTraitsBase2<CPPSTRUCT>
+{
+};
+
 /** Native operations of a C++ struct (construction, copy, custom text). */
 struct COREUOBJECT_API FStructCppOps
 {
@@ -436,6 +458,10 @@ HE_DECLARE_BASE_STRUCTURE(FGuid)
 #if __has_include("Misc/DateTime.h")
 #include "Misc/DateTime.h"
 HE_DECLARE_BASE_STRUCTURE(FDateTime)
+#endif
+#if __has_include("Misc/Timespan.h")
+#include "Misc/Timespan.h"
+HE_DECLARE_BASE_STRUCTURE(FTimespan)
 #endif
 
 template <>

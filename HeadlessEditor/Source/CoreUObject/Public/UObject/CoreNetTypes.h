@@ -1,10 +1,11 @@
-// Replication conditions of properties (reflected as /Script/CoreUObject.ELifetimeCondition).
+// Replication conditions of properties (reflected as /Script/CoreUObject.ELifetimeCondition; registration generated).
 #pragma once
 
 #include "CoreMinimal.h"
 #include "UObject/ObjectMacros.h"
+#include "CoreNetTypes.generated.h"
 
-/** When a replicated property is sent to a connection. */
+// When a replicated property is sent to a connection.
 UENUM()
 enum ELifetimeCondition : int
 {
@@ -27,13 +28,11 @@ enum ELifetimeCondition : int
 	COND_NetGroup = 16 UMETA(DisplayName = "Net Group"),
 	COND_Max = 17 UMETA(Hidden),
 };
-DECLARE_ENUM(ELifetimeCondition)
 
-/** When a rep-notify function is called. */
+// When a rep-notify function is called.
 UENUM()
 enum ELifetimeRepNotifyCondition : int
 {
 	REPNOTIFY_OnChanged = 0,
 	REPNOTIFY_Always = 1,
 };
-DECLARE_ENUM(ELifetimeRepNotifyCondition)

@@ -133,3 +133,5 @@ public:
 };
 
 #include "Templates/Casts.h"
+#include "UObject/ScriptDelegates.h"
+#include "UObject/SparseDelegate.h"

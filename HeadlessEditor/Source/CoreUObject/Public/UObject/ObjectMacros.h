@@ -378,7 +378,7 @@ public: \
 	static UScriptStruct* StaticStruct();
 
 // ---------------------------------------------------------------------------------------------
-// GENERATED_BODY(): for headers written in the engine's own style (the plug-in's). The header tool
+// GENERATED_BODY(): for headers written in the engine's own style. The header tool
 // of this build (CoreUObject/HeaderTool, wired by he_generate_reflection) writes "<Name>.generated.h",
 // which defines CURRENT_FILE_ID and, for each GENERATED_BODY line, the DECLARE_CLASS/DECLARE_STRUCT
 // it stands for, plus a .gen.cpp with the registration block.
@@ -389,6 +389,8 @@ public: \
 #define GENERATED_UCLASS_BODY(...) GENERATED_BODY()
 #define GENERATED_USTRUCT_BODY(...) GENERATED_BODY()
 #define GENERATED_BODY_LEGACY(...) GENERATED_BODY()
+#define GENERATED_UINTERFACE_BODY(...) GENERATED_BODY()
+#define GENERATED_IINTERFACE_BODY(...) GENERATED_BODY()
 
 namespace UE::CoreUObject::Private
 {

@@ -57,3 +57,50 @@ template <typename TWeakPtr = FWeakObjectPtr>
 using TScriptDelegate = FScriptDelegate;
 template <typename TWeakPtr = FWeakObjectPtr>
 using TMulticastScriptDelegate = FMulticastScriptDelegate;
+
+class UFunction;
+
+// ---------------------------------------------------------------------------------------------
+// Dynamic delegates: DECLARE_DYNAMIC_DELEGATE*(FName, Type1, Name1, ...) and
+// DECLARE_DYNAMIC_MULTICAST_DELEGATE*(...) declare the delegate type FName; the header tool reads
+// the line and registers its signature function "<Name without F>__DelegateSignature" in the
+// module's package. The type holds the bindings (FScriptDelegate / FMulticastScriptDelegate);
+// nothing here calls through it.
+// ---------------------------------------------------------------------------------------------
+#define HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, TBase, Kind) \
+	struct TName : public TBase \
+	{ \
+		static constexpr int32 HeDelegateKind = Kind; \
+		static UFunction* StaticSignature(); \
+	}
+
+#define DECLARE_DYNAMIC_DELEGATE(TName) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_DELEGATE_RetVal(RetValType, TName) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE(TName) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FMulticastScriptDelegate, 1)
+#define DECLARE_DYNAMIC_DELEGATE_OneParam(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_DELEGATE_RetVal_OneParam(RetValType, TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FMulticastScriptDelegate, 1)
+#define DECLARE_DYNAMIC_DELEGATE_TwoParams(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_DELEGATE_RetVal_TwoParams(RetValType, TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FMulticastScriptDelegate, 1)
+#define DECLARE_DYNAMIC_DELEGATE_ThreeParams(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_DELEGATE_RetVal_ThreeParams(RetValType, TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FMulticastScriptDelegate, 1)
+#define DECLARE_DYNAMIC_DELEGATE_FourParams(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_DELEGATE_RetVal_FourParams(RetValType, TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FMulticastScriptDelegate, 1)
+#define DECLARE_DYNAMIC_DELEGATE_FiveParams(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_DELEGATE_RetVal_FiveParams(RetValType, TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_FiveParams(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FMulticastScriptDelegate, 1)
+#define DECLARE_DYNAMIC_DELEGATE_SixParams(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_DELEGATE_RetVal_SixParams(RetValType, TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_SixParams(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FMulticastScriptDelegate, 1)
+#define DECLARE_DYNAMIC_DELEGATE_SevenParams(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_DELEGATE_RetVal_SevenParams(RetValType, TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_SevenParams(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FMulticastScriptDelegate, 1)
+#define DECLARE_DYNAMIC_DELEGATE_EightParams(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_DELEGATE_RetVal_EightParams(RetValType, TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_EightParams(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FMulticastScriptDelegate, 1)
+#define DECLARE_DYNAMIC_DELEGATE_NineParams(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_DELEGATE_RetVal_NineParams(RetValType, TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FScriptDelegate, 0)
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_NineParams(TName, ...) HE_DECLARE_DYNAMIC_DELEGATE_TYPE(TName, FMulticastScriptDelegate, 1)

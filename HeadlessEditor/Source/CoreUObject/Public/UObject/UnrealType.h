@@ -492,6 +492,19 @@ public:
 	}
 };
 
+/** The multicast delegate kind of members declared with DECLARE_DYNAMIC_MULTICAST_SPARSE_DELEGATE*. */
+class COREUOBJECT_API FMulticastSparseDelegateProperty : public FMulticastDelegateProperty
+{
+	DECLARE_FIELD(FMulticastSparseDelegateProperty, FMulticastDelegateProperty, CASTCLASS_FMulticastSparseDelegateProperty)
+
+public:
+	FMulticastSparseDelegateProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, UFunction* InSignatureFunction = nullptr)
+		: FMulticastDelegateProperty(InOwner, InName, InObjectFlags, InSignatureFunction)
+	{
+		ClassPrivate = StaticClass();
+	}
+};
+
 // ---------------------------------------------------------------------------------------------
 // Containers
 // ---------------------------------------------------------------------------------------------

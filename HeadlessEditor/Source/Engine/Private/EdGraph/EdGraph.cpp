@@ -4,61 +4,10 @@
 #include "EdGraph/EdGraphSchema.h"
 #include "Engine/Blueprint.h"
 #include "Headless/GraphText.h"
-#include "Headless/ClassRegistration.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectHash.h"
 
 using namespace UE::GraphText;
-
-BEGIN_CLASS(UEdGraph, "/Script/Engine")
-	PROP(Schema, CPF_None, "")
-	PROP(Nodes, CPF_None, "")
-	PROP(bEditable, CPF_None, "")
-	PROP(bAllowDeletion, CPF_None, "")
-	PROP(bAllowRenaming, CPF_None, "")
-	PROP(SubGraphs, CPF_None, "")
-	PROP(GraphGuid, CPF_None, "")
-	PROP(InterfaceGuid, CPF_None, "")
-END_CLASS
-
-BEGIN_ENUM(EGraphType, "/Script/Engine")
-	ENUM_VALUE(GT_Function)
-	ENUM_VALUE(GT_Ubergraph)
-	ENUM_VALUE(GT_Macro)
-	ENUM_VALUE(GT_Animation)
-	ENUM_VALUE(GT_StateMachine)
-	ENUM_VALUE(GT_MAX)
-END_ENUM
-
-BEGIN_ENUM(ECanCreateConnectionResponse, "/Script/Engine")
-	ENUM_VALUE(CONNECT_RESPONSE_MAKE)
-	ENUM_VALUE(CONNECT_RESPONSE_DISALLOW)
-	ENUM_VALUE(CONNECT_RESPONSE_BREAK_OTHERS_A)
-	ENUM_VALUE(CONNECT_RESPONSE_BREAK_OTHERS_B)
-	ENUM_VALUE(CONNECT_RESPONSE_BREAK_OTHERS_AB)
-	ENUM_VALUE(CONNECT_RESPONSE_MAKE_WITH_CONVERSION_NODE)
-	ENUM_VALUE(CONNECT_RESPONSE_MAKE_WITH_PROMOTION)
-	ENUM_VALUE(CONNECT_RESPONSE_MAX)
-END_ENUM
-
-BEGIN_CLASS(UEdGraphSchema, "/Script/Engine", CLASS_Abstract)
-END_CLASS
-
-namespace
-{
-	bool IdenticalGraphReference(const void* A, const void* B, uint32 PortFlags, bool& bOutResult)
-	{
-		bOutResult = B ? (*(const FGraphReference*)A == *(const FGraphReference*)B) : (*(const FGraphReference*)A == FGraphReference());
-		return true;
-	}
-}
-
-BEGIN_STRUCT(FGraphReference, "/Script/Engine")
-	PROP(MacroGraph, CPF_None, "")
-	PROP(GraphBlueprint, CPF_None, "")
-	PROP(GraphGuid, CPF_None, "")
-	STRUCT_IDENTICAL(&IdenticalGraphReference)
-END_STRUCT
 
 // ---------------------------------------------------------------------------------------------
 // FGraphReference

@@ -1,47 +1,15 @@
 // UEdGraphNode: pins, titles, reconstruction and the custom lines of node text.
 #include "EdGraph/EdGraphNode.h"
+#include "UObject/PropertyPortFlags.h"
 #include "EdGraph/EdGraph.h"
 #include "EdGraph/EdGraphSchema.h"
 #include "EdGraphPrivate.h"
 #include "Headless/GraphText.h"
-#include "Headless/ClassRegistration.h"
 #include "Misc/OutputDevice.h"
 #include "UObject/Package.h"
 
 using namespace UE::GraphText;
 using UE::EdGraph::Private::FPinTextAccess;
-
-BEGIN_NAMESPACED_ENUM(ENodeAdvancedPins, "/Script/Engine")
-	ENUM_VALUE(NoPins)
-	ENUM_VALUE(Shown)
-	ENUM_VALUE(Hidden)
-END_ENUM
-
-BEGIN_ENUM(ENodeEnabledState, "/Script/Engine")
-	ENUM_VALUE(Enabled)
-	ENUM_VALUE(Disabled)
-	ENUM_VALUE(DevelopmentOnly)
-END_ENUM
-
-BEGIN_CLASS(UEdGraphNode, "/Script/Engine")
-	PROP(NodePosX, CPF_None, "")
-	PROP(NodePosY, CPF_None, "")
-	PROP(NodeWidth, CPF_None, "")
-	PROP(NodeHeight, CPF_None, "")
-	PROP(AdvancedPinDisplay, CPF_None, "")
-	PROP(EnabledState, CPF_None, "")
-	PROP(bUserSetEnabledState, CPF_None, "")
-	PROP(bHasCompilerMessage, CPF_Transient, "")
-	PROP(bCommentBubblePinned, CPF_None, "")
-	PROP(bCommentBubbleVisible, CPF_None, "")
-	PROP(bCommentBubbleMakeVisible, CPF_None, "")
-	PROP(bCanRenameNode, CPF_None, "")
-	PROP(NodeUpgradeMessage, CPF_None, "")
-	PROP(NodeComment, CPF_None, "")
-	PROP(ErrorType, CPF_None, "")
-	PROP(ErrorMsg, CPF_None, "")
-	PROP(NodeGuid, CPF_None, "")
-END_CLASS
 
 namespace
 {

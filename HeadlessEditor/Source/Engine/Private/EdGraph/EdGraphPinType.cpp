@@ -1,33 +1,12 @@
 // Pin types: reflection and text form.
 #include "EdGraph/EdGraphPin.h"
 #include "Headless/GraphText.h"
-#include "Headless/ClassRegistration.h"
 #include "UObject/UnrealType.h"
 
 using namespace UE::GraphText;
 
-BEGIN_ENUM(EEdGraphPinDirection, "/Script/Engine")
-	ENUM_VALUE(EGPD_Input)
-	ENUM_VALUE(EGPD_Output)
-	ENUM_VALUE(EGPD_MAX)
-END_ENUM
-
-BEGIN_ENUM(EPinContainerType, "/Script/Engine")
-	ENUM_VALUE(None)
-	ENUM_VALUE(Array)
-	ENUM_VALUE(Set)
-	ENUM_VALUE(Map)
-END_ENUM
-
 namespace
 {
-	template <typename T>
-	bool IdenticalByOperator(const void* A, const void* B, uint32 PortFlags, bool& bOutResult)
-	{
-		bOutResult = B ? (*(const T*)A == *(const T*)B) : (*(const T*)A == T());
-		return true;
-	}
-
 	/** Appends ",Name=Value" (no comma before the first member). */
 	void AppendMember(FString& Out, bool& bFirst, const TCHAR* Name, const FString& Value)
 	{
@@ -423,34 +402,3 @@ bool FEdGraphPinType::ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObj
 // ---------------------------------------------------------------------------------------------
 // Reflection
 // ---------------------------------------------------------------------------------------------
-BEGIN_STRUCT(FSimpleMemberReference, "/Script/Engine")
-	PROP(MemberParent, CPF_None, "")
-	PROP(MemberName, CPF_None, "")
-	PROP(MemberGuid, CPF_None, "")
-	STRUCT_IDENTICAL(&IdenticalByOperator<FSimpleMemberReference>)
-END_STRUCT
-
-BEGIN_STRUCT(FEdGraphTerminalType, "/Script/Engine")
-	PROP(TerminalCategory, CPF_None, "")
-	PROP(TerminalSubCategory, CPF_None, "")
-	PROP(TerminalSubCategoryObject, CPF_None, "")
-	PROP(bTerminalIsConst, CPF_None, "")
-	PROP(bTerminalIsWeakPointer, CPF_None, "")
-	PROP(bTerminalIsUObjectWrapper, CPF_None, "")
-	STRUCT_IDENTICAL(&IdenticalByOperator<FEdGraphTerminalType>)
-END_STRUCT
-
-BEGIN_STRUCT(FEdGraphPinType, "/Script/Engine")
-	PROP(PinCategory, CPF_None, "")
-	PROP(PinSubCategory, CPF_None, "")
-	PROP(PinSubCategoryObject, CPF_None, "")
-	PROP(PinSubCategoryMemberReference, CPF_None, "")
-	PROP(PinValueType, CPF_None, "")
-	PROP(ContainerType, CPF_None, "")
-	PROP(bIsReference, CPF_None, "")
-	PROP(bIsConst, CPF_None, "")
-	PROP(bIsWeakPointer, CPF_None, "")
-	PROP(bIsUObjectWrapper, CPF_None, "")
-	PROP(bSerializeAsSinglePrecisionFloat, CPF_None, "")
-	STRUCT_IDENTICAL(&IdenticalByOperator<FEdGraphPinType>)
-END_STRUCT

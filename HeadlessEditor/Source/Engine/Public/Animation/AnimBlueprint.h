@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "Engine/Blueprint.h"
+#include "AnimBlueprint.generated.h"
 
-UCLASS(BlueprintType)
+UCLASS()
 class ENGINE_API UAnimBlueprint : public UBlueprint
 {
-	DECLARE_CLASS(UAnimBlueprint, UBlueprint)
+	GENERATED_BODY()
 
 public:
 	UAnimBlueprint() = default;

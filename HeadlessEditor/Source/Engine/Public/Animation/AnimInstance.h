@@ -5,11 +5,12 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
+#include "AnimInstance.generated.h"
 
-UCLASS(Abstract, Blueprintable)
+UCLASS(Abstract, Blueprintable, BlueprintType)
 class ENGINE_API UAnimInstance : public UObject
 {
-	DECLARE_CLASS(UAnimInstance, UObject)
+	GENERATED_BODY()
 
 public:
 	UAnimInstance() = default;

@@ -4,21 +4,23 @@
 #include "CoreMinimal.h"
 #include "Camera/CameraTypes.h"
 #include "Components/SceneComponent.h"
+#include "CameraComponent.generated.h"
 
-UCLASS(BlueprintType)
+/** Represents a camera viewpoint and settings, such as projection type, field of view, and post-process overrides. */
+UCLASS(meta = (BlueprintSpawnableComponent))
 class ENGINE_API UCameraComponent : public USceneComponent
 {
-	DECLARE_CLASS(UCameraComponent, USceneComponent)
+	GENERATED_BODY()
 
 public:
 	explicit UCameraComponent(const FObjectInitializer& ObjectInitializer);
 
-	/** Horizontal field of view in degrees (perspective mode). */
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadWrite, Category = CameraSettings)
+	/** The horizontal field of view (in degrees) in perspective mode (ignored in Orthographic mode) */
+	UPROPERTY(Interp, Category = CameraSettings, meta = (UIMin = "5.0", UIMax = 170, ClampMin = "0.001", ClampMax = "360.0", Units = deg))
 	float FieldOfView = 90.0f;
 
-	/** Width of the view in world units (orthographic mode). */
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadWrite, Category = CameraSettings)
+	/** The desired width (in world units) of the orthographic view (ignored in Perspective mode) */
+	UPROPERTY(Interp, Category = CameraSettings)
 	float OrthoWidth = 512.0f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = CameraSettings)
@@ -27,11 +29,11 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = CameraSettings)
 	float OrthoFarClipPlane = 2097152.0f;
 
-	/** Width divided by height. */
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadWrite, Category = CameraSettings)
+	/** Aspect Ratio (Width/Height) */
+	UPROPERTY(Interp, Category = CameraSettings, meta = (ClampMin = "0.1", ClampMax = "100.0"))
 	float AspectRatio = 1.777778f;
 
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadWrite, Category = CameraSettings)
+	UPROPERTY(Interp, Category = CameraSettings)
 	bool bConstrainAspectRatio = false;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = CameraSettings)
@@ -40,21 +42,24 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = CameraOptions)
 	bool bLockToHmd = true;
 
-	/** Use the view rotation of the pawn that owns the camera. */
+	/** If this camera component is placed on a pawn, should it use the view/control rotation of the pawn where possible? */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = CameraOptions)
 	bool bUsePawnControlRotation = false;
 
+	/** The type of camera */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = CameraSettings)
 	TEnumAsByte<ECameraProjectionMode::Type> ProjectionMode = ECameraProjectionMode::Perspective;
 
-	/** How much of the camera's post-process settings is used (0 to 1). */
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadWrite, Category = PostProcess)
+	// How much of the camera's post-process settings is used (0 to 1).
+	UPROPERTY(Interp, Category = PostProcess, meta = (UIMin = "0.0", UIMax = "1.0"))
 	float PostProcessBlendWeight = 1.0f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = CameraOptions)
 	bool bCameraMeshHiddenInGame = true;
 
+	UFUNCTION(BlueprintCallable, Category = Camera)
 	void SetFieldOfView(float InFieldOfView) { FieldOfView = InFieldOfView; }
+	UFUNCTION(BlueprintCallable, Category = Camera)
 	void SetAspectRatio(float InAspectRatio) { AspectRatio = InAspectRatio; }
 	void SetProjectionMode(ECameraProjectionMode::Type InProjectionMode) { ProjectionMode = InProjectionMode; }
 };

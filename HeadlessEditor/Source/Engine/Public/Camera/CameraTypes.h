@@ -3,6 +3,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/ObjectMacros.h"
+#include "CameraTypes.generated.h"
 
 UENUM()
 namespace ECameraProjectionMode
@@ -13,4 +14,3 @@ namespace ECameraProjectionMode
 		Orthographic
 	};
 }
-DECLARE_ENUM(ECameraProjectionMode::Type)

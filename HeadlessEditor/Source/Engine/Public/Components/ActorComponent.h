@@ -4,22 +4,25 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
+#include "ActorComponent.generated.h"
 
 class AActor;
 
-UCLASS(Abstract)
+/** The base of components that can be added to actors. */
+UCLASS(Abstract, meta = (BlueprintSpawnableComponent = false))
 class ENGINE_API UActorComponent : public UObject
 {
-	DECLARE_CLASS(UActorComponent, UObject)
+	GENERATED_BODY()
 
 public:
 	UActorComponent() = default;
 	explicit UActorComponent(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 
-	/** Tags of the component, for gameplay code. */
+	/** Array of tags that can be used for grouping and categorizing. */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Tags)
 	TArray<FName> ComponentTags;
 
+	/** Whether the component is activated at creation or must be explicitly activated. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Activation)
 	bool bAutoActivate = false;
 
@@ -42,9 +45,11 @@ public:
 
 	virtual void Activate(bool bReset = false) { bIsActive = true; }
 	virtual void Deactivate() { bIsActive = false; }
+	UFUNCTION(BlueprintPure, Category = "Components|Activation")
 	bool IsActive() const { return bIsActive; }
 	void SetIsReplicated(bool bShouldReplicate) { bReplicates = bShouldReplicate; }
 	bool GetIsReplicated() const { return bReplicates; }
+	UFUNCTION(BlueprintPure, Category = Components)
 	bool ComponentHasTag(FName Tag) const { return Tag != NAME_None && ComponentTags.Contains(Tag); }
 
 private:

@@ -3,21 +3,26 @@
 
 #include "CoreMinimal.h"
 #include "Components/PrimitiveComponent.h"
+#include "ArrowComponent.generated.h"
 
-UCLASS(BlueprintType)
+/** A simple arrow rendered using lines. Useful for indicating which way an object is facing. */
+UCLASS(meta = (BlueprintSpawnableComponent))
 class ENGINE_API UArrowComponent : public UPrimitiveComponent
 {
-	DECLARE_CLASS(UArrowComponent, UPrimitiveComponent)
+	GENERATED_BODY()
 
 public:
 	explicit UArrowComponent(const FObjectInitializer& ObjectInitializer);
 
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Interp, Category = ArrowComponent)
+	/** Color to draw arrow */
+	UPROPERTY(Interp, BlueprintReadOnly, Category = ArrowComponent)
 	FColor ArrowColor = FColor(255, 0, 0, 255);
 
+	/** Relative size to scale drawn arrow by */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = ArrowComponent)
 	float ArrowSize = 1.0f;
 
+	/** Total length of drawn arrow including head */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = ArrowComponent)
 	float ArrowLength = 80.0f;
 
@@ -27,7 +32,7 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = ArrowComponent)
 	bool bIsScreenSizeScaled = false;
 
-	/** Draw the arrow as a sprite in editor views. */
+	// Draw the arrow as a sprite in editor views.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = ArrowComponent)
 	bool bTreatAsASprite = false;
 

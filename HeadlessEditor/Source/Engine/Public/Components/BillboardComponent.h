@@ -3,18 +3,20 @@
 
 #include "CoreMinimal.h"
 #include "Components/PrimitiveComponent.h"
+#include "BillboardComponent.generated.h"
 
 class UTexture2D;
 
-UCLASS(BlueprintType)
+/** A 2d texture that will be rendered always facing the camera. */
+UCLASS(meta = (BlueprintSpawnableComponent))
 class ENGINE_API UBillboardComponent : public UPrimitiveComponent
 {
-	DECLARE_CLASS(UBillboardComponent, UPrimitiveComponent)
+	GENERATED_BODY()
 
 public:
 	explicit UBillboardComponent(const FObjectInitializer& ObjectInitializer);
 
-	/** The sprite texture. */
+	// The sprite texture.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Sprite)
 	TObjectPtr<UTexture2D> Sprite;
 

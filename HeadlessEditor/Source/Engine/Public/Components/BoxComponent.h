@@ -3,11 +3,13 @@
 
 #include "CoreMinimal.h"
 #include "Components/ShapeComponent.h"
+#include "BoxComponent.generated.h"
 
-UCLASS(BlueprintType)
+/** A box generally used for simple collision. Bounds are rendered as lines in the editor. */
+UCLASS(meta = (BlueprintSpawnableComponent))
 class ENGINE_API UBoxComponent : public UShapeComponent
 {
-	DECLARE_CLASS(UBoxComponent, UShapeComponent)
+	GENERATED_BODY()
 
 public:
 	explicit UBoxComponent(const FObjectInitializer& ObjectInitializer);
@@ -15,11 +17,11 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Components|Box")
 	void SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps = true) { BoxExtent = InBoxExtent; }
 
-	UFUNCTION(BlueprintCallable, Category = "Components|Box")
+	UFUNCTION(BlueprintPure, Category = "Components|Box")
 	FVector GetUnscaledBoxExtent() const { return BoxExtent; }
 
 protected:
-	/** Half the box's size along each axis, before scaling. */
+	/** The extents (radii dimensions) of the box */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Shape)
 	FVector BoxExtent = FVector(32.0, 32.0, 32.0);
 };

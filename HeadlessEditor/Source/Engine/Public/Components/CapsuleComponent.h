@@ -3,11 +3,13 @@
 
 #include "CoreMinimal.h"
 #include "Components/ShapeComponent.h"
+#include "CapsuleComponent.generated.h"
 
-UCLASS(BlueprintType)
+/** A capsule generally used for simple collision. Bounds are rendered as lines in the editor. */
+UCLASS(meta = (BlueprintSpawnableComponent))
 class ENGINE_API UCapsuleComponent : public UShapeComponent
 {
-	DECLARE_CLASS(UCapsuleComponent, UShapeComponent)
+	GENERATED_BODY()
 
 public:
 	explicit UCapsuleComponent(const FObjectInitializer& ObjectInitializer);
@@ -19,18 +21,18 @@ public:
 		CapsuleHalfHeight = InHalfHeight;
 	}
 
-	UFUNCTION(BlueprintCallable, Category = "Components|Capsule")
+	UFUNCTION(BlueprintPure, Category = "Components|Capsule")
 	float GetUnscaledCapsuleHalfHeight() const { return CapsuleHalfHeight; }
 
-	UFUNCTION(BlueprintCallable, Category = "Components|Capsule")
+	UFUNCTION(BlueprintPure, Category = "Components|Capsule")
 	float GetUnscaledCapsuleRadius() const { return CapsuleRadius; }
 
 protected:
-	/** Half the capsule's height from centre to end of a hemisphere, before scaling. */
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Shape)
+	/** Half-height, from center of capsule to the end of top or bottom hemisphere. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Shape, meta = (AllowPrivateAccess = true))
 	float CapsuleHalfHeight = 44.0f;
 
-	/** Radius of the capsule, before scaling. */
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Shape)
+	/** Radius of cap hemispheres and center cylinder. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Shape, meta = (AllowPrivateAccess = true))
 	float CapsuleRadius = 22.0f;
 };

@@ -3,19 +3,20 @@
 
 #include "CoreMinimal.h"
 #include "Components/LightComponentBase.h"
+#include "LightComponent.generated.h"
 
 class UMaterialInterface;
 
 UCLASS(Abstract)
 class ENGINE_API ULightComponent : public ULightComponentBase
 {
-	DECLARE_CLASS(ULightComponent, ULightComponentBase)
+	GENERATED_BODY()
 
 public:
 	explicit ULightComponent(const FObjectInitializer& ObjectInitializer);
 
-	/** Colour temperature in Kelvin, used when bUseTemperature is set. */
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadOnly, Category = Light)
+	/** Color temperature in Kelvin of the blackbody illuminant. */
+	UPROPERTY(Interp, BlueprintReadOnly, Category = Light, meta = (UIMin = "1700.0", UIMax = "12000.0"))
 	float Temperature = 6500.0f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, AdvancedDisplay, Category = Performance)
@@ -27,11 +28,11 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Light)
 	bool bUseTemperature = false;
 
-	/** Multiplier on the specular highlights of the light. */
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadOnly, AdvancedDisplay, Category = Light)
+	// Multiplier on the specular highlights of the light.
+	UPROPERTY(Interp, BlueprintReadOnly, AdvancedDisplay, Category = Light)
 	float SpecularScale = 1.0f;
 
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadOnly, AdvancedDisplay, Category = Light)
+	UPROPERTY(Interp, BlueprintReadOnly, AdvancedDisplay, Category = Light)
 	float DiffuseScale = 1.0f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, AdvancedDisplay, Category = Light)
@@ -52,7 +53,7 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, AdvancedDisplay, Category = Light)
 	bool ContactShadowLengthInWS = false;
 
-	/** Material that filters the light's intensity and colour. */
+	// Material that filters the light's intensity and colour.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = LightFunction)
 	TObjectPtr<UMaterialInterface> LightFunctionMaterial;
 

@@ -3,32 +3,34 @@
 
 #include "CoreMinimal.h"
 #include "Components/SceneComponent.h"
+#include "LightComponentBase.generated.h"
 
+/** The base of the light components. */
 UCLASS(Abstract)
 class ENGINE_API ULightComponentBase : public USceneComponent
 {
-	DECLARE_CLASS(ULightComponentBase, USceneComponent)
+	GENERATED_BODY()
 
 public:
 	explicit ULightComponentBase(const FObjectInitializer& ObjectInitializer);
 
-	/** Identifies the light for precomputed lighting. */
+	// Identifies the light for precomputed lighting.
 	UPROPERTY(DuplicateTransient)
 	FGuid LightGuid;
 
-	/** Total energy the light emits. */
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadOnly, Category = Light)
+	/** Total energy that the light emits. */
+	UPROPERTY(Interp, BlueprintReadOnly, Category = Light)
 	float Intensity = 3.1415926535897932f;
 
-	/** Filter colour of the light. */
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadOnly, Category = Light)
+	/** Filter color of the light. */
+	UPROPERTY(Interp, BlueprintReadOnly, Category = Light)
 	FColor LightColor = FColor::White;
 
-	/** Whether the light can affect the world, or was disabled. */
+	/** Whether the light can affect the world, or whether it is disabled. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Light)
 	bool bAffectsWorld = true;
 
-	/** Whether the light casts any shadows. */
+	/** Whether the light should cast any shadows. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Light)
 	bool CastShadows = true;
 
@@ -53,12 +55,12 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, AdvancedDisplay, Category = Light)
 	bool bAffectGlobalIllumination = true;
 
-	/** Scales the indirect lighting of this light. */
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadOnly, AdvancedDisplay, Category = Light)
+	// Scales the indirect lighting of this light.
+	UPROPERTY(Interp, BlueprintReadOnly, AdvancedDisplay, Category = Light)
 	float IndirectLightingIntensity = 1.0f;
 
-	/** Scales the light's contribution to volumetric fog. */
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadOnly, AdvancedDisplay, Category = Light)
+	// Scales the light's contribution to volumetric fog.
+	UPROPERTY(Interp, BlueprintReadOnly, AdvancedDisplay, Category = Light)
 	float VolumetricScatteringIntensity = 1.0f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, AdvancedDisplay, Category = Light)
@@ -67,6 +69,6 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Rendering|Components|Light")
 	void SetCastShadows(bool bNewValue) { CastShadows = bNewValue; }
 
-	UFUNCTION(BlueprintCallable, Category = "Rendering|Components|Light")
+	UFUNCTION(BlueprintPure, Category = "Rendering|Components|Light")
 	FLinearColor GetLightColor() const { return FLinearColor(LightColor); }
 };

@@ -3,36 +3,36 @@
 
 #include "CoreMinimal.h"
 #include "Components/LightComponent.h"
+#include "LocalLightComponent.generated.h"
 
-/** Units of a local light's intensity. */
+// Units of a local light's intensity.
 UENUM(BlueprintType)
 enum class ELightUnits : uint8
 {
 	Unitless,
 	Candelas,
 	Lumens,
-	EV UMETA(DisplayName = "EV"),
+	EV UMETA(DisplayName = EV),
 	Nits,
 };
-DECLARE_ENUM(ELightUnits)
 
 UCLASS(Abstract)
 class ENGINE_API ULocalLightComponent : public ULightComponent
 {
-	DECLARE_CLASS(ULocalLightComponent, ULightComponent)
+	GENERATED_BODY()
 
 public:
 	explicit ULocalLightComponent(const FObjectInitializer& ObjectInitializer);
 
-	/** The units of Intensity. */
+	/** Units used for the intensity of the light. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Light)
 	ELightUnits IntensityUnits = ELightUnits::Unitless;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, AdvancedDisplay, Category = Light)
 	float InverseExposureBlend = 0.0f;
 
-	/** Distance at which the light's influence ends. */
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadOnly, Category = Light)
+	/** Bounds the light's visible influence. */
+	UPROPERTY(Interp, BlueprintReadOnly, Category = Light, meta = (ClampMin = 8))
 	float AttenuationRadius = 1000.0f;
 
 	UFUNCTION(BlueprintCallable, Category = "Rendering|Lighting")

@@ -3,20 +3,21 @@
 
 #include "CoreMinimal.h"
 #include "Components/PrimitiveComponent.h"
+#include "MeshComponent.generated.h"
 
 class UMaterialInterface;
 
 UCLASS(Abstract)
 class ENGINE_API UMeshComponent : public UPrimitiveComponent
 {
-	DECLARE_CLASS(UMeshComponent, UPrimitiveComponent)
+	GENERATED_BODY()
 
 public:
 	UMeshComponent() = default;
 	explicit UMeshComponent(const FObjectInitializer& ObjectInitializer) : UPrimitiveComponent(ObjectInitializer) {}
 
-	/** Materials that replace the mesh's own, by slot index. */
-	UPROPERTY(EditAnywhere, Category = Rendering)
+	// Materials that replace the mesh's own, by slot index.
+	UPROPERTY(EditAnywhere, Category = Rendering, meta = (DisplayName = Materials))
 	TArray<TObjectPtr<UMaterialInterface>> OverrideMaterials;
 
 	virtual int32 GetNumMaterials() const override { return OverrideMaterials.Num(); }

@@ -3,32 +3,34 @@
 
 #include "CoreMinimal.h"
 #include "Components/LocalLightComponent.h"
+#include "RectLightComponent.generated.h"
 
 class UTexture;
 
-UCLASS(BlueprintType)
+/** A light component which emits light from a rectangle. */
+UCLASS(meta = (BlueprintSpawnableComponent))
 class ENGINE_API URectLightComponent : public ULocalLightComponent
 {
-	DECLARE_CLASS(URectLightComponent, ULocalLightComponent)
+	GENERATED_BODY()
 
 public:
 	explicit URectLightComponent(const FObjectInitializer& ObjectInitializer);
 
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadOnly, Category = Light)
+	UPROPERTY(Interp, BlueprintReadOnly, Category = Light, meta = (UIMin = "0.0", UIMax = "1000.0"))
 	float SourceWidth = 64.0f;
 
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadOnly, Category = Light)
+	UPROPERTY(Interp, BlueprintReadOnly, Category = Light, meta = (UIMin = "0.0", UIMax = "1000.0"))
 	float SourceHeight = 64.0f;
 
-	/** Angle of the barn doors in degrees. */
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadOnly, Category = Light)
+	// Angle of the barn doors in degrees.
+	UPROPERTY(Interp, BlueprintReadOnly, Category = Light, meta = (UIMin = "0.0", UIMax = "90.0"))
 	float BarnDoorAngle = 88.0f;
 
-	/** Length of the barn doors. */
-	UPROPERTY(Interp, EditAnywhere, BlueprintReadOnly, Category = Light)
+	// Length of the barn doors.
+	UPROPERTY(Interp, BlueprintReadOnly, Category = Light, meta = (UIMin = "0.0"))
 	float BarnDoorLength = 20.0f;
 
-	/** Texture mapped onto the light's rectangle. */
+	// Texture mapped onto the light's rectangle.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Light)
 	TObjectPtr<UTexture> SourceTexture;
 };

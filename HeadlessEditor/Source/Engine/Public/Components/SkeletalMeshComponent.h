@@ -4,11 +4,12 @@
 #include "CoreMinimal.h"
 #include "Components/SkinnedMeshComponent.h"
 #include "Templates/SubclassOf.h"
+#include "SkeletalMeshComponent.generated.h"
 
 class UAnimInstance;
 class USkeletalMesh;
 
-/** How a skeletal mesh component animates. */
+// How a skeletal mesh component animates.
 UENUM()
 namespace EAnimationMode
 {
@@ -19,12 +20,12 @@ namespace EAnimationMode
 		AnimationCustomMode UMETA(DisplayName = "Use Custom Mode"),
 	};
 }
-DECLARE_ENUM(EAnimationMode::Type)
 
-UCLASS(BlueprintType)
+/** SkeletalMeshComponent is used to create an instance of an animated SkeletalMesh asset. */
+UCLASS(meta = (BlueprintSpawnableComponent))
 class ENGINE_API USkeletalMeshComponent : public USkinnedMeshComponent
 {
-	DECLARE_CLASS(USkeletalMeshComponent, USkinnedMeshComponent)
+	GENERATED_BODY()
 
 public:
 	explicit USkeletalMeshComponent(const FObjectInitializer& ObjectInitializer);
@@ -32,7 +33,7 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Animation)
 	TEnumAsByte<EAnimationMode::Type> AnimationMode = EAnimationMode::AnimationBlueprint;
 
-	/** The Animation Blueprint class to use (AnimationBlueprint mode). */
+	/** The AnimBlueprint class to use. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Animation)
 	TSubclassOf<UAnimInstance> AnimClass;
 
@@ -57,7 +58,7 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, AdvancedDisplay, Category = Animation)
 	bool bUseRefPoseOnInitAnim = false;
 
-	UFUNCTION(BlueprintCallable, Category = "Components|SkeletalMesh")
+	UFUNCTION(BlueprintPure, Category = "Components|SkeletalMesh")
 	USkeletalMesh* GetSkeletalMeshAsset() const { return SkeletalMeshAsset; }
 
 	UFUNCTION(BlueprintCallable, Category = "Components|SkeletalMesh")
@@ -67,7 +68,7 @@ public:
 	void SetAnimInstanceClass(UClass* NewClass) { AnimClass = NewClass; }
 
 private:
-	/** The skeletal mesh shown. */
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Mesh)
+	/** The skeletal mesh used by this component. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Mesh, meta = (AllowPrivateAccess = true))
 	TObjectPtr<USkeletalMesh> SkeletalMeshAsset;
 };

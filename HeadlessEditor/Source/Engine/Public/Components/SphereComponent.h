@@ -3,11 +3,13 @@
 
 #include "CoreMinimal.h"
 #include "Components/ShapeComponent.h"
+#include "SphereComponent.generated.h"
 
-UCLASS(BlueprintType)
+/** A sphere generally used for simple collision. Bounds are rendered as lines in the editor. */
+UCLASS(meta = (BlueprintSpawnableComponent))
 class ENGINE_API USphereComponent : public UShapeComponent
 {
-	DECLARE_CLASS(USphereComponent, UShapeComponent)
+	GENERATED_BODY()
 
 public:
 	explicit USphereComponent(const FObjectInitializer& ObjectInitializer);
@@ -15,11 +17,11 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Components|Sphere")
 	void SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps = true) { SphereRadius = InSphereRadius; }
 
-	UFUNCTION(BlueprintCallable, Category = "Components|Sphere")
+	UFUNCTION(BlueprintPure, Category = "Components|Sphere")
 	float GetUnscaledSphereRadius() const { return SphereRadius; }
 
 protected:
-	/** Radius of the sphere, before scaling. */
+	/** The radius of the sphere */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Shape)
 	float SphereRadius = 32.0f;
 };

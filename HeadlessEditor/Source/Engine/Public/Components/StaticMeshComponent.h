@@ -3,13 +3,14 @@
 
 #include "CoreMinimal.h"
 #include "Components/MeshComponent.h"
+#include "StaticMeshComponent.generated.h"
 
 class UStaticMesh;
 
-UCLASS(BlueprintType)
+UCLASS(meta = (BlueprintSpawnableComponent))
 class ENGINE_API UStaticMeshComponent : public UMeshComponent
 {
-	DECLARE_CLASS(UStaticMeshComponent, UMeshComponent)
+	GENERATED_BODY()
 
 public:
 	UStaticMeshComponent() = default;
@@ -18,10 +19,11 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = StaticMesh)
 	TObjectPtr<UStaticMesh> StaticMesh;
 
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Rendering)
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = LOD)
 	int32 ForcedLodModel = 0;
 
 	UFUNCTION(BlueprintCallable, Category = "Components|StaticMesh")
 	virtual bool SetStaticMesh(UStaticMesh* NewMesh);
+	UFUNCTION(BlueprintPure, Category = "Components|StaticMesh")
 	UStaticMesh* GetStaticMesh() const { return StaticMesh; }
 };

@@ -3,6 +3,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/PrimitiveComponent.h"
+#include "TextRenderComponent.generated.h"
 
 class UFont;
 class UMaterialInterface;
@@ -10,11 +11,10 @@ class UMaterialInterface;
 UENUM()
 enum EHorizTextAligment : int
 {
-	EHTA_Left UMETA(DisplayName = "Left"),
-	EHTA_Center UMETA(DisplayName = "Center"),
-	EHTA_Right UMETA(DisplayName = "Right"),
+	EHTA_Left UMETA(DisplayName = Left),
+	EHTA_Center UMETA(DisplayName = Center),
+	EHTA_Right UMETA(DisplayName = Right),
 };
-DECLARE_ENUM(EHorizTextAligment)
 
 UENUM()
 enum EVerticalTextAligment : int
@@ -24,18 +24,18 @@ enum EVerticalTextAligment : int
 	EVRTA_TextBottom UMETA(DisplayName = "Text Bottom"),
 	EVRTA_QuadTop UMETA(DisplayName = "Quad Top"),
 };
-DECLARE_ENUM(EVerticalTextAligment)
 
-UCLASS(BlueprintType)
+/** Renders text in the world with given font. Contains usual font related attributes such as Scale, Alignment, Color etc. */
+UCLASS(meta = (BlueprintSpawnableComponent))
 class ENGINE_API UTextRenderComponent : public UPrimitiveComponent
 {
-	DECLARE_CLASS(UTextRenderComponent, UPrimitiveComponent)
+	GENERATED_BODY()
 
 public:
 	explicit UTextRenderComponent(const FObjectInitializer& ObjectInitializer);
 
-	/** The text to show. */
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Text)
+	/** Text content, can be multi line using <br> as line separator */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Text, meta = (MultiLine = true))
 	FText Text;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Text)
@@ -59,7 +59,7 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Text)
 	float YScale = 1.0f;
 
-	/** Height of the text in world units. */
+	/** Vertical size of the fonts largest character in world units. Transform, XScale and YScale will affect final size. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Text)
 	float WorldSize = 26.0f;
 

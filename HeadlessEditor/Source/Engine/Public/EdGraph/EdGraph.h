@@ -6,6 +6,7 @@
 #include "Templates/SubclassOf.h"
 #include "Delegates/Delegate.h"
 #include "EdGraph/EdGraphNode.h"
+#include "EdGraph.generated.h"
 
 class UEdGraphSchema;
 class UBlueprint;
@@ -40,11 +41,11 @@ struct FEdGraphEditAction
 
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnGraphChanged, const FEdGraphEditAction&);
 
-/** A reference to a graph (a macro) in a Blueprint. */
+// A reference to a graph (a macro) in a Blueprint.
 USTRUCT()
 struct ENGINE_API FGraphReference
 {
-	DECLARE_STRUCT(FGraphReference)
+	GENERATED_BODY()
 
 	UPROPERTY()
 	TObjectPtr<UEdGraph> MacroGraph;
@@ -71,16 +72,25 @@ struct ENGINE_API FGraphReference
 	FString GetGraphName() const;
 };
 
+template <>
+struct TStructOpsTypeTraits<FGraphReference> : public TStructOpsTypeTraitsBase2<FGraphReference>
+{
+	enum
+	{
+		WithIdenticalViaEquality = true,
+	};
+};
+
 UCLASS()
 class ENGINE_API UEdGraph : public UObject
 {
-	DECLARE_CLASS(UEdGraph, UObject)
+	GENERATED_BODY()
 
 public:
 	UEdGraph() = default;
 	explicit UEdGraph(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 
-	/** The rules of the graph (which pins connect, how pins read). */
+	// The rules of the graph (which pins connect, how pins read).
 	UPROPERTY()
 	TSubclassOf<UEdGraphSchema> Schema;
 

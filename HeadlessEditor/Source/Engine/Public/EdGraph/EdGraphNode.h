@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "EdGraph/EdGraphPin.h"
+#include "EdGraphNode.generated.h"
 
 class UEdGraph;
 class UEdGraphSchema;
@@ -25,7 +26,7 @@ namespace ENodeTitleType
 	};
 }
 
-/** Whether a node shows its advanced pins. */
+// Whether a node shows its advanced pins.
 UENUM()
 namespace ENodeAdvancedPins
 {
@@ -36,7 +37,6 @@ namespace ENodeAdvancedPins
 		Hidden,
 	};
 }
-DECLARE_ENUM(ENodeAdvancedPins::Type)
 
 UENUM()
 enum class ENodeEnabledState : uint8
@@ -45,7 +45,6 @@ enum class ENodeEnabledState : uint8
 	Disabled,
 	DevelopmentOnly,
 };
-DECLARE_ENUM(ENodeEnabledState)
 
 /** Options of UEdGraphNode::CreatePin. */
 struct FCreatePinParams
@@ -69,7 +68,7 @@ struct FCreatePinParams
 UCLASS()
 class ENGINE_API UEdGraphNode : public UObject
 {
-	DECLARE_CLASS(UEdGraphNode, UObject)
+	GENERATED_BODY()
 
 public:
 	UEdGraphNode() = default;
@@ -106,7 +105,7 @@ public:
 	UPROPERTY()
 	bool bUserSetEnabledState = false;
 
-	/** Set while compiler messages are shown on the node (not written to node text). */
+	// Set while compiler messages are shown on the node (not written to node text).
 	UPROPERTY(Transient)
 	bool bHasCompilerMessage = false;
 
@@ -128,7 +127,7 @@ public:
 	UPROPERTY()
 	FString NodeComment;
 
-	/** Severity of the compiler message shown on the node (EMessageSeverity). */
+	// Severity of the compiler message shown on the node (EMessageSeverity).
 	UPROPERTY()
 	int32 ErrorType = 4;
 

@@ -12,13 +12,14 @@
 #include "UObject/Class.h"
 #include "UObject/ObjectPtr.h"
 #include "UObject/WeakObjectPtr.h"
+#include "EdGraphPin.generated.h"
 
 class UEdGraphNode;
 class UEdGraphPin;
 class UEdGraphSchema;
 class FOutputDevice;
 
-/** Which side of a node a pin is on. */
+// Which side of a node a pin is on.
 UENUM()
 enum EEdGraphPinDirection : int
 {
@@ -26,9 +27,8 @@ enum EEdGraphPinDirection : int
 	EGPD_Output,
 	EGPD_MAX,
 };
-DECLARE_ENUM(EEdGraphPinDirection)
 
-/** The container a pin type is wrapped in. */
+// The container a pin type is wrapped in.
 UENUM()
 enum class EPinContainerType : uint8
 {
@@ -37,13 +37,12 @@ enum class EPinContainerType : uint8
 	Set,
 	Map,
 };
-DECLARE_ENUM(EPinContainerType)
 
-/** A reference to a member (function, delegate, variable) by owner, name and GUID. */
+// A reference to a member (function, delegate, variable) by owner, name and GUID.
 USTRUCT()
 struct ENGINE_API FSimpleMemberReference
 {
-	DECLARE_STRUCT(FSimpleMemberReference)
+	GENERATED_BODY()
 
 	UPROPERTY()
 	TObjectPtr<UObject> MemberParent;
@@ -65,11 +64,20 @@ struct ENGINE_API FSimpleMemberReference
 	FString UnresolvedMemberParent;
 };
 
-/** The value type of a map pin. */
+template <>
+struct TStructOpsTypeTraits<FSimpleMemberReference> : public TStructOpsTypeTraitsBase2<FSimpleMemberReference>
+{
+	enum
+	{
+		WithIdenticalViaEquality = true,
+	};
+};
+
+// The value type of a map pin.
 USTRUCT()
 struct ENGINE_API FEdGraphTerminalType
 {
-	DECLARE_STRUCT(FEdGraphTerminalType)
+	GENERATED_BODY()
 
 	UPROPERTY()
 	FName TerminalCategory;
@@ -99,29 +107,38 @@ struct ENGINE_API FEdGraphTerminalType
 	FString UnresolvedTerminalSubCategoryObject;
 };
 
-/** The type of a pin or of a Blueprint variable. */
+template <>
+struct TStructOpsTypeTraits<FEdGraphTerminalType> : public TStructOpsTypeTraitsBase2<FEdGraphTerminalType>
+{
+	enum
+	{
+		WithIdenticalViaEquality = true,
+	};
+};
+
+// The type of a pin or of a Blueprint variable.
 USTRUCT()
 struct ENGINE_API FEdGraphPinType
 {
-	DECLARE_STRUCT(FEdGraphPinType)
+	GENERATED_BODY()
 
-	/** "exec", "bool", "int", "real", "struct", "object", ... (UEdGraphSchema_K2::PC_*). */
+	// "exec", "bool", "int", "real", "struct", "object", ... (UEdGraphSchema_K2::PC_*).
 	UPROPERTY()
 	FName PinCategory;
 
-	/** "float"/"double" for reals, "self" for self pins, ... */
+	// "float"/"double" for reals, "self" for self pins, ...
 	UPROPERTY()
 	FName PinSubCategory;
 
-	/** The struct, class or enum of the type. */
+	// The struct, class or enum of the type.
 	UPROPERTY()
 	TWeakObjectPtr<UObject> PinSubCategoryObject;
 
-	/** For delegate pins: the signature function. */
+	// For delegate pins: the signature function.
 	UPROPERTY()
 	FSimpleMemberReference PinSubCategoryMemberReference;
 
-	/** For map pins: the value type (the key type is the pin type itself). */
+	// For map pins: the value type (the key type is the pin type itself).
 	UPROPERTY()
 	FEdGraphTerminalType PinValueType;
 
@@ -181,6 +198,15 @@ struct ENGINE_API FEdGraphPinType
 	FString GetSubCategoryObjectName() const;
 	/** Headless: the sub-category object's path, resolved or not ("/Script/Engine.EEndPlayReason"); empty when none. */
 	FString GetSubCategoryObjectPath() const;
+};
+
+template <>
+struct TStructOpsTypeTraits<FEdGraphPinType> : public TStructOpsTypeTraitsBase2<FEdGraphPinType>
+{
+	enum
+	{
+		WithIdenticalViaEquality = true,
+	};
 };
 
 /** A pin's place in a graph that survives reconstruction (node plus pin id). */

@@ -4,11 +4,12 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "EdGraph/EdGraphPin.h"
+#include "EdGraphSchema.generated.h"
 
 class UEdGraph;
 class UEdGraphNode;
 
-/** The kinds of graphs a Blueprint has. */
+// The kinds of graphs a Blueprint has.
 UENUM()
 enum EGraphType : int
 {
@@ -19,26 +20,24 @@ enum EGraphType : int
 	GT_StateMachine,
 	GT_MAX,
 };
-DECLARE_ENUM(EGraphType)
 
-/** What making a connection between two pins would do. */
+// What making a connection between two pins would do.
 UENUM()
 enum ECanCreateConnectionResponse : int
 {
-	/** Make the connection; no other links change. */
+	// Make the connection; no other links change.
 	CONNECT_RESPONSE_MAKE,
-	/** The pins cannot be connected. */
+	// The pins cannot be connected.
 	CONNECT_RESPONSE_DISALLOW,
-	/** Make the connection after breaking the other links of pin A. */
+	// Make the connection after breaking the other links of pin A.
 	CONNECT_RESPONSE_BREAK_OTHERS_A,
 	CONNECT_RESPONSE_BREAK_OTHERS_B,
 	CONNECT_RESPONSE_BREAK_OTHERS_AB,
-	/** Connect through a conversion node. */
+	// Connect through a conversion node.
 	CONNECT_RESPONSE_MAKE_WITH_CONVERSION_NODE,
 	CONNECT_RESPONSE_MAKE_WITH_PROMOTION,
 	CONNECT_RESPONSE_MAX,
 };
-DECLARE_ENUM(ECanCreateConnectionResponse)
 
 struct FPinConnectionResponse
 {
@@ -75,7 +74,7 @@ struct FGraphDisplayInfo
 UCLASS(Abstract)
 class ENGINE_API UEdGraphSchema : public UObject
 {
-	DECLARE_CLASS(UEdGraphSchema, UObject)
+	GENERATED_BODY()
 
 public:
 	UEdGraphSchema() = default;

@@ -9,11 +9,12 @@
 #include "Engine/BlueprintCore.h"
 #include "EdGraph/EdGraphPin.h"
 #include "UObject/CoreNetTypes.h"
+#include "Blueprint.generated.h"
 
 class UEdGraph;
 class USimpleConstructionScript;
 
-/** The kind of Blueprint. */
+// The kind of Blueprint.
 UENUM()
 enum EBlueprintType : int
 {
@@ -23,32 +24,30 @@ enum EBlueprintType : int
 	BPTYPE_Interface UMETA(DisplayName = "Blueprint Interface"),
 	BPTYPE_LevelScript UMETA(DisplayName = "Level Blueprint"),
 	BPTYPE_FunctionLibrary UMETA(DisplayName = "Blueprint Function Library"),
-	BPTYPE_MAX,
+	BPTYPE_MAX UMETA(Hidden),
 };
-DECLARE_ENUM(EBlueprintType)
 
-/** Where a Blueprint's compile stands. */
+// Where a Blueprint's compile stands.
 UENUM()
 enum EBlueprintStatus : int
 {
-	/** Not compiled since it was loaded or made. */
+	// Not compiled since it was loaded or made.
 	BS_Unknown,
-	/** Changed since the last compile. */
+	// Changed since the last compile.
 	BS_Dirty,
-	/** The last compile failed. */
+	// The last compile failed.
 	BS_Error,
 	BS_UpToDate,
 	BS_BeingCreated,
 	BS_UpToDateWithWarnings,
 	BS_MAX,
 };
-DECLARE_ENUM(EBlueprintStatus)
 
-/** One metadata entry of a Blueprint variable (tooltip, category order, ...). */
+// One metadata entry of a Blueprint variable (tooltip, category order, ...).
 USTRUCT()
 struct ENGINE_API FBPVariableMetaDataEntry
 {
-	DECLARE_STRUCT(FBPVariableMetaDataEntry)
+	GENERATED_BODY()
 
 	UPROPERTY(EditAnywhere, Category = BlueprintMetaDataEntry)
 	FName DataKey;
@@ -60,11 +59,11 @@ struct ENGINE_API FBPVariableMetaDataEntry
 	FBPVariableMetaDataEntry(const FName InKey, FString InValue) : DataKey(InKey), DataValue(MoveTemp(InValue)) {}
 };
 
-/** A member variable declared by a Blueprint. */
+// A member variable declared by a Blueprint.
 USTRUCT()
 struct ENGINE_API FBPVariableDescription
 {
-	DECLARE_STRUCT(FBPVariableDescription)
+	GENERATED_BODY()
 
 	UPROPERTY(EditAnywhere, Category = BlueprintVariable)
 	FName VarName;
@@ -81,7 +80,7 @@ struct ENGINE_API FBPVariableDescription
 	UPROPERTY(EditAnywhere, Category = BlueprintVariable)
 	FText Category;
 
-	/** EPropertyFlags of the property the compiler makes (CPF_Net for replicated, CPF_ExposeOnSpawn, ...). */
+	// EPropertyFlags of the property the compiler makes (CPF_Net for replicated, CPF_ExposeOnSpawn, ...).
 	UPROPERTY(EditAnywhere, Category = BlueprintVariable)
 	uint64 PropertyFlags = 0;
 
@@ -94,7 +93,7 @@ struct ENGINE_API FBPVariableDescription
 	UPROPERTY(EditAnywhere, Category = BlueprintVariable)
 	TArray<FBPVariableMetaDataEntry> MetaDataArray;
 
-	/** The default value as property text. */
+	// The default value as property text.
 	UPROPERTY(EditAnywhere, Category = BlueprintVariable)
 	FString DefaultValue;
 
@@ -108,14 +107,14 @@ struct ENGINE_API FBPVariableDescription
 UCLASS()
 class ENGINE_API UBlueprint : public UBlueprintCore
 {
-	DECLARE_CLASS(UBlueprint, UBlueprintCore)
+	GENERATED_BODY()
 
 public:
 	UBlueprint() = default;
 	explicit UBlueprint(const FObjectInitializer& ObjectInitializer) : UBlueprintCore(ObjectInitializer) {}
 
 	// ---- Identity and parent class -----------------------------------------------------------
-	/** The class the generated class derives from. */
+	// The class the generated class derives from.
 	UPROPERTY(AssetRegistrySearchable)
 	TSubclassOf<UObject> ParentClass;
 
@@ -156,11 +155,11 @@ public:
 	// ---- Variables, graphs and construction script --------------------------------------------
 	// (Editing data of Blueprint graphs is declared in this section.)
 
-	/** The components the Blueprint adds, as a tree of nodes with templates. */
+	// The components the Blueprint adds, as a tree of nodes with templates.
 	UPROPERTY()
 	TObjectPtr<USimpleConstructionScript> SimpleConstructionScript;
 
-	/** Event graphs ("EventGraph" first). */
+	// Event graphs ("EventGraph" first).
 	UPROPERTY()
 	TArray<TObjectPtr<UEdGraph>> UbergraphPages;
 
@@ -173,11 +172,11 @@ public:
 	UPROPERTY()
 	TArray<TObjectPtr<UEdGraph>> MacroGraphs;
 
-	/** Member variables declared by this Blueprint (inherited ones are not listed). */
+	// Member variables declared by this Blueprint (inherited ones are not listed).
 	UPROPERTY()
 	TArray<FBPVariableDescription> NewVariables;
 
-	/** Where the last compile left the Blueprint (not saved). */
+	// Where the last compile left the Blueprint (not saved).
 	UPROPERTY(Transient)
 	TEnumAsByte<EBlueprintStatus> Status = BS_Unknown;
 

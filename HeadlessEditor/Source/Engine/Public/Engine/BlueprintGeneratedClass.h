@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Class.h"
+#include "BlueprintGeneratedClass.generated.h"
 
 UCLASS()
 class ENGINE_API UBlueprintGeneratedClass : public UClass
 {
-	DECLARE_CLASS(UBlueprintGeneratedClass, UClass)
+	GENERATED_BODY()
 
 public:
 	UBlueprintGeneratedClass() = default;

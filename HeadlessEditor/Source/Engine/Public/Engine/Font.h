@@ -4,11 +4,12 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
+#include "Font.generated.h"
 
 UCLASS(BlueprintType)
 class ENGINE_API UFont : public UObject
 {
-	DECLARE_CLASS(UFont, UObject)
+	GENERATED_BODY()
 
 public:
 	UFont() = default;

@@ -7,6 +7,7 @@
 #include "UObject/UnrealType.h"
 #include "UObject/ObjectPtr.h"
 #include "Templates/SubclassOf.h"
+#include "MemberReference.generated.h"
 
 class UPackage;
 class UBlueprint;
@@ -15,24 +16,24 @@ class FOutputDevice;
 USTRUCT()
 struct ENGINE_API FMemberReference
 {
-	DECLARE_STRUCT(FMemberReference)
+	GENERATED_BODY()
 
-	/** The class (or package, for global delegate signatures) that owns the member; null for self members. */
+	// The class (or package, for global delegate signatures) that owns the member; null for self members.
 	UPROPERTY()
 	mutable TObjectPtr<UObject> MemberParent;
 
-	/** For local variables: the function the variable lives in. */
+	// For local variables: the function the variable lives in.
 	UPROPERTY()
 	FString MemberScope;
 
 	UPROPERTY()
 	mutable FName MemberName;
 
-	/** The GUID of a Blueprint member (variables, events), so renames keep working. */
+	// The GUID of a Blueprint member (variables, events), so renames keep working.
 	UPROPERTY()
 	mutable FGuid MemberGuid;
 
-	/** The member belongs to the Blueprint the node is in (or one of its parents). */
+	// The member belongs to the Blueprint the node is in (or one of its parents).
 	UPROPERTY()
 	mutable bool bSelfContext = false;
 
@@ -83,6 +84,15 @@ private:
 	UFunction* ResolveFunction(UClass* SelfScope) const;
 	FProperty* ResolveProperty(UClass* SelfScope) const;
 	static UClass* ClassOfBlueprint(UBlueprint* Blueprint);
+};
+
+template <>
+struct TStructOpsTypeTraits<FMemberReference> : public TStructOpsTypeTraitsBase2<FMemberReference>
+{
+	enum
+	{
+		WithIdenticalViaEquality = true,
+	};
 };
 
 template <>

@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "Engine/Blueprint.h"
+#include "SCS_Node.generated.h"
 
 class UActorComponent;
 class USceneComponent;
@@ -13,29 +14,29 @@ class UBlueprintGeneratedClass;
 UCLASS()
 class ENGINE_API USCS_Node : public UObject
 {
-	DECLARE_CLASS(USCS_Node, UObject)
+	GENERATED_BODY()
 
 public:
 	USCS_Node() = default;
 	explicit USCS_Node(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 
-	/** The class of the component this node adds. */
+	// The class of the component this node adds.
 	UPROPERTY()
 	TObjectPtr<UClass> ComponentClass;
 
-	/** The component whose values instances start from ("<Variable>_GEN_VARIABLE"). */
+	// The component whose values instances start from ("<Variable>_GEN_VARIABLE").
 	UPROPERTY()
 	TObjectPtr<UActorComponent> ComponentTemplate;
 
-	/** Category of the component's variable. */
+	// Category of the component's variable.
 	UPROPERTY()
 	FText CategoryName;
 
-	/** Socket or bone of the parent to attach to. */
+	// Socket or bone of the parent to attach to.
 	UPROPERTY()
 	FName AttachToName;
 
-	/** For a root node under an inherited component: that component's variable name. */
+	// For a root node under an inherited component: that component's variable name.
 	UPROPERTY()
 	FName ParentComponentOrVariableName;
 

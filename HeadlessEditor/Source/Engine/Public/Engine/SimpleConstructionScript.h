@@ -3,6 +3,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "SimpleConstructionScript.generated.h"
 
 class USCS_Node;
 class UBlueprint;
@@ -11,7 +12,7 @@ class UActorComponent;
 UCLASS()
 class ENGINE_API USimpleConstructionScript : public UObject
 {
-	DECLARE_CLASS(USimpleConstructionScript, UObject)
+	GENERATED_BODY()
 
 public:
 	USimpleConstructionScript() = default;

@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "SkeletalMesh.generated.h"
 
 UCLASS(BlueprintType)
 class ENGINE_API USkeletalMesh : public UObject
 {
-	DECLARE_CLASS(USkeletalMesh, UObject)
+	GENERATED_BODY()
 
 public:
 	USkeletalMesh() = default;

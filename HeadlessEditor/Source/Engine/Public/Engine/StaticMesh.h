@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "StaticMesh.generated.h"
 
 UCLASS(BlueprintType)
 class ENGINE_API UStaticMesh : public UObject
 {
-	DECLARE_CLASS(UStaticMesh, UObject)
+	GENERATED_BODY()
 
 public:
 	UStaticMesh() = default;

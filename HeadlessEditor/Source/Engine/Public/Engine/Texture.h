@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "Texture.generated.h"
 
-UCLASS(Abstract, BlueprintType)
+UCLASS(Abstract)
 class ENGINE_API UTexture : public UObject
 {
-	DECLARE_CLASS(UTexture, UObject)
+	GENERATED_BODY()
 
 public:
 	UTexture() = default;

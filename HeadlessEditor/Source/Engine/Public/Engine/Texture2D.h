@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "Engine/Texture.h"
+#include "Texture2D.generated.h"
 
 UCLASS(BlueprintType)
 class ENGINE_API UTexture2D : public UTexture
 {
-	DECLARE_CLASS(UTexture2D, UTexture)
+	GENERATED_BODY()
 
 public:
 	UTexture2D() = default;

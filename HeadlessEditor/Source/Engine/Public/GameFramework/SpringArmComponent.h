@@ -3,28 +3,30 @@
 
 #include "CoreMinimal.h"
 #include "Components/SceneComponent.h"
+#include "SpringArmComponent.generated.h"
 
-UCLASS(BlueprintType)
+/** This component tries to maintain its children at a fixed distance from the parent, but will retract the children if there is a collision, and spring back when there is no collision. */
+UCLASS(meta = (BlueprintSpawnableComponent))
 class ENGINE_API USpringArmComponent : public USceneComponent
 {
-	DECLARE_CLASS(USpringArmComponent, USceneComponent)
+	GENERATED_BODY()
 
 public:
 	explicit USpringArmComponent(const FObjectInitializer& ObjectInitializer);
 
-	/** Length of the arm when nothing is in the way. */
+	/** Natural length of the spring arm when there are no collisions */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Camera)
 	float TargetArmLength = 300.0f;
 
-	/** Offset at the end of the arm, in the arm's space. */
+	/** offset at end of spring arm; use this instead of the relative offset of the attached component to ensure the line trace works as desired */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Camera)
 	FVector SocketOffset = FVector::ZeroVector;
 
-	/** Offset at the start of the arm, in world space. */
+	/** Offset at start of spring, applied in world space. */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Camera)
 	FVector TargetOffset = FVector::ZeroVector;
 
-	/** Radius of the probe that tests for collision. */
+	/** How big should the query probe sphere be (in unreal units) */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = CameraCollision)
 	float ProbeSize = 12.0f;
 
@@ -55,17 +57,17 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Lag)
 	bool bDrawDebugLagMarkers = false;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Lag)
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Lag, meta = (ClampMin = "0.0", ClampMax = "1000.0"))
 	float CameraLagSpeed = 10.0f;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Lag)
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Lag, meta = (ClampMin = "0.0", ClampMax = "1000.0"))
 	float CameraRotationLagSpeed = 10.0f;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, AdvancedDisplay, Category = Lag)
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, AdvancedDisplay, Category = Lag, meta = (ClampMin = "0.005", ClampMax = "0.5"))
 	float CameraLagMaxTimeStep = 1.0f / 60.0f;
 
-	/** Largest distance the camera may lag behind (0: no limit). */
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Lag)
+	// Largest distance the camera may lag behind (0: no limit).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Lag, meta = (ClampMin = "0.0"))
 	float CameraLagMaxDistance = 0.0f;
 
 	/** Name of the socket at the end of the arm, to which children attach. */

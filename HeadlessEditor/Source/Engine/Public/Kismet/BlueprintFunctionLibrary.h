@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "BlueprintFunctionLibrary.generated.h"
 
 UCLASS(Abstract)
 class ENGINE_API UBlueprintFunctionLibrary : public UObject
 {
-	DECLARE_CLASS(UBlueprintFunctionLibrary, UObject)
+	GENERATED_BODY()
 
 public:
 	UBlueprintFunctionLibrary() = default;

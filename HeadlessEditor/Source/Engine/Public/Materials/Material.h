@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "Materials/MaterialInterface.h"
+#include "Material.generated.h"
 
 UCLASS(BlueprintType)
 class ENGINE_API UMaterial : public UMaterialInterface
 {
-	DECLARE_CLASS(UMaterial, UMaterialInterface)
+	GENERATED_BODY()
 
 public:
 	UMaterial() = default;

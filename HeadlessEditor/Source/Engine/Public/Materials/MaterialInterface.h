@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "MaterialInterface.generated.h"
 
-UCLASS(Abstract, BlueprintType)
+UCLASS(Abstract)
 class ENGINE_API UMaterialInterface : public UObject
 {
-	DECLARE_CLASS(UMaterialInterface, UObject)
+	GENERATED_BODY()
 
 public:
 	UMaterialInterface() = default;

@@ -4,17 +4,18 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
+#include "SoundBase.generated.h"
 
 UCLASS(Abstract, BlueprintType)
 class ENGINE_API USoundBase : public UObject
 {
-	DECLARE_CLASS(USoundBase, UObject)
+	GENERATED_BODY()
 
 public:
 	USoundBase() = default;
 	explicit USoundBase(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 
-	/** Length in seconds (0 when unknown). */
-	UPROPERTY(Category = Sound, VisibleAnywhere, BlueprintReadOnly)
+	// Length in seconds (0 when unknown).
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = Sound)
 	float Duration = 0.0f;
 };

@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "Subsystems/Subsystem.h"
+#include "EngineSubsystem.generated.h"
 
 UCLASS(Abstract)
 class ENGINE_API UEngineSubsystem : public USubsystem
 {
-	DECLARE_CLASS(UEngineSubsystem, USubsystem)
+	GENERATED_BODY()
 
 public:
 	UEngineSubsystem() = default;

@@ -4,11 +4,12 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
+#include "Subsystem.generated.h"
 
 UCLASS(Abstract)
 class ENGINE_API USubsystem : public UObject
 {
-	DECLARE_CLASS(USubsystem, UObject)
+	GENERATED_BODY()
 
 public:
 	USubsystem() = default;

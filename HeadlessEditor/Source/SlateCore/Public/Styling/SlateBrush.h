@@ -7,6 +7,9 @@
 #include "Layout/Margin.h"
 #include "Math/Vector2D.h"
 #include "Styling/SlateColor.h"
+#include "UObject/ObjectMacros.h"
+#include "UObject/Class.h"
+#include "SlateBrush.generated.h"
 
 namespace ESlateBrushDrawType
 {
@@ -42,12 +45,16 @@ namespace ESlateBrushImageType
 	};
 }
 
-struct FSlateBrush
+USTRUCT(BlueprintType)
+struct SLATECORE_API FSlateBrush
 {
+	GENERATED_BODY()
+
 	FSlateBrush() = default;
 	virtual ~FSlateBrush() = default;
 
-	/** Size of the image in Slate units. */
+	// Size of the image in Slate units.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Brush)
 	FVector2D ImageSize = FVector2D(32.0, 32.0);
 	FSlateColor TintColor = FSlateColor(FLinearColor(1.0f, 1.0f, 1.0f, 1.0f));
 	FMargin Margin;
@@ -63,6 +70,7 @@ struct FSlateBrush
 	void SetImageSize(const FVector2D& InSize) { ImageSize = InSize; }
 
 protected:
+	UPROPERTY()
 	FName ResourceName;
 };
 

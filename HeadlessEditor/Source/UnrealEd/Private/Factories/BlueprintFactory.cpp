@@ -8,18 +8,8 @@
 #include "Engine/SimpleConstructionScript.h"
 #include "Kismet2/BlueprintEditorUtils.h"
 #include "Kismet2/KismetEditorUtilities.h"
-#include "Headless/ClassRegistration.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogFactory, Log, All);
-
-BEGIN_CLASS(UFactory, "/Script/UnrealEd", CLASS_Abstract)
-	PROP(SupportedClass, CPF_None, "")
-	PROP(bCreateNew, CPF_None, "")
-	PROP(bEditAfterNew, CPF_None, "")
-	PROP(bEditorImport, CPF_None, "")
-	PROP(bText, CPF_None, "")
-	PROP(ImportPriority, CPF_None, "")
-END_CLASS
 
 UObject* UFactory::FactoryCreateNew(UClass* InClass, UObject* InParent, FName InName, EObjectFlags Flags, UObject* Context, FFeedbackContext* Warn)
 {
@@ -40,12 +30,6 @@ UBlueprintFactory::UBlueprintFactory(const FObjectInitializer& ObjectInitializer
 	SupportedClass = UBlueprint::StaticClass();
 	ParentClass = AActor::StaticClass();
 }
-
-BEGIN_CLASS(UBlueprintFactory, "/Script/UnrealEd")
-	PROP(ParentClass, CPF_Edit, "Category=BlueprintFactory, AllowAbstract=, BlueprintBaseOnly=, ToolTip=\"The parent class of the created blueprint\"")
-	PROP(BlueprintType, CPF_Edit, "Category=BlueprintFactory, ToolTip=\"The type of blueprint that will be created\"")
-	PROP(bSkipClassPicker, CPF_Edit, "Category=BlueprintFactory, ToolTip=\"Skip the class picker when creating a blueprint\"")
-END_CLASS
 
 UObject* UBlueprintFactory::FactoryCreateNew(UClass* InClass, UObject* InParent, FName InName, EObjectFlags Flags, UObject* Context, FFeedbackContext* Warn, FName CallingContext)
 {

@@ -4,24 +4,25 @@
 #include "CoreMinimal.h"
 #include "Engine/Blueprint.h"
 #include "Factories/Factory.h"
+#include "BlueprintFactory.generated.h"
 
 UCLASS()
 class UNREALED_API UBlueprintFactory : public UFactory
 {
-	DECLARE_CLASS(UBlueprintFactory, UFactory)
+	GENERATED_BODY()
 
 public:
 	explicit UBlueprintFactory(const FObjectInitializer& ObjectInitializer);
 
-	/** The class the new Blueprint derives from (Actor unless set). */
-	UPROPERTY(EditAnywhere, Category = BlueprintFactory)
+	/** The parent class of the created blueprint */
+	UPROPERTY(EditAnywhere, Category = BlueprintFactory, meta = (AllowAbstract, BlueprintBaseOnly))
 	TSubclassOf<UObject> ParentClass;
 
-	/** The kind of Blueprint to make. */
+	/** The type of blueprint that will be created */
 	UPROPERTY(EditAnywhere, Category = BlueprintFactory)
 	TEnumAsByte<EBlueprintType> BlueprintType = BPTYPE_Normal;
 
-	/** Skip the class picker when the editor makes a Blueprint with this factory. */
+	/** Skip the class picker when creating a blueprint */
 	UPROPERTY(EditAnywhere, Category = BlueprintFactory)
 	bool bSkipClassPicker = false;
 

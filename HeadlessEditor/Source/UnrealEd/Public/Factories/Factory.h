@@ -5,27 +5,28 @@
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
 #include "Templates/SubclassOf.h"
+#include "Factory.generated.h"
 
 class FFeedbackContext;
 
 UCLASS(Abstract)
 class UNREALED_API UFactory : public UObject
 {
-	DECLARE_CLASS(UFactory, UObject)
+	GENERATED_BODY()
 
 public:
 	UFactory() = default;
 	explicit UFactory(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 
-	/** The class of the assets this factory makes. */
+	// The class of the assets this factory makes.
 	UPROPERTY()
 	TSubclassOf<UObject> SupportedClass;
 
-	/** The factory can make new assets (as opposed to importing files). */
+	// The factory can make new assets (as opposed to importing files).
 	UPROPERTY()
 	bool bCreateNew = false;
 
-	/** Open the new asset's editor after creation. */
+	// Open the new asset's editor after creation.
 	UPROPERTY()
 	bool bEditAfterNew = false;
 

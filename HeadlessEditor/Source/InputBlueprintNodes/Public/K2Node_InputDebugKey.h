@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "K2Node.h"
+#include "K2Node_InputDebugKey.generated.h"
 
 UCLASS()
-class BLUEPRINTGRAPH_API UK2Node_InputDebugKey : public UK2Node
+class INPUTBLUEPRINTNODES_API UK2Node_InputDebugKey : public UK2Node
 {
-	DECLARE_CLASS(UK2Node_InputDebugKey, UK2Node)
+	GENERATED_BODY()
 
 public:
 	UK2Node_InputDebugKey() = default;

@@ -3,11 +3,12 @@
 
 #include "CoreMinimal.h"
 #include "K2Node_Switch.h"
+#include "GameplayTagsK2Node_SwitchGameplayTag.generated.h"
 
 UCLASS()
-class BLUEPRINTGRAPH_API UGameplayTagsK2Node_SwitchGameplayTag : public UK2Node_Switch
+class GAMEPLAYTAGSEDITOR_API UGameplayTagsK2Node_SwitchGameplayTag : public UK2Node_Switch
 {
-	DECLARE_CLASS(UGameplayTagsK2Node_SwitchGameplayTag, UK2Node_Switch)
+	GENERATED_BODY()
 
 public:
 	UGameplayTagsK2Node_SwitchGameplayTag() = default;
