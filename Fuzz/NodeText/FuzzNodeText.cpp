@@ -4,9 +4,9 @@
 //   - nodes were made only when the text was said to paste;
 //   - the copy of the pasted nodes pastes into the same number of nodes;
 //   - reading the text as a node's pin lines (CustomProperties) leaves pins that belong to that node.
-// The object system keeps every object it made (CollectGarbage does nothing yet), so pasted nodes
-// pile up: about 60 KB an input, which reaches libFuzzer's 2 GB limit after some 30,000 inputs
-// (five minutes or so); tools/fuzz's default minute stays far below it.
+// Each input ends as a task of the editor does: the garbage collector frees what the input made
+// (the pasted nodes, their pins, the objects the import made on the side), so memory and speed stay
+// the same however long the target runs.
 #include "CoreMinimal.h"
 #include "EdGraphSchema_K2.h"
 #include "EdGraphUtilities.h"
@@ -110,10 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 
 	Empty(Fuzz.EventGraph);
 	Empty(Fuzz.CopyGraph);
-	static int32 Runs = 0;
-	if (++Runs % 256 == 0)
-	{
-		CollectGarbage(RF_NoFlags);
-	}
+	CollectGarbage(GARBAGE_COLLECTION_KEEPFLAGS);
 	return 0;
 }

@@ -10,6 +10,7 @@
 #include "Framework/Notifications/NotificationManager.h"
 #include "Headless/GameThreadActivity.h"
 #include "Headless/GameThreadQueue.h"
+#include "Headless/GarbageCollection.h"
 #include "Headless/HeadlessConfig.h"
 #include "Headless/HttpServerConfig.h"
 #include "Headless/HeadlessPlugins.h"
@@ -280,6 +281,8 @@ namespace HeadlessEditor
 			{
 				FSlateApplication::Get().Tick();
 			}
+			// Between tasks, as the editor's tick does: the periodic garbage collection.
+			UE::CoreUObject::ConditionalCollectGarbage();
 		}
 	}
 

@@ -304,6 +304,63 @@ TEST(Notifications, RecordedWithTheEngineDefaultsAndChanges)
 	EXPECT_EQ(After[0].CompletionState, TEXT("None"));
 }
 
+TEST(Notifications, LeaveTheListWhenTheyHaveFadedOutAndTheHistoryIsBounded)
+{
+	struct FCase
+	{
+		const char* Name;
+		bool bFireAndForget;
+		float ExpireDuration;
+		/** 0: nothing, 1: ExpireAndFadeout, 2: Fadeout. */
+		int32 Call;
+		bool bShownAfterTick;
+	};
+	const FCase Cases[] = {
+		{"fire and forget, expired", true, 0.0f, 0, false},
+		{"fire and forget, not yet expired", true, 3600.0f, 0, true},
+		{"kept until told", false, 0.0f, 0, true},
+		{"told to expire now", false, 0.0f, 1, false},
+		{"told to expire later", false, 3600.0f, 1, true},
+		{"told to fade out", false, 3600.0f, 2, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		HeadlessSlate::ClearNotifications();
+		FNotificationInfo Info(FText::FromString(TEXT("note")));
+		Info.bFireAndForget = Case.bFireAndForget;
+		Info.FadeInDuration = 0.0f;
+		Info.ExpireDuration = Case.ExpireDuration;
+		Info.FadeOutDuration = 0.0f;
+		const TSharedPtr<SNotificationItem> Item = FSlateNotificationManager::Get().AddNotification(Info);
+		ASSERT_TRUE(Item.IsValid());
+		EXPECT_EQ(HeadlessSlate::GetShownNotifications().Num(), 1);
+		if (Case.Call == 1)
+		{
+			Item->ExpireAndFadeout();
+		}
+		else if (Case.Call == 2)
+		{
+			Item->Fadeout();
+		}
+		FSlateNotificationManager::Get().Tick();
+		EXPECT_EQ(HeadlessSlate::GetShownNotifications().Num(), Case.bShownAfterTick ? 1 : 0);
+		ASSERT_EQ(HeadlessSlate::GetNotifications().Num(), 1) << "the recent history keeps it";
+		EXPECT_EQ(HeadlessSlate::GetNotifications()[0].bExpired, !Case.bShownAfterTick);
+	}
+
+	// A long session keeps only the most recent notifications.
+	HeadlessSlate::ClearNotifications();
+	for (int32 Index = 0; Index < 1000; ++Index)
+	{
+		FSlateNotificationManager::Get().AddNotification(FNotificationInfo(FText::FromString(FString::Printf(TEXT("n%d"), Index))));
+	}
+	const TArray<FHeadlessNotificationRecord> Recent = HeadlessSlate::GetNotifications();
+	ASSERT_EQ(Recent.Num(), 256);
+	EXPECT_EQ(Recent[0].Text, TEXT("n744"));
+	EXPECT_EQ(Recent.Last().Text, TEXT("n999"));
+}
+
 TEST(Notifications, SafeFromManyThreads)
 {
 	HeadlessSlate::ClearNotifications();

@@ -5,6 +5,7 @@
 #include "Factories/Factory.h"
 #include "Misc/PackageName.h"
 #include "UObject/Package.h"
+#include "UObject/StrongObjectPtr.h"
 #include "UObject/UObjectGlobals.h"
 #include "Headless/ClassRegistration.h"
 
@@ -35,13 +36,14 @@ IAssetTools& IAssetTools::Get()
 
 UAssetToolsImpl* UAssetToolsHelpers::GetAssetTools()
 {
-	static FWeakObjectPtr Instance;
-	if (UAssetToolsImpl* Existing = Cast<UAssetToolsImpl>(Instance.Get()))
+	// Held for the life of the editor, as the asset tools module holds its object.
+	static TStrongObjectPtr<UAssetToolsImpl>* Instance = new TStrongObjectPtr<UAssetToolsImpl>();
+	if (UAssetToolsImpl* Existing = Instance->Get(); IsValid(Existing))
 	{
 		return Existing;
 	}
 	UAssetToolsImpl* Tools = NewObject<UAssetToolsImpl>(GetTransientPackage(), UAssetToolsImpl::StaticClass(), FName(TEXT("AssetTools")), RF_Transient);
-	Instance = Tools;
+	Instance->Reset(Tools);
 	return Tools;
 }
 

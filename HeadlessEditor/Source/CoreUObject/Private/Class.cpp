@@ -3,6 +3,7 @@
 #include "FieldMetaData.h"
 #include "Headless/ClassRegistration.h"
 #include "UObject/UObjectHash.h"
+#include <atomic>
 #include "UObject/Interface.h"
 
 using namespace UE::CoreUObject::Private;
@@ -199,11 +200,33 @@ FText UField::GetToolTipText(bool bShortTooltip) const
 // ---------------------------------------------------------------------------------------------
 // UStruct
 // ---------------------------------------------------------------------------------------------
-UStruct::~UStruct() = default;
+namespace
+{
+	std::atomic<uint64> GPropertyLayoutSerial{1};
+}
+
+uint64 UE::CoreUObject::GetPropertyLayoutSerial()
+{
+	return GPropertyLayoutSerial.load(std::memory_order_relaxed);
+}
+
+UStruct::~UStruct()
+{
+	// A collected struct (a Blueprint class, a compiled function) takes its properties with it.
+	for (FField* Field = ChildProperties; Field;)
+	{
+		FField* Next = Field->Next;
+		delete Field;
+		Field = Next;
+	}
+	delete OwnPropertiesByName;
+	++GPropertyLayoutSerial;
+}
 
 void UStruct::SetSuperStruct(UStruct* NewSuperStruct)
 {
 	SuperStruct = NewSuperStruct;
+	++GPropertyLayoutSerial;
 }
 
 bool UStruct::IsChildOf(const UStruct* SomeBase) const
@@ -236,26 +259,43 @@ FProperty* UStruct::FindPropertyByName(FName InName) const
 {
 	for (const UStruct* S = this; S; S = S->GetSuperStruct())
 	{
-		for (FField* Field = S->ChildProperties; Field; Field = Field->Next)
+		if (!S->OwnPropertiesByName)
 		{
-			if (Field->GetFName() == InName && Field->IsA(FProperty::StaticClass()))
+			S->OwnPropertiesByName = new TMap<FName, FProperty*>();
+			for (FField* Field = S->ChildProperties; Field; Field = Field->Next)
 			{
-				return (FProperty*)Field;
+				if (Field->IsA(FProperty::StaticClass()) && !S->OwnPropertiesByName->Contains(Field->GetFName()))
+				{
+					S->OwnPropertiesByName->Add(Field->GetFName(), (FProperty*)Field);
+				}
 			}
+		}
+		if (FProperty* const* Found = S->OwnPropertiesByName->Find(InName))
+		{
+			return *Found;
 		}
 	}
 	return nullptr;
+}
+
+void UStruct::InvalidatePropertyIndex() const
+{
+	delete OwnPropertiesByName;
+	OwnPropertiesByName = nullptr;
+	++GPropertyLayoutSerial;
 }
 
 void UStruct::AddCppProperty(FProperty* Property)
 {
 	Property->Next = ChildProperties;
 	ChildProperties = Property;
+	InvalidatePropertyIndex();
 }
 
 void UE::CoreUObject::AppendProperty(UStruct* Struct, FProperty* Property)
 {
 	Property->Next = nullptr;
+	Struct->InvalidatePropertyIndex();
 	if (!Struct->ChildProperties)
 	{
 		Struct->ChildProperties = Property;
@@ -271,6 +311,7 @@ void UE::CoreUObject::AppendProperty(UStruct* Struct, FProperty* Property)
 
 void UStruct::StaticLink(bool bRelinkExistingProperties)
 {
+	InvalidatePropertyIndex();
 	int32 Offset = SuperStruct ? SuperStruct->GetPropertiesSize() : 0;
 	int32 Alignment = FMath::Max(MinAlignment, SuperStruct ? SuperStruct->GetMinAlignment() : 1);
 	// Native properties keep their offsets; the others are laid out after everything known.
@@ -986,6 +1027,7 @@ UClass* UE::CoreUObject::Private::BeginNativeClass(UClass** OutSlot, const FClas
 	Class->PropertiesSize = (int32)Params.Size;
 	Class->MinAlignment = (int32)Params.Alignment;
 	Class->ClassConstructor = Params.Constructor;
+	Class->ClassAddReferencedObjects = Params.AddReferencedObjects;
 	const bool bIsUClass = FString(Params.CppName) == TEXT("UClass");
 	const bool bIsUPackage = FString(Params.CppName) == TEXT("UPackage");
 	if (bIsUClass)

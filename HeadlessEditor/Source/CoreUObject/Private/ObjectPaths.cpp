@@ -288,7 +288,7 @@ FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
 	if (Object && Object->GetUniqueID() != (uint32)-1)
 	{
 		ObjectIndex = (int32)Object->GetUniqueID();
-		ObjectSerialNumber = ObjectIndex + 1;
+		ObjectSerialNumber = GetSerialNumber(ObjectIndex, true);
 	}
 	else
 	{
@@ -299,7 +299,7 @@ FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
 
 UObject* FWeakObjectPtr::Get(bool bEvenIfGarbage) const
 {
-	if (ObjectIndex < 0 || ObjectSerialNumber != ObjectIndex + 1)
+	if (ObjectIndex < 0 || ObjectSerialNumber == 0 || GetSerialNumber(ObjectIndex, false) != ObjectSerialNumber)
 	{
 		return nullptr;
 	}

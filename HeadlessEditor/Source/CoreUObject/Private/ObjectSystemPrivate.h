@@ -9,6 +9,7 @@
 #include "UObject/UObjectIterator.h"
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 DECLARE_LOG_CATEGORY_EXTERN(LogUObjectGlobals, Log, All);
@@ -33,14 +34,25 @@ struct FOuterNameKeyHash
 	size_t operator()(const FOuterNameKey& Key) const { return (size_t)HashCombine(GetTypeHash((const void*)Key.Outer), GetTypeHash(Key.Name)); }
 };
 
-/** Every object ever made (garbage included), with lookup tables of the live ones. */
+/** Every object that exists (garbage included, until collected), with lookup tables of the live ones. */
 struct FObjectStore
 {
 	std::recursive_mutex Mutex;
+	/** The object of each slot (null for a free slot). Slots of collected objects are used again. */
 	std::vector<UObjectBase*> Objects;
+	/** Per slot: the serial number weak pointers compare (0 until a weak pointer asks; reset when freed). */
+	std::vector<int32> SerialNumbers;
+	/** Per slot: when its object was made (creation order survives the reuse of slots). */
+	std::vector<uint64> CreationOrder;
+	std::vector<int32> FreeSlots;
+	uint64 NextCreationOrder = 1;
+	int32 NextSerialNumber = 1;
+	/** The run-time properties each object of a non-native class was built with (destroyed with it). */
+	std::unordered_map<const UObjectBase*, std::vector<FProperty*>> RuntimeProperties;
 	std::unordered_map<FOuterNameKey, UObjectBase*, FOuterNameKeyHash> ByOuterName;
 	std::unordered_map<FName, std::vector<UObjectBase*>, FNameStdHash> ByName;
-	std::unordered_map<const UObjectBase*, std::vector<UObjectBase*>> ByOuter;
+	/** The live objects of each outer (in no order: GetObjectsWithOuter sorts by creation). */
+	std::unordered_map<const UObjectBase*, std::unordered_set<UObjectBase*>> ByOuter;
 	std::unordered_map<FName, int32, FNameStdHash> UniqueNameCounters;
 	/** Classes whose UClass object still waits for UClass::StaticClass() to exist. */
 	std::vector<UObjectBase*> PendingClassFixups;
@@ -57,6 +69,10 @@ struct FObjectSystemInternals
 	static void SetName(UObjectBase* Object, FName NewName, UObject* NewOuter);
 	static void SetClass(UObjectBase* Object, UClass* Class) { Object->ClassPrivate = Class; }
 	static int32 GetIndex(const UObjectBase* Object) { return Object->InternalIndex; }
+	/** When the object was made (a number that grows with every object). */
+	static uint64 GetCreationOrder(const UObjectBase* Object);
+	/** Runs the object's destructor, frees its memory and its slot (the collector's last step). */
+	static void DestroyObject(UObjectBase* Object);
 
 	/** Builds an object: allocation, native constructor, property initialisation, PostInitProperties. */
 	static UObject* ConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, UObject* Template, bool bIsCDO, UObject** CDOSlot);

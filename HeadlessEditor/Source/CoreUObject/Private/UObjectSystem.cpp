@@ -26,8 +26,60 @@ int32 FObjectSystemInternals::AllocateSlot()
 {
 	FObjectStore& S = Store();
 	std::lock_guard<std::recursive_mutex> Lock(S.Mutex);
-	S.Objects.push_back(nullptr);
-	return (int32)S.Objects.size() - 1;
+	int32 Index;
+	if (!S.FreeSlots.empty())
+	{
+		Index = S.FreeSlots.back();
+		S.FreeSlots.pop_back();
+	}
+	else
+	{
+		Index = (int32)S.Objects.size();
+		S.Objects.push_back(nullptr);
+		S.SerialNumbers.push_back(0);
+		S.CreationOrder.push_back(0);
+	}
+	S.SerialNumbers[Index] = 0;
+	S.CreationOrder[Index] = S.NextCreationOrder++;
+	return Index;
+}
+
+uint64 FObjectSystemInternals::GetCreationOrder(const UObjectBase* Object)
+{
+	FObjectStore& S = Store();
+	std::lock_guard<std::recursive_mutex> Lock(S.Mutex);
+	const int32 Index = Object->InternalIndex;
+	return Index >= 0 && Index < (int32)S.CreationOrder.size() ? S.CreationOrder[Index] : 0;
+}
+
+void FObjectSystemInternals::DestroyObject(UObjectBase* Object)
+{
+	FObjectStore& S = Store();
+	std::lock_guard<std::recursive_mutex> Lock(S.Mutex);
+	const int32 Index = Object->InternalIndex;
+	Object->~UObjectBase();
+	FMemory::Free(Object);
+	if (Index >= 0 && Index < (int32)S.Objects.size())
+	{
+		S.Objects[Index] = nullptr;
+		S.SerialNumbers[Index] = 0;
+		S.FreeSlots.push_back(Index);
+	}
+}
+
+int32 UE::CoreUObject::Private::GetSerialNumber(int32 Index, bool bAssign)
+{
+	FObjectStore& S = FObjectSystemInternals::Store();
+	std::lock_guard<std::recursive_mutex> Lock(S.Mutex);
+	if (Index < 0 || Index >= (int32)S.Objects.size() || !S.Objects[Index])
+	{
+		return 0;
+	}
+	if (S.SerialNumbers[Index] == 0 && bAssign)
+	{
+		S.SerialNumbers[Index] = S.NextSerialNumber++;
+	}
+	return S.SerialNumbers[Index];
 }
 
 void FObjectSystemInternals::HashObject(UObjectBase* Object)
@@ -36,15 +88,31 @@ void FObjectSystemInternals::HashObject(UObjectBase* Object)
 	std::lock_guard<std::recursive_mutex> Lock(S.Mutex);
 	S.ByOuterName[FOuterNameKey{(const UObjectBase*)Object->OuterPrivate, Object->NamePrivate}] = Object;
 	S.ByName[Object->NamePrivate].push_back(Object);
-	S.ByOuter[(const UObjectBase*)Object->OuterPrivate].push_back(Object);
+	S.ByOuter[(const UObjectBase*)Object->OuterPrivate].insert(Object);
 }
 
-static void EraseFromVector(std::vector<UObjectBase*>& Vector, UObjectBase* Object)
+/** Removes Object from a table's list, and the list from the table once it is empty. */
+template <typename MapType, typename KeyType>
+static void EraseFromList(MapType& Map, const KeyType& Key, UObjectBase* Object)
 {
-	auto It = std::find(Vector.begin(), Vector.end(), Object);
-	if (It != Vector.end())
+	auto Found = Map.find(Key);
+	if (Found == Map.end())
 	{
-		Vector.erase(It);
+		return;
+	}
+	std::vector<UObjectBase*>& List = Found->second;
+	// The newest entries are the likeliest to go.
+	for (size_t Index = List.size(); Index-- > 0;)
+	{
+		if (List[Index] == Object)
+		{
+			List.erase(List.begin() + (std::ptrdiff_t)Index);
+			break;
+		}
+	}
+	if (List.empty())
+	{
+		Map.erase(Found);
 	}
 }
 
@@ -57,15 +125,15 @@ void FObjectSystemInternals::UnhashObject(UObjectBase* Object)
 	{
 		S.ByOuterName.erase(It);
 	}
-	auto NameIt = S.ByName.find(Object->NamePrivate);
-	if (NameIt != S.ByName.end())
-	{
-		EraseFromVector(NameIt->second, Object);
-	}
+	EraseFromList(S.ByName, Object->NamePrivate, Object);
 	auto OuterIt = S.ByOuter.find((const UObjectBase*)Object->OuterPrivate);
 	if (OuterIt != S.ByOuter.end())
 	{
-		EraseFromVector(OuterIt->second, Object);
+		OuterIt->second.erase(Object);
+		if (OuterIt->second.empty())
+		{
+			S.ByOuter.erase(OuterIt);
+		}
 	}
 }
 
@@ -521,14 +589,21 @@ UObject* FObjectSystemInternals::ConstructObject(UClass* Class, UObject* Outer, 
 	Init.bIsPushed = false;
 
 	UObject* Object = (UObject*)Memory;
-	// Run-time properties (past the native part) are constructed here.
+	// Run-time properties (past the native part) are constructed here, and remembered: the object
+	// is destroyed with these even when its class has other properties by then.
+	std::vector<FProperty*> RuntimeProperties;
 	for (TFieldIterator<FProperty> It(Class); It; ++It)
 	{
 		UStruct* Owner = It->GetOwnerStruct();
 		if (Owner && Owner->IsA(UClass::StaticClass()) && !((UClass*)Owner)->HasAnyClassFlags(CLASS_Native))
 		{
 			It->InitializeValue_InContainer(Object);
+			RuntimeProperties.push_back(*It);
 		}
+	}
+	if (!RuntimeProperties.empty())
+	{
+		S.RuntimeProperties[Object] = std::move(RuntimeProperties);
 	}
 	// Native classes take their defaults from their constructors; run-time classes, explicit templates and
 	// sub-objects of archetypes take them from the archetype.
@@ -1084,15 +1159,6 @@ UObject* GetTransientPackageAsObject()
 	return GetTransientPackage();
 }
 
-void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
-{
-}
-
-bool IsGarbageCollecting()
-{
-	return false;
-}
-
 bool IsLoading()
 {
 	return IsLoadingPackage();
@@ -1250,22 +1316,25 @@ void ForEachObjectWithOuter(const UObject* Outer, TFunctionRef<void(UObject*)> O
 
 void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool bIncludeNestedObjects, EObjectFlags ExclusionFlags, EInternalObjectFlags ExclusionInternalFlags)
 {
-	// Children in creation order; nested objects after their outer (breadth by creation index).
+	// Children in creation order (nested objects included when asked).
+	FObjectStore& S = FObjectSystemInternals::Store();
+	std::lock_guard<std::recursive_mutex> Lock(S.Mutex);
 	TArray<UObject*> Pending;
 	FObjectSystemInternals::GetChildren(Outer, Pending);
-	TArray<UObject*> All;
+	std::vector<std::pair<uint64, UObject*>> All;
 	for (int32 Index = 0; Index < Pending.Num(); ++Index)
 	{
 		UObject* Child = Pending[Index];
-		All.Add(Child);
+		All.emplace_back(S.CreationOrder[FObjectSystemInternals::GetIndex(Child)], Child);
 		if (bIncludeNestedObjects)
 		{
 			FObjectSystemInternals::GetChildren(Child, Pending);
 		}
 	}
-	std::sort(All.GetData(), All.GetData() + All.Num(), [](const UObject* A, const UObject* B) { return A->GetUniqueID() < B->GetUniqueID(); });
-	for (UObject* Object : All)
+	std::sort(All.begin(), All.end(), [](const std::pair<uint64, UObject*>& A, const std::pair<uint64, UObject*>& B) { return A.first < B.first; });
+	for (const std::pair<uint64, UObject*>& Entry : All)
 	{
+		UObject* Object = Entry.second;
 		if (!Object->HasAnyFlags(ExclusionFlags) && !Object->HasAnyInternalFlags(ExclusionInternalFlags))
 		{
 			Results.Add(Object);

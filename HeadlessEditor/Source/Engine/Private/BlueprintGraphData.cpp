@@ -8,6 +8,7 @@
 #include "Headless/BlueprintClassBuilder.h"
 #include "Headless/ClassRegistration.h"
 #include "UObject/UnrealType.h"
+#include "Headless/GarbageCollection.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogBlueprintClassBuilder, Log, All);
 
@@ -87,6 +88,11 @@ void UBlueprint::GetAllGraphs(TArray<UEdGraph*>& Graphs) const
 
 UClass* UBlueprint::GetSkeletonGeneratedClass() const
 {
+	UBlueprint* Self = const_cast<UBlueprint*>(this);
+	if (bSkeletonOutOfDate || !SkeletonGeneratedClass.Get())
+	{
+		UE::BlueprintClassBuilder::RegenerateSkeletonClass(Self);
+	}
 	if (UClass* Skeleton = SkeletonGeneratedClass.Get())
 	{
 		return Skeleton;
@@ -101,12 +107,7 @@ namespace UE::BlueprintClassBuilder
 {
 	namespace
 	{
-		/** Properties replaced by a rebuild stay allocated (code may still hold them). */
-		TArray<FField*>& RetiredFields()
-		{
-			static TArray<FField*>* Fields = new TArray<FField*>();
-			return *Fields;
-		}
+		UE::BlueprintClassBuilder::FFunctionBuilder GFunctionBuilder = nullptr;
 
 		FProperty* CreateLeafProperty(FFieldVariant Owner, FName Name, FName Category, FName SubCategory, UObject* SubObject)
 		{
@@ -189,7 +190,7 @@ namespace UE::BlueprintClassBuilder
 			FProperty* Inner = CreateLeafProperty(Array, Name, PinType.PinCategory, PinType.PinSubCategory, PinType.PinSubCategoryObject.Get());
 			if (!Inner)
 			{
-				RetiredFields().Add(Array);
+				UE::CoreUObject::RetireField(Array);
 				return nullptr;
 			}
 			Array->AddCppProperty(Inner);
@@ -201,7 +202,7 @@ namespace UE::BlueprintClassBuilder
 			FProperty* Element = CreateLeafProperty(Set, Name, PinType.PinCategory, PinType.PinSubCategory, PinType.PinSubCategoryObject.Get());
 			if (!Element)
 			{
-				RetiredFields().Add(Set);
+				UE::CoreUObject::RetireField(Set);
 				return nullptr;
 			}
 			Set->AddCppProperty(Element);
@@ -215,10 +216,10 @@ namespace UE::BlueprintClassBuilder
 			FProperty* Value = Key ? CreateLeafProperty(Map, Name, ValueType.TerminalCategory, ValueType.TerminalSubCategory, ValueType.TerminalSubCategoryObject.Get()) : nullptr;
 			if (!Key || !Value)
 			{
-				RetiredFields().Add(Map);
+				UE::CoreUObject::RetireField(Map);
 				if (Key)
 				{
-					RetiredFields().Add(Key);
+					UE::CoreUObject::RetireField(Key);
 				}
 				return nullptr;
 			}
@@ -231,6 +232,151 @@ namespace UE::BlueprintClassBuilder
 		}
 	}
 
+	namespace
+	{
+		/** A variable's property and the description it was made from. */
+		using FVariableProperty = TPair<FProperty*, const FBPVariableDescription*>;
+
+		/**
+		 * Replaces Class's own properties with one per member variable, then one object property per
+		 * construction-script component, in that order; a name that is taken already (by an earlier
+		 * member or a property of the super class) is passed over. One pass over the members.
+		 */
+		void BuildMemberProperties(UBlueprint* Blueprint, UClass* Class, TArray<FVariableProperty>* OutVariables)
+		{
+			UClass* Super = Class->GetSuperClass();
+			UE::CoreUObject::RetireProperties(Class);
+			Class->PropertiesSize = Super ? Super->GetPropertiesSize() : 0;
+			Class->MinAlignment = Super ? Super->GetMinAlignment() : 1;
+
+			TSet<FName> Taken;
+			auto IsTaken = [&Taken, Super](FName Name)
+			{
+				return Taken.Contains(Name) || (Super && Super->FindPropertyByName(Name));
+			};
+			FField** Tail = &Class->ChildProperties;
+			auto Append = [&Taken, &Tail](FProperty* Property)
+			{
+				Taken.Add(Property->GetFName());
+				Property->Next = nullptr;
+				*Tail = Property;
+				Tail = &Property->Next;
+			};
+
+			for (const FBPVariableDescription& Variable : Blueprint->NewVariables)
+			{
+				if (Variable.VarName.IsNone() || IsTaken(Variable.VarName))
+				{
+					continue;
+				}
+				FProperty* Property = CreatePropertyForPinType(Class, Variable.VarName, Variable.VarType);
+				if (!Property)
+				{
+					UE_LOG(LogBlueprintClassBuilder, Verbose, TEXT("%s: variable %s has a type without a property form"), *Blueprint->GetName(), *Variable.VarName.ToString());
+					continue;
+				}
+				Property->SetPropertyFlags(CPF_Edit | CPF_BlueprintVisible | (EPropertyFlags)Variable.PropertyFlags);
+				if ((Variable.PropertyFlags & CPF_Net) && !Variable.RepNotifyFunc.IsNone())
+				{
+					Property->SetPropertyFlags(CPF_RepNotify);
+					Property->RepNotifyFunc = Variable.RepNotifyFunc;
+				}
+				if (!Variable.Category.IsEmpty())
+				{
+					Property->SetMetaData(FName(TEXT("Category")), Variable.Category.ToString());
+				}
+				if (!Variable.FriendlyName.IsEmpty())
+				{
+					Property->SetMetaData(FName(TEXT("DisplayName")), Variable.FriendlyName);
+				}
+				for (const FBPVariableMetaDataEntry& Entry : Variable.MetaDataArray)
+				{
+					Property->SetMetaData(Entry.DataKey, Entry.DataValue);
+				}
+				Append(Property);
+				if (OutVariables)
+				{
+					OutVariables->Add(FVariableProperty(Property, &Variable));
+				}
+			}
+			if (USimpleConstructionScript* SCS = Blueprint->SimpleConstructionScript)
+			{
+				for (USCS_Node* Node : SCS->GetAllNodes())
+				{
+					if (!Node || Node->GetVariableName().IsNone() || !Node->ComponentClass || IsTaken(Node->GetVariableName()))
+					{
+						continue;
+					}
+					FObjectProperty* Property = new FObjectProperty(Class, Node->GetVariableName(), RF_Public, Node->ComponentClass);
+					Property->SetPropertyFlags(CPF_BlueprintVisible | CPF_NonTransactional | CPF_InstancedReference | CPF_BlueprintReadOnly);
+					if (!Node->CategoryName.IsEmpty())
+					{
+						Property->SetMetaData(FName(TEXT("Category")), Node->CategoryName.ToString());
+					}
+					Append(Property);
+				}
+			}
+			Class->StaticLink(true);
+		}
+
+		/** The class default object made for an earlier layout goes; the next GetDefaultObject makes a new one. */
+		void DropDefaultObject(UClass* Class)
+		{
+			if (UObject* OldDefault = Class->ClassDefaultObject.Get())
+			{
+				OldDefault->MarkAsGarbage();
+				Class->ClassDefaultObject = nullptr;
+			}
+		}
+	}
+
+	void SetFunctionBuilder(FFunctionBuilder Builder)
+	{
+		GFunctionBuilder = Builder;
+	}
+
+	void RebuildFunctions(UBlueprint* Blueprint, UClass* Class)
+	{
+		if (GFunctionBuilder && Blueprint && Class)
+		{
+			GFunctionBuilder(Blueprint, Class);
+		}
+	}
+
+	void RegenerateSkeletonClass(UBlueprint* Blueprint)
+	{
+		UClass* Parent = Blueprint ? Blueprint->ParentClass.Get() : nullptr;
+		if (!Parent)
+		{
+			return;
+		}
+		Blueprint->bSkeletonOutOfDate = false;
+		UClass* Skeleton = Blueprint->SkeletonGeneratedClass.Get();
+		if (!Skeleton)
+		{
+			const FName Name(*FString::Printf(TEXT("SKEL_%s_C"), *Blueprint->GetName()));
+			Skeleton = FindObject<UClass>(Blueprint->GetOuter(), *Name.ToString());
+			if (!Skeleton)
+			{
+				Skeleton = NewObject<UClass>(Blueprint->GetOuter(), Blueprint->GetBlueprintClass(), Name, RF_Public | RF_Transient);
+			}
+			if (!Skeleton)
+			{
+				return;
+			}
+			Skeleton->ClassFlags |= CLASS_CompiledFromBlueprint;
+			Blueprint->SkeletonGeneratedClass = Skeleton;
+		}
+		Skeleton->ClassGeneratedBy = Blueprint;
+		if (Skeleton->GetSuperClass() != Parent)
+		{
+			Skeleton->SetSuperStruct(Parent);
+		}
+		BuildMemberProperties(Blueprint, Skeleton, nullptr);
+		DropDefaultObject(Skeleton);
+		RebuildFunctions(Blueprint, Skeleton);
+	}
+
 	void RebuildGeneratedClassProperties(UBlueprint* Blueprint)
 	{
 		UClass* Class = Blueprint ? Blueprint->GeneratedClass.Get() : nullptr;
@@ -238,7 +384,6 @@ namespace UE::BlueprintClassBuilder
 		{
 			return;
 		}
-		UClass* Super = Class->GetSuperClass();
 
 		// The values the class default object holds now survive the rebuild, as in the engine's
 		// recompile: a variable's DefaultValue only seeds a variable the class did not have yet (or
@@ -257,82 +402,17 @@ namespace UE::BlueprintClassBuilder
 			}
 		}
 
-		// Drop the properties of an earlier build (they stay allocated).
-		for (FField* Field = Class->ChildProperties; Field;)
-		{
-			FField* Next = Field->Next;
-			RetiredFields().Add(Field);
-			Field = Next;
-		}
-		Class->ChildProperties = nullptr;
-		Class->PropertiesSize = Super ? Super->GetPropertiesSize() : 0;
-		Class->MinAlignment = Super ? Super->GetMinAlignment() : 1;
-
-		TArray<TPair<FProperty*, const FBPVariableDescription*>> Variables;
-		for (const FBPVariableDescription& Variable : Blueprint->NewVariables)
-		{
-			if (Variable.VarName.IsNone() || Class->FindPropertyByName(Variable.VarName))
-			{
-				continue;
-			}
-			FProperty* Property = CreatePropertyForPinType(Class, Variable.VarName, Variable.VarType);
-			if (!Property)
-			{
-				UE_LOG(LogBlueprintClassBuilder, Verbose, TEXT("%s: variable %s has a type without a property form"), *Blueprint->GetName(), *Variable.VarName.ToString());
-				continue;
-			}
-			Property->SetPropertyFlags(CPF_Edit | CPF_BlueprintVisible | (EPropertyFlags)Variable.PropertyFlags);
-			if ((Variable.PropertyFlags & CPF_Net) && !Variable.RepNotifyFunc.IsNone())
-			{
-				Property->SetPropertyFlags(CPF_RepNotify);
-				Property->RepNotifyFunc = Variable.RepNotifyFunc;
-			}
-			if (!Variable.Category.IsEmpty())
-			{
-				Property->SetMetaData(FName(TEXT("Category")), Variable.Category.ToString());
-			}
-			if (!Variable.FriendlyName.IsEmpty())
-			{
-				Property->SetMetaData(FName(TEXT("DisplayName")), Variable.FriendlyName);
-			}
-			for (const FBPVariableMetaDataEntry& Entry : Variable.MetaDataArray)
-			{
-				Property->SetMetaData(Entry.DataKey, Entry.DataValue);
-			}
-			UE::CoreUObject::AppendProperty(Class, Property);
-			Variables.Add(TPair<FProperty*, const FBPVariableDescription*>(Property, &Variable));
-		}
-		if (USimpleConstructionScript* SCS = Blueprint->SimpleConstructionScript)
-		{
-			for (USCS_Node* Node : SCS->GetAllNodes())
-			{
-				if (!Node || Node->GetVariableName().IsNone() || !Node->ComponentClass || Class->FindPropertyByName(Node->GetVariableName()))
-				{
-					continue;
-				}
-				FObjectProperty* Property = new FObjectProperty(Class, Node->GetVariableName(), RF_Public, Node->ComponentClass);
-				Property->SetPropertyFlags(CPF_BlueprintVisible | CPF_NonTransactional | CPF_InstancedReference | CPF_BlueprintReadOnly);
-				if (!Node->CategoryName.IsEmpty())
-				{
-					Property->SetMetaData(FName(TEXT("Category")), Node->CategoryName.ToString());
-				}
-				UE::CoreUObject::AppendProperty(Class, Property);
-			}
-		}
-		Class->StaticLink(true);
+		TArray<FVariableProperty> Variables;
+		BuildMemberProperties(Blueprint, Class, &Variables);
 
 		// The default object is made anew for the new layout, with the variables' defaults.
-		if (UObject* OldDefault = Class->ClassDefaultObject.Get())
-		{
-			OldDefault->MarkAsGarbage();
-			Class->ClassDefaultObject = nullptr;
-		}
+		DropDefaultObject(Class);
 		UObject* Default = Class->GetDefaultObject();
 		if (!Default)
 		{
 			return;
 		}
-		for (const TPair<FProperty*, const FBPVariableDescription*>& Pair : Variables)
+		for (const FVariableProperty& Pair : Variables)
 		{
 			const TPair<FString, FString>* Kept = KeptDefaults.Find(Pair.Key->GetFName());
 			const FString& Text = Kept && Kept->Key == Pair.Key->GetCPPType() ? Kept->Value : Pair.Value->DefaultValue;

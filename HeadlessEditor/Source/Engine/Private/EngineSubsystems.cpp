@@ -7,7 +7,7 @@
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/WeakObjectPtr.h"
+#include "UObject/StrongObjectPtr.h"
 
 namespace UE::Headless
 {
@@ -18,13 +18,14 @@ namespace UE::Headless
 		{
 			return nullptr;
 		}
-		static TMap<UClass*, FWeakObjectPtr> Instances;
-		if (UEngineSubsystem* Existing = Cast<UEngineSubsystem>(Instances.FindRef(SubsystemClass).Get()))
+		// The engine's subsystem collection holds its subsystems for the life of the engine.
+		static TMap<UClass*, TStrongObjectPtr<UEngineSubsystem>>* Instances = new TMap<UClass*, TStrongObjectPtr<UEngineSubsystem>>();
+		if (const TStrongObjectPtr<UEngineSubsystem>* Existing = Instances->Find(SubsystemClass); Existing && IsValid(Existing->Get()))
 		{
-			return Existing;
+			return Existing->Get();
 		}
 		UEngineSubsystem* Subsystem = NewObject<UEngineSubsystem>(GetTransientPackage(), SubsystemClass, NAME_None, RF_Transient);
-		Instances.Add(SubsystemClass, FWeakObjectPtr(Subsystem));
+		Instances->Add(SubsystemClass, TStrongObjectPtr<UEngineSubsystem>(Subsystem));
 		Subsystem->Initialize();
 		return Subsystem;
 	}

@@ -105,11 +105,7 @@ UClass* FMemberReference::ClassOfBlueprint(UBlueprint* Blueprint)
 	{
 		return nullptr;
 	}
-	if (UClass* Skeleton = Blueprint->SkeletonGeneratedClass.Get())
-	{
-		return Skeleton;
-	}
-	return Blueprint->GeneratedClass.Get();
+	return Blueprint->GetSkeletonGeneratedClass();
 }
 
 UFunction* FMemberReference::ResolveFunction(UClass* SelfScope) const

@@ -180,6 +180,32 @@ void USimpleConstructionScript::GenerateListOfExistingNames(TSet<FName>& Current
 	}
 }
 
+bool USimpleConstructionScript::IsNameInUse(FName Name) const
+{
+	if (FindSCSNode(Name))
+	{
+		return true;
+	}
+	if (const UBlueprint* Blueprint = GetBlueprint())
+	{
+		for (const FBPVariableDescription& Variable : Blueprint->NewVariables)
+		{
+			if (Variable.VarName == Name)
+			{
+				return true;
+			}
+		}
+		for (const UEdGraph* Graph : Blueprint->FunctionGraphs)
+		{
+			if (Graph && Graph->GetFName() == Name)
+			{
+				return true;
+			}
+		}
+	}
+	return false;
+}
+
 FName USimpleConstructionScript::GenerateNewComponentName(const UClass* ComponentClass, FName DesiredName) const
 {
 	FString Base = DesiredName.IsNone() ? FString() : DesiredName.ToString();
@@ -195,10 +221,8 @@ FName USimpleConstructionScript::GenerateNewComponentName(const UClass* Componen
 	{
 		Base = TEXT("Component");
 	}
-	TSet<FName> Existing;
-	GenerateListOfExistingNames(Existing);
 	FName Candidate(*Base);
-	for (int32 Counter = 1; Existing.Contains(Candidate); ++Counter)
+	for (int32 Counter = 1; IsNameInUse(Candidate); ++Counter)
 	{
 		Candidate = FName(*FString::Printf(TEXT("%s%d"), *Base, Counter));
 	}

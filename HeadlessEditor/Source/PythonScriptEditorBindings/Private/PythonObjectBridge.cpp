@@ -10,6 +10,7 @@
 #include "Modules/ModuleManager.h"
 #include "Subsystems/EngineSubsystem.h"
 #include "UObject/Class.h"
+#include "UObject/GCObject.h"
 #include "UObject/Object.h"
 #include "UObject/Package.h"
 #include "UObject/SoftObjectPath.h"
@@ -36,13 +37,28 @@ namespace UnrealPyBridge
 	// Handles
 	// ---------------------------------------------------------------------------------------------
 
-	/** A reference to a UObject that notices when the object is marked as garbage. */
-	struct FObjectRef
+	/**
+	 * A Python wrapper's reference to a UObject. As in the editor it keeps the object from being
+	 * collected (an FGCObject holder) until the object is marked as garbage; from then on Get()
+	 * is null and the wrapper raises. Equality and hashing follow the object's identity (slot and
+	 * serial number), which a later object in the same memory never shares.
+	 */
+	struct FObjectRef : public FGCObject
 	{
 		FWeakObjectPtr Weak;
-		UObject* Raw = nullptr;
+		UObject* Strong = nullptr;
 
-		explicit FObjectRef(UObject* Object) : Weak(Object), Raw(Object) {}
+		explicit FObjectRef(UObject* Object) : Weak(Object), Strong(Object) {}
+		FObjectRef(const FObjectRef& Other) : FGCObject(Other), Weak(Other.Weak), Strong(Other.Strong) {}
+		FObjectRef& operator=(const FObjectRef& Other)
+		{
+			Weak = Other.Weak;
+			Strong = Other.Strong;
+			return *this;
+		}
+
+		virtual void AddReferencedObjects(FReferenceCollector& Collector) override { Collector.AddReferencedObject(Strong); }
+		virtual FString GetReferencerName() const override { return TEXT("Python object wrapper"); }
 
 		UObject* Get() const { return Weak.Get(); }
 
@@ -226,21 +242,54 @@ namespace UnrealPyBridge
 		return PythonizeName(ShortName, false).ToUpper();
 	}
 
-	static FProperty* FindPythonProperty(const UStruct* Struct, const FString& Name)
+	/** A struct's properties by Python name and by native name (the first of each, both without case). */
+	struct FPythonPropertyNames
 	{
-		FProperty* ByNativeName = nullptr;
+		TMap<FString, FProperty*> ByPythonName;
+		TMap<FString, FProperty*> ByNativeName;
+	};
+
+	/** Made on first lookup in a struct; all dropped when any struct's layout changes. */
+	static const FPythonPropertyNames& PythonPropertyNamesOf(const UStruct* Struct)
+	{
+		static TMap<const UStruct*, FPythonPropertyNames>* Cache = new TMap<const UStruct*, FPythonPropertyNames>();
+		static uint64 CacheSerial = 0;
+		const uint64 Serial = UE::CoreUObject::GetPropertyLayoutSerial();
+		if (Serial != CacheSerial)
+		{
+			Cache->Reset();
+			CacheSerial = Serial;
+		}
+		if (const FPythonPropertyNames* Found = Cache->Find(Struct))
+		{
+			return *Found;
+		}
+		FPythonPropertyNames& Names = Cache->Add(Struct);
 		for (TFieldIterator<FProperty> It(Struct); It; ++It)
 		{
-			if (PythonPropertyName(*It) == Name)
+			const FString PythonName = PythonPropertyName(*It);
+			if (!Names.ByPythonName.Contains(PythonName))
 			{
-				return *It;
+				Names.ByPythonName.Add(PythonName, *It);
 			}
-			if (ByNativeName == nullptr && It->GetName().Equals(Name, ESearchCase::IgnoreCase))
+			const FString NativeName = It->GetName();
+			if (!Names.ByNativeName.Contains(NativeName))
 			{
-				ByNativeName = *It;
+				Names.ByNativeName.Add(NativeName, *It);
 			}
 		}
-		return ByNativeName;
+		return Names;
+	}
+
+	static FProperty* FindPythonProperty(const UStruct* Struct, const FString& Name)
+	{
+		const FPythonPropertyNames& Names = PythonPropertyNamesOf(Struct);
+		if (FProperty* const* Found = Names.ByPythonName.Find(Name))
+		{
+			return *Found;
+		}
+		FProperty* const* Native = Names.ByNativeName.Find(Name);
+		return Native ? *Native : nullptr;
 	}
 
 	static UFunction* FindPythonFunction(const UClass* Class, const FString& Name)
@@ -269,29 +318,24 @@ namespace UnrealPyBridge
 
 	static UObject* FindTypeByPythonName(const FString& Name)
 	{
-		// Classes first (the engine never reuses a class name for a struct or an enum).
-		for (TObjectIterator<UClass> It; It; ++It)
+		// Classes first (the engine never reuses a class name for a struct or an enum). Found
+		// through the object system's name table, not by walking every object.
+		if (UObject* Class = StaticFindFirstObject(UClass::StaticClass(), *Name))
 		{
-			if (It->GetName() == Name && !It->HasAnyFlags(RF_ClassDefaultObject))
-			{
-				return *It;
-			}
+			return Class;
 		}
-		for (TObjectIterator<UScriptStruct> It; It; ++It)
+		if (UObject* Struct = StaticFindFirstObject(UScriptStruct::StaticClass(), *Name))
 		{
-			if (It->GetName() == Name)
-			{
-				return *It;
-			}
+			return Struct;
 		}
-		for (TObjectIterator<UEnum> It; It; ++It)
+		// Enums drop the "E" of "EName" in Python.
+		UObject* Enum = StaticFindFirstObject(UEnum::StaticClass(), *(TEXT("E") + Name));
+		if (Enum && PythonTypeName(Enum) == Name)
 		{
-			if (PythonTypeName(*It) == Name)
-			{
-				return *It;
-			}
+			return Enum;
 		}
-		return nullptr;
+		Enum = StaticFindFirstObject(UEnum::StaticClass(), *Name);
+		return Enum && PythonTypeName(Enum) == Name ? Enum : nullptr;
 	}
 
 	/** A short description of a property's type for documentation. */
@@ -1228,9 +1272,9 @@ namespace UnrealPyBridge
 			.def("valid", [](const FObjectRef& Ref) { return Ref.Get() != nullptr; })
 			.def("__eq__", [](const FObjectRef& A, py::handle B)
 			{
-				return py::isinstance<FObjectRef>(B) && A.Raw == B.cast<FObjectRef&>().Raw;
+				return py::isinstance<FObjectRef>(B) && A.Weak == B.cast<FObjectRef&>().Weak;
 			})
-			.def("__hash__", [](const FObjectRef& Ref) { return (size_t)(uintptr_t)Ref.Raw; });
+			.def("__hash__", [](const FObjectRef& Ref) { return (size_t)GetTypeHash(Ref.Weak); });
 
 		py::class_<FStructValue, FStructValuePtr>(Module, "_UeStructValue");
 
@@ -1240,6 +1284,7 @@ namespace UnrealPyBridge
 			return Type ? py::cast(FObjectRef(Type)) : py::object(py::none());
 		});
 		Module.def("_ue_type_info", &TypeInfo);
+		Module.def("_ue_layout_serial", []() { return UE::CoreUObject::GetPropertyLayoutSerial(); });
 		Module.def("_ue_pythonize", [](const std::string& Name, bool bIsBool) { return ToUtf8Std(PythonizeName(FromUtf8Std(Name), bIsBool)); },
 			py::arg("name"), py::arg("is_bool") = false);
 

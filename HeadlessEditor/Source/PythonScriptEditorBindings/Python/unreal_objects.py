@@ -1057,12 +1057,24 @@ _info_cache = {}
 
 
 def _type_info(ref):
-    info = _info_cache.get(ref)
-    if info is None:
-        info = _ue_type_info(ref)
-        if info.get("native", True):
-            _info_cache[ref] = info  # classes made at run time are read afresh (they are recompiled)
+    # Classes made at run time change when they are recompiled: their info is read again once any
+    # type's layout has changed since (native ones never change).
+    cached = _info_cache.get(ref)
+    serial = _ue_layout_serial()
+    if cached is not None and (cached[0] is None or cached[0] == serial):
+        return cached[1]
+    info = _ue_type_info(ref)
+    _info_cache[ref] = [None if info.get("native", True) else serial, info, None]
     return info
+
+
+def _current_signature(ref):
+    """The signature of the type as it is now, made once per reading of its info."""
+    info = _type_info(ref)
+    entry = _info_cache[ref]
+    if entry[2] is None:
+        entry[2] = _signature(info)
+    return entry[2]
 
 
 def _signature(info):
@@ -1116,13 +1128,20 @@ def _register_engine_subsystem(ref, name):
 def _type_for_ref(ref):
     """The Python type of a reflected class, struct or enum (built on first use)."""
     cached = _type_cache.get(ref)
-    if cached is not None and (cached._ue_signature is None or cached._ue_signature == _signature(_type_info(ref))):
-        return cached
+    if cached is not None:
+        if cached._ue_signature is None:
+            return cached
+        current = _current_signature(ref)
+        if cached._ue_signature is current:
+            return cached
+        if cached._ue_signature == current:
+            cached._ue_signature = current  # compared by identity from now on
+            return cached
     info = _type_info(ref)
     kind = info["kind"]
     name = info["name"]
     # Types of run-time classes remember their members, to be built again when those change.
-    signature = None if info.get("native", True) else _signature(info)
+    signature = None if info.get("native", True) else _current_signature(ref)
     namespace = {"__slots__": (), "_ue_type": ref, "__module__": "unreal", "_ue_signature": signature}
 
     if kind == "enum":

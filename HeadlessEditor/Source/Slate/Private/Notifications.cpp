@@ -1,6 +1,7 @@
 #include "Framework/Notifications/NotificationManager.h"
 
 #include "Headless/HeadlessNotifications.h"
+#include "Headless/WidgetInspection.h"
 #include "SlateGlobals.h"
 #include "Misc/ScopeLock.h"
 #include "Widgets/Notifications/SNotificationList.h"
@@ -9,18 +10,52 @@
 
 namespace
 {
+	/** How many notifications the console's `notifications` command can list (the most recent ones). */
+	constexpr int32 MaxNotificationHistory = 256;
+
+	/** A notification on screen: it fades in, stays, fades out, then leaves the list. */
+	struct FShownNotification
+	{
+		int32 Id = INDEX_NONE;
+		double ShownAt = 0.0;
+		float FadeInDuration = 0.0f;
+		float ExpireDuration = 0.0f;
+		float FadeOutDuration = 0.0f;
+		bool bFireAndForget = true;
+		/** When ExpireAndFadeout or Fadeout was called: the fade out starts then (plus the expiry for ExpireAndFadeout). */
+		double FadeOutStartsAt = -1.0;
+	};
+
 	struct FNotificationLog
 	{
 		std::mutex Mutex;
+		/** The most recent notifications, oldest first (at most MaxNotificationHistory). */
 		TArray<FHeadlessNotificationRecord> Records;
-		// Id of Records[0]: items keep their record's id across clears.
+		// Id of Records[0]: items keep their record's id when older records are dropped or cleared.
 		int32 FirstId = 0;
+		/** The notifications on screen, as Slate's notification list holds them. */
+		TArray<FShownNotification> Shown;
 	};
 
 	FNotificationLog& GetLog()
 	{
 		static FNotificationLog* Log = new FNotificationLog();
 		return *Log;
+	}
+
+	double Now()
+	{
+		return HeadlessSlate::GetCurrentTime();
+	}
+
+	/** When the notification starts to fade out; < 0 while it stays. */
+	double FadeOutStartsAt(const FShownNotification& Item)
+	{
+		if (Item.FadeOutStartsAt >= 0.0)
+		{
+			return Item.FadeOutStartsAt;
+		}
+		return Item.bFireAndForget ? Item.ShownAt + Item.FadeInDuration + Item.ExpireDuration : -1.0;
 	}
 
 	template <typename FunctionType>
@@ -32,6 +67,21 @@ namespace
 		if (Id != INDEX_NONE && Log.Records.IsValidIndex(Index))
 		{
 			Function(Log.Records[Index]);
+		}
+	}
+
+	template <typename FunctionType>
+	void UpdateShown(int32 Id, FunctionType&& Function)
+	{
+		FNotificationLog& Log = GetLog();
+		std::lock_guard<std::mutex> Lock(Log.Mutex);
+		for (FShownNotification& Item : Log.Shown)
+		{
+			if (Item.Id == Id)
+			{
+				Function(Item);
+				return;
+			}
 		}
 	}
 
@@ -67,16 +117,19 @@ void SNotificationItem::SetSubText(const TAttribute<FText>& InSubText)
 void SNotificationItem::SetExpireDuration(float InExpireDuration)
 {
 	UpdateRecord(RecordIndex, [InExpireDuration](FHeadlessNotificationRecord& Record) { Record.ExpireDuration = InExpireDuration; });
+	UpdateShown(RecordIndex, [InExpireDuration](FShownNotification& Item) { Item.ExpireDuration = InExpireDuration; });
 }
 
 void SNotificationItem::SetFadeInDuration(float InFadeInDuration)
 {
 	UpdateRecord(RecordIndex, [InFadeInDuration](FHeadlessNotificationRecord& Record) { Record.FadeInDuration = InFadeInDuration; });
+	UpdateShown(RecordIndex, [InFadeInDuration](FShownNotification& Item) { Item.FadeInDuration = InFadeInDuration; });
 }
 
 void SNotificationItem::SetFadeOutDuration(float InFadeOutDuration)
 {
 	UpdateRecord(RecordIndex, [InFadeOutDuration](FHeadlessNotificationRecord& Record) { Record.FadeOutDuration = InFadeOutDuration; });
+	UpdateShown(RecordIndex, [InFadeOutDuration](FShownNotification& Item) { Item.FadeOutDuration = InFadeOutDuration; });
 }
 
 void SNotificationItem::SetCompletionState(ECompletionState InState)
@@ -99,12 +152,21 @@ SNotificationItem::ECompletionState SNotificationItem::GetCompletionState() cons
 
 void SNotificationItem::ExpireAndFadeout()
 {
-	UpdateRecord(RecordIndex, [](FHeadlessNotificationRecord& Record) { Record.bExpired = true; });
+	const double Time = Now();
+	UpdateShown(RecordIndex, [Time](FShownNotification& Item)
+	{
+		if (Item.FadeOutStartsAt < 0.0)
+		{
+			Item.FadeOutStartsAt = Time + Item.ExpireDuration;
+		}
+	});
 }
 
 void SNotificationItem::Fadeout()
 {
-	ExpireAndFadeout();
+	const double Time = Now();
+	UpdateRecord(RecordIndex, [](FHeadlessNotificationRecord& Record) { Record.bExpired = true; });
+	UpdateShown(RecordIndex, [Time](FShownNotification& Item) { Item.FadeOutStartsAt = Time; });
 }
 
 void SNotificationItem::GetHeadlessTexts(TArray<FString>& OutTexts) const
@@ -155,6 +217,20 @@ TSharedPtr<SNotificationItem> FSlateNotificationManager::AddNotification(const F
 		FNotificationLog& Log = GetLog();
 		std::lock_guard<std::mutex> Lock(Log.Mutex);
 		Index = Log.FirstId + Log.Records.Add(Record);
+		if (Log.Records.Num() > MaxNotificationHistory)
+		{
+			const int32 Dropped = Log.Records.Num() - MaxNotificationHistory;
+			Log.Records.RemoveAt(0, Dropped);
+			Log.FirstId += Dropped;
+		}
+		FShownNotification Shown;
+		Shown.Id = Index;
+		Shown.ShownAt = Now();
+		Shown.FadeInDuration = Info.FadeInDuration;
+		Shown.ExpireDuration = Info.ExpireDuration;
+		Shown.FadeOutDuration = Info.FadeOutDuration;
+		Shown.bFireAndForget = Info.bFireAndForget;
+		Log.Shown.Add(Shown);
 	}
 	UE_LOG(LogSlate, Log, TEXT("Notification: %s"), *Record.Text);
 
@@ -187,6 +263,29 @@ void FSlateNotificationManager::Tick()
 		AddNotification(*Info);
 		delete Info;
 	}
+
+	// Notifications that have faded out leave the list.
+	const double Time = Now();
+	FNotificationLog& Log = GetLog();
+	std::lock_guard<std::mutex> Lock(Log.Mutex);
+	for (int32 Index = Log.Shown.Num() - 1; Index >= 0; --Index)
+	{
+		const FShownNotification& Item = Log.Shown[Index];
+		const double FadeOut = FadeOutStartsAt(Item);
+		if (FadeOut < 0.0 || Time < FadeOut)
+		{
+			continue;
+		}
+		const int32 RecordIndex = Item.Id - Log.FirstId;
+		if (Log.Records.IsValidIndex(RecordIndex))
+		{
+			Log.Records[RecordIndex].bExpired = true;
+		}
+		if (Time >= FadeOut + Item.FadeOutDuration)
+		{
+			Log.Shown.RemoveAt(Index);
+		}
+	}
 }
 
 // Headless accessors --------------------------------------------------------------------------
@@ -198,12 +297,29 @@ TArray<FHeadlessNotificationRecord> HeadlessSlate::GetNotifications()
 	return Log.Records;
 }
 
+TArray<FHeadlessNotificationRecord> HeadlessSlate::GetShownNotifications()
+{
+	FNotificationLog& Log = GetLog();
+	std::lock_guard<std::mutex> Lock(Log.Mutex);
+	TArray<FHeadlessNotificationRecord> Result;
+	for (const FShownNotification& Item : Log.Shown)
+	{
+		const int32 Index = Item.Id - Log.FirstId;
+		if (Log.Records.IsValidIndex(Index))
+		{
+			Result.Add(Log.Records[Index]);
+		}
+	}
+	return Result;
+}
+
 void HeadlessSlate::ClearNotifications()
 {
 	FNotificationLog& Log = GetLog();
 	std::lock_guard<std::mutex> Lock(Log.Mutex);
 	Log.FirstId += Log.Records.Num();
 	Log.Records.Empty();
+	Log.Shown.Empty();
 }
 
 FString HeadlessSlate::DescribeNotification(const FHeadlessNotificationRecord& Record)

@@ -295,10 +295,7 @@ bool USubobjectDataSubsystem::RenameSubobject(const FSubobjectDataHandle& Handle
 	{
 		return true;
 	}
-	TSet<FName> Existing;
-	SCS->GenerateListOfExistingNames(Existing);
-	Existing.Remove(Node->GetVariableName());
-	if (Existing.Contains(NewFName))
+	if (SCS->IsNameInUse(NewFName))
 	{
 		return false;
 	}

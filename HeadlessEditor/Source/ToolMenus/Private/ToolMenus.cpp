@@ -7,6 +7,22 @@
 
 DEFINE_LOG_CATEGORY_STATIC(LogToolMenus, Log, All);
 
+void UToolMenus::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector)
+{
+	Super::AddReferencedObjects(InThis, Collector);
+	UToolMenus* This = (UToolMenus*)InThis;
+	// The same menus are in the map and the list; a menu is removed from both together.
+	Collector.AddReferencedObjects(This->MenuList, This);
+	This->MenuList.Remove(nullptr);
+	for (auto It = This->Menus.CreateIterator(); It; ++It)
+	{
+		if (!This->MenuList.Contains(It->Value))
+		{
+			It.RemoveCurrent();
+		}
+	}
+}
+
 namespace
 {
 	struct FToolMenusState

@@ -56,6 +56,9 @@ public:
 	/** Menus in the order they were first named. */
 	const TArray<UToolMenu*>& GetMenus() const { return MenuList; }
 
+	/** The menus are held here, outside reflected properties. */
+	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
+
 private:
 	TMap<FName, UToolMenu*> Menus;
 	TArray<UToolMenu*> MenuList;

@@ -7,7 +7,6 @@
 #include "K2Node_FunctionEntry.h"
 #include "Engine/SimpleConstructionScript.h"
 #include "Engine/SCS_Node.h"
-#include "Headless/BlueprintClassBuilder.h"
 #include "UObject/Package.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -221,9 +220,9 @@ void FBlueprintEditorUtils::MarkBlueprintAsStructurallyModified(UBlueprint* Blue
 	{
 		return;
 	}
-	// The members changed: the class the graphs compile against follows at once.
-	Blueprint->EnsureGeneratedClass();
-	UE::BlueprintClassBuilder::RebuildGeneratedClassProperties(Blueprint);
+	// The members changed: the skeleton class follows (made again when next asked for, so a run of
+	// changes costs one rebuild); the generated class follows at the next compile.
+	Blueprint->bSkeletonOutOfDate = true;
 	MarkBlueprintAsModified(Blueprint);
 }
 
@@ -297,7 +296,8 @@ void FBlueprintEditorUtils::RemoveMemberVariable(UBlueprint* Blueprint, const FN
 	GetAllNodesOfClass(Blueprint, VariableNodes);
 	for (UK2Node_Variable* Node : VariableNodes)
 	{
-		if (Node && Node->GetVarName() == VarName && (Node->VariableReference.IsSelfContext() || Node->VariableReference.GetMemberParentClass(nullptr) == Blueprint->GeneratedClass.Get()))
+		const UClass* Parent = Node ? Node->VariableReference.GetMemberParentClass(nullptr) : nullptr;
+		if (Node && Node->GetVarName() == VarName && (Node->VariableReference.IsSelfContext() || (Parent && (Parent == Blueprint->GeneratedClass.Get() || Parent == Blueprint->SkeletonGeneratedClass.Get()))))
 		{
 			Node->DestroyNode();
 		}

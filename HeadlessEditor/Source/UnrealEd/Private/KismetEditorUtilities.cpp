@@ -31,13 +31,6 @@ namespace
 {
 	using K2 = UEdGraphSchema_K2;
 
-	/** Functions the compiler added to generated classes, per class (replaced by the next compile). */
-	TMap<UClass*, TArray<UFunction*>>& CompiledFunctions()
-	{
-		static TMap<UClass*, TArray<UFunction*>>* Map = new TMap<UClass*, TArray<UFunction*>>();
-		return *Map;
-	}
-
 	/**
 	 * One function per function graph, with the entry's and result's user pins as parameters, and one
 	 * per custom event of the event graphs, with the event's pins as parameters (so calls of them get
@@ -45,13 +38,20 @@ namespace
 	 */
 	void RebuildFunctions(UBlueprint* Blueprint, UClass* Class)
 	{
-		TArray<UFunction*>& Previous = CompiledFunctions().FindOrAdd(Class);
+		// Every own function of a Blueprint's class was made here by an earlier build.
+		TArray<UFunction*> Previous;
+		for (UField* Field = Class->Children; Field; Field = Field->Next)
+		{
+			if (UFunction* Function = Cast<UFunction>(Field))
+			{
+				Previous.Add(Function);
+			}
+		}
 		for (UFunction* Function : Previous)
 		{
 			Class->RemoveFunctionFromFunctionMap(Function);
 			Function->MarkAsGarbage();
 		}
-		Previous.Reset();
 
 		auto MakeFunction = [&](FName Name, const TArray<const UK2Node_EditablePinBase*>& Signature)
 		{
@@ -90,7 +90,6 @@ namespace
 			}
 			Function->StaticLink(true);
 			Class->AddFunctionToFunctionMap(Function, Function->GetFName());
-			Previous.Add(Function);
 		};
 
 		for (UEdGraph* Graph : Blueprint->FunctionGraphs)
@@ -131,53 +130,59 @@ namespace
 		UBlueprint* Blueprint;
 		UClass* Class;
 		FCompilerResultsLog& Log;
+		/** Names of the Blueprint's variables and components, of the function graphs of it and its Blueprint parents, of its custom events. */
+		TSet<FName> MemberNames;
+		TSet<FName> FunctionGraphNames;
+		TSet<FName> CustomEventNames;
 
-		bool IsMemberOfBlueprint(FName Name) const
+		FGraphChecker(UBlueprint* InBlueprint, UClass* InClass, FCompilerResultsLog& InLog)
+			: Blueprint(InBlueprint), Class(InClass), Log(InLog)
 		{
-			if (FBlueprintEditorUtils::FindNewVariableIndex(Blueprint, Name) != INDEX_NONE)
+			for (const FBPVariableDescription& Variable : Blueprint->NewVariables)
 			{
-				return true;
+				MemberNames.Add(Variable.VarName);
 			}
 			if (const USimpleConstructionScript* SCS = Blueprint->SimpleConstructionScript)
 			{
-				if (SCS->FindSCSNode(Name))
+				for (const USCS_Node* Node : SCS->GetAllNodes())
 				{
-					return true;
+					if (Node)
+					{
+						MemberNames.Add(Node->GetVariableName());
+					}
 				}
 			}
-			return Class && Class->FindPropertyByName(Name);
-		}
-
-		bool HasFunctionGraph(FName Name) const
-		{
 			for (const UBlueprint* It = Blueprint; It;)
 			{
 				for (const UEdGraph* Graph : It->FunctionGraphs)
 				{
-					if (Graph && Graph->GetFName() == Name)
+					if (Graph)
 					{
-						return true;
+						FunctionGraphNames.Add(Graph->GetFName());
 					}
 				}
 				const UClass* Parent = It->ParentClass.Get();
 				It = Parent ? UBlueprint::GetBlueprintFromClass(Parent) : nullptr;
 			}
-			return false;
-		}
-
-		bool IsCustomEvent(FName Name) const
-		{
 			TArray<UK2Node_CustomEvent*> Events;
 			FBlueprintEditorUtils::GetAllNodesOfClass(Blueprint, Events);
 			for (const UK2Node_CustomEvent* Event : Events)
 			{
-				if (Event && Event->CustomFunctionName == Name)
+				if (Event)
 				{
-					return true;
+					CustomEventNames.Add(Event->CustomFunctionName);
 				}
 			}
-			return false;
 		}
+
+		bool IsMemberOfBlueprint(FName Name) const
+		{
+			return MemberNames.Contains(Name) || (Class && Class->FindPropertyByName(Name));
+		}
+
+		bool HasFunctionGraph(FName Name) const { return FunctionGraphNames.Contains(Name); }
+
+		bool IsCustomEvent(FName Name) const { return CustomEventNames.Contains(Name); }
 
 		void CheckLinks(UEdGraph* Graph, UEdGraphNode* Node)
 		{
@@ -230,7 +235,7 @@ namespace
 				return;
 			}
 			UClass* Parent = Reference.GetMemberParentClass(Class);
-			const bool bSelf = Reference.IsSelfContext() || (Parent && (Parent == Class || Parent == Blueprint->GeneratedClass.Get()));
+			const bool bSelf = Reference.IsSelfContext() || (Parent && (Parent == Class || Parent == Blueprint->GeneratedClass.Get() || Parent == Blueprint->SkeletonGeneratedClass.Get()));
 			if (bSelf)
 			{
 				if (!IsMemberOfBlueprint(Name))
@@ -386,6 +391,12 @@ namespace
 	};
 }
 
+namespace
+{
+	/** Skeleton classes get their functions from the same builder as generated classes. */
+	const bool GFunctionBuilderInstalled = (UE::BlueprintClassBuilder::SetFunctionBuilder(&RebuildFunctions), true);
+}
+
 void FKismetEditorUtilities::CompileBlueprint(UBlueprint* BlueprintObj, EBlueprintCompileOptions CompileFlags, FCompilerResultsLog* pResults)
 {
 	if (!BlueprintObj)
@@ -404,8 +415,9 @@ void FKismetEditorUtilities::CompileBlueprint(UBlueprint* BlueprintObj, EBluepri
 	{
 		RebuildFunctions(BlueprintObj, Class);
 	}
+	BlueprintObj->bSkeletonOutOfDate = true;
 
-	FGraphChecker Checker{BlueprintObj, Class, Log};
+	FGraphChecker Checker(BlueprintObj, Class, Log);
 	Checker.CheckVariables();
 	for (UEdGraph* Graph : BlueprintObj->UbergraphPages)
 	{
@@ -445,6 +457,13 @@ void FKismetEditorUtilities::CompileBlueprint(UBlueprint* BlueprintObj, EBluepri
 	BlueprintObj->Status = Errors > 0 ? BS_Error : (Warnings > 0 ? BS_UpToDateWithWarnings : BS_UpToDate);
 	BlueprintObj->bBeingCompiled = false;
 	UE_LOG(LogKismetCompiler, Verbose, TEXT("Compiled %s: %d error(s), %d warning(s)"), *BlueprintObj->GetName(), Errors, Warnings);
+
+	// What the compile replaced (the old default object, functions, properties) goes at once, as
+	// in the editor, unless the caller asked to skip the collection.
+	if (!EnumHasAnyFlags(CompileFlags, EBlueprintCompileOptions::SkipGarbageCollection))
+	{
+		CollectGarbage(GARBAGE_COLLECTION_KEEPFLAGS);
+	}
 }
 
 bool FKismetEditorUtilities::CanCreateBlueprintOfClass(const UClass* Class)

@@ -477,6 +477,7 @@ namespace UE::CoreUObject::Private
 		SIZE_T Alignment = 0;
 		UClass* (*SuperStaticClass)() = nullptr;
 		UClass::ClassConstructorType Constructor = nullptr;
+		UClass::ClassAddReferencedObjectsType AddReferencedObjects = nullptr;
 		EClassFlags Flags = CLASS_None;
 	};
 	COREUOBJECT_API UClass* BeginNativeClass(UClass** OutSlot, const FClassRegistrationParams& Params);
@@ -532,6 +533,7 @@ namespace UE::CoreUObject::Private
 			Params.CppName = CppName;
 			Params.Size = sizeof(T);
 			Params.Alignment = alignof(T);
+			Params.AddReferencedObjects = &T::AddReferencedObjects;
 			if constexpr (!std::is_same_v<typename T::Super, T>)
 			{
 				Params.SuperStaticClass = &T::Super::StaticClass;

@@ -77,8 +77,16 @@ public:
 	/** "/Script/Engine.Actor" as a package/asset pair. */
 	FTopLevelAssetPath GetStructPathName() const;
 
-	/** Finds a property of this struct or of its super structs (name compared without case). */
+	/**
+	 * Finds a property of this struct or of its super structs (name compared without case). Each
+	 * struct's own properties are looked up through an index made on first use.
+	 */
 	FProperty* FindPropertyByName(FName InName) const;
+	/**
+	 * Forgets the name index of the own properties. AddCppProperty, AppendProperty and StaticLink do
+	 * this; code that changes ChildProperties in another way must call it.
+	 */
+	void InvalidatePropertyIndex() const;
 
 	/** Size of the C++ and run-time properties of an instance (the allocation size of objects). */
 	FORCEINLINE int32 GetPropertiesSize() const { return PropertiesSize; }
@@ -104,6 +112,9 @@ public:
 	/** "F" for structs, "U" or "A" for classes. */
 	virtual const TCHAR* GetPrefixCPP() const { return TEXT("F"); }
 
+	/** The super struct, the children and the types the properties refer to. */
+	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
+
 	/** Own functions and other UFields (a singly linked list). */
 	UField* Children = nullptr;
 	/** Own properties (a singly linked list; engine order: iteration gives declaration order). */
@@ -114,6 +125,10 @@ public:
 
 protected:
 	static int32 Align(int32 Value, int32 Alignment) { return Alignment > 1 ? (Value + Alignment - 1) / Alignment * Alignment : Value; }
+
+private:
+	/** The own properties by name (the first of each name in list order); null until first asked. */
+	mutable TMap<FName, FProperty*>* OwnPropertiesByName = nullptr;
 };
 
 /**
@@ -235,6 +250,9 @@ public:
 
 	/** Constructs the nearest native class's C++ part of a new object. */
 	ClassConstructorType ClassConstructor = nullptr;
+	typedef void (*ClassAddReferencedObjectsType)(UObject*, FReferenceCollector&);
+	/** The class's static AddReferencedObjects (null for classes that are not native: the super's is used). */
+	ClassAddReferencedObjectsType ClassAddReferencedObjects = nullptr;
 	EClassFlags ClassFlags = CLASS_None;
 	EClassCastFlags ClassCastFlags = CASTCLASS_None;
 	UClass* ClassWithin = nullptr;
@@ -283,6 +301,11 @@ public:
 
 	/** Creates the class default object now (GetDefaultObject does this on demand). */
 	UObject* CreateDefaultObject();
+
+	/** Reports what Obj holds outside reflected properties (the nearest class's AddReferencedObjects). */
+	void CallAddReferencedObjects(UObject* Obj, FReferenceCollector& Collector) const;
+	/** The default object, the Blueprint that generated the class, ClassWithin and the interfaces. */
+	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 
 private:
 	TMap<FName, UFunction*>* FuncMap = nullptr;

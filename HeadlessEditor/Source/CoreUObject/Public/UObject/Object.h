@@ -10,6 +10,7 @@ class FOutputDevice;
 class FFeedbackContext;
 struct FPropertyChangedEvent;
 class FEditPropertyChain;
+class FReferenceCollector;
 class UWorld;
 
 class COREUOBJECT_API UObject : public UObjectBaseUtility
@@ -61,6 +62,12 @@ public:
 	virtual void PostDuplicate(bool bDuplicateForPIE) {}
 	virtual void BeginDestroy() {}
 	virtual void FinishDestroy() {}
+
+	/**
+	 * Reports to the garbage collector the objects held outside reflected properties. A class that
+	 * holds such declares its own (calling its Super's); the class registration picks it up.
+	 */
+	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 
 	// Editing ----------------------------------------------------------------------------------
 	/** Records the object for undo (nothing to record here) and marks its package dirty. */

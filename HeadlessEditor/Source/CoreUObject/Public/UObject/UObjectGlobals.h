@@ -6,6 +6,22 @@
 #include "UObject/TopLevelAssetPath.h"
 
 class UObjectBase;
+class FProperty;
+class UStruct;
+template <typename T>
+class TObjectPtr;
+
+namespace UE::CoreUObject::Private
+{
+	template <typename T>
+	struct TIsObjectPtr : std::false_type
+	{
+	};
+	template <typename T>
+	struct TIsObjectPtr<TObjectPtr<T>> : std::true_type
+	{
+	};
+}
 class FObjectInstancingGraph;
 class UPackageMap;
 struct FLinkerInstancingContext;
@@ -134,12 +150,101 @@ COREUOBJECT_API UPackage* FindPackage(UObject* InOuter, const TCHAR* PackageName
 
 COREUOBJECT_API UObject* StaticDuplicateObject(const UObject* SourceObject, UObject* DestOuter, const FName DestName = NAME_None, EObjectFlags FlagMask = RF_AllFlags, UClass* DestClass = nullptr, EDuplicateMode::Type DuplicateMode = EDuplicateMode::Normal, EInternalObjectFlags InternalFlagsMask = EInternalObjectFlags::None);
 
-/** There is no collector: objects live until the process ends or are marked as garbage. */
+/**
+ * Deletes every object that nothing reachable holds, keeping objects that have any of KeepFlags
+ * (unless marked as garbage). Reachable are: rooted objects, the engine's own types and what their
+ * packages hold, objects with KeepFlags, what FGCObject holders report, and everything those refer
+ * to through reflected object properties (structs, arrays, sets and maps included), their outers,
+ * their classes and their classes' AddReferencedObjects. References to objects marked as garbage
+ * are cleared and do not keep them. Runs on the game thread; a call while a collection runs does nothing.
+ */
 COREUOBJECT_API void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge = true);
+COREUOBJECT_API bool TryCollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge = true);
 COREUOBJECT_API bool IsGarbageCollecting();
 COREUOBJECT_API bool IsLoading();
 
-#define GARBAGE_COLLECTION_KEEPFLAGS RF_NoFlags
+/** What the editor's collections keep whatever refers to them: standalone objects (assets). */
+#define GARBAGE_COLLECTION_KEEPFLAGS RF_Standalone
+
+/**
+ * Receives the object references that native code holds outside reflected properties (from
+ * FGCObject::AddReferencedObjects and the classes' static AddReferencedObjects). A reference to an
+ * object marked as garbage is set to null.
+ */
+class COREUOBJECT_API FReferenceCollector
+{
+public:
+	virtual ~FReferenceCollector() = default;
+
+	virtual void HandleObjectReference(UObject*& InObject, const UObject* InReferencingObject, const FProperty* InReferencingProperty) = 0;
+	virtual bool IsIgnoringArchetypeRef() const { return false; }
+	virtual bool IsIgnoringTransient() const { return false; }
+
+	template <class UObjectType>
+	void AddReferencedObject(UObjectType*& Object, const UObject* ReferencingObject = nullptr, const FProperty* ReferencingProperty = nullptr)
+	{
+		HandleObjectReference(*(UObject**)&Object, ReferencingObject, ReferencingProperty);
+	}
+	template <class UObjectType>
+	void AddReferencedObject(const UObjectType*& Object, const UObject* ReferencingObject = nullptr, const FProperty* ReferencingProperty = nullptr)
+	{
+		HandleObjectReference(*(UObject**)const_cast<UObjectType**>(&Object), ReferencingObject, ReferencingProperty);
+	}
+	template <class UObjectType>
+	void AddReferencedObject(TObjectPtr<UObjectType>& Object, const UObject* ReferencingObject = nullptr, const FProperty* ReferencingProperty = nullptr)
+	{
+		static_assert(sizeof(TObjectPtr<UObjectType>) == sizeof(UObjectType*), "TObjectPtr holds a plain pointer");
+		HandleObjectReference(*(UObject**)&Object, ReferencingObject, ReferencingProperty);
+	}
+	template <class UObjectType>
+	void AddReferencedObjects(TArray<UObjectType*>& ObjectArray, const UObject* ReferencingObject = nullptr, const FProperty* ReferencingProperty = nullptr)
+	{
+		for (UObjectType*& Object : ObjectArray)
+		{
+			AddReferencedObject(Object, ReferencingObject, ReferencingProperty);
+		}
+	}
+	template <class UObjectType>
+	void AddReferencedObjects(TArray<TObjectPtr<UObjectType>>& ObjectArray, const UObject* ReferencingObject = nullptr, const FProperty* ReferencingProperty = nullptr)
+	{
+		for (TObjectPtr<UObjectType>& Object : ObjectArray)
+		{
+			AddReferencedObject(Object, ReferencingObject, ReferencingProperty);
+		}
+	}
+	/** Set elements and map keys keep their objects (they are never cleared, which would break the hashing). */
+	template <class UObjectType>
+	void AddReferencedObjects(TSet<UObjectType*>& ObjectSet, const UObject* ReferencingObject = nullptr, const FProperty* ReferencingProperty = nullptr)
+	{
+		for (UObjectType* Object : ObjectSet)
+		{
+			AddStableReference((UObject*)Object);
+		}
+	}
+	template <class KeyType, class ValueType>
+	void AddReferencedObjects(TMap<KeyType, ValueType>& Map, const UObject* ReferencingObject = nullptr, const FProperty* ReferencingProperty = nullptr)
+	{
+		for (auto& Pair : Map)
+		{
+			if constexpr (std::is_pointer_v<KeyType>)
+			{
+				AddStableReference((UObject*)Pair.Key);
+			}
+			if constexpr (std::is_pointer_v<ValueType>)
+			{
+				AddReferencedObject(Pair.Value, ReferencingObject, ReferencingProperty);
+			}
+			else if constexpr (UE::CoreUObject::Private::TIsObjectPtr<ValueType>::value)
+			{
+				AddReferencedObject(Pair.Value, ReferencingObject, ReferencingProperty);
+			}
+		}
+	}
+	/** A reference that is never cleared: it keeps its object even when that is marked as garbage. */
+	virtual void AddStableReference(UObject* Object) = 0;
+	/** The object references held in the reflected properties of a struct value at Container. */
+	void AddPropertyReferences(const UStruct* Struct, void* Container, const UObject* ReferencingObject = nullptr);
+};
 
 // ---------------------------------------------------------------------------------------------
 // Typed forms

@@ -1,4 +1,4 @@
-// Iteration over live objects in creation order (garbage objects are skipped).
+// Iteration over live objects in slot order (garbage objects are skipped; slots of collected objects are used again).
 #pragma once
 
 #include "CoreMinimal.h"
@@ -10,6 +10,8 @@ namespace UE::CoreUObject::Private
 	COREUOBJECT_API int32 GetObjectArrayNum();
 	/** The object in a slot (null for an empty slot). */
 	COREUOBJECT_API UObject* GetObjectAtIndex(int32 Index);
+	/** The serial number of the object in a slot, given one when it has none yet and bAssign is set; 0 for an empty slot. */
+	COREUOBJECT_API int32 GetSerialNumber(int32 Index, bool bAssign);
 }
 
 class FObjectIterator

@@ -790,4 +790,9 @@ namespace UE::CoreUObject
 {
 	/** Adds a property at the END of a struct's own properties (declaration order); call StaticLink after. */
 	COREUOBJECT_API void AppendProperty(UStruct* Struct, FProperty* Property);
+	/**
+	 * A number that changes whenever any struct's properties or super struct change, or a struct is
+	 * deleted: caches of property lookups (by other names than the property's) compare it.
+	 */
+	COREUOBJECT_API uint64 GetPropertyLayoutSerial();
 }

@@ -17,6 +17,52 @@ namespace
 }
 
 // ---------------------------------------------------------------------------------------------
+// Life cycle
+// ---------------------------------------------------------------------------------------------
+UEdGraphNode::~UEdGraphNode()
+{
+	TSet<UEdGraphPin*> Owned;
+	for (UEdGraphPin* Pin : Pins)
+	{
+		Owned.Add(Pin);
+	}
+	for (UEdGraphPin* Pin : TrashedPins)
+	{
+		Owned.Add(Pin);
+	}
+	for (UEdGraphPin* Pin : Owned)
+	{
+		delete Pin;
+	}
+}
+
+void UEdGraphNode::BeginDestroy()
+{
+	for (UEdGraphPin* Pin : Pins)
+	{
+		if (Pin)
+		{
+			Pin->BreakAllPinLinks(false);
+		}
+	}
+	UObject::BeginDestroy();
+}
+
+void UEdGraphNode::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector)
+{
+	Super::AddReferencedObjects(InThis, Collector);
+	UEdGraphNode* This = (UEdGraphNode*)InThis;
+	for (UEdGraphPin* Pin : This->Pins)
+	{
+		if (Pin)
+		{
+			Collector.AddReferencedObject(Pin->DefaultObject, This);
+			Collector.AddPropertyReferences(FEdGraphPinType::StaticStruct(), &Pin->PinType, This);
+		}
+	}
+}
+
+// ---------------------------------------------------------------------------------------------
 // Pins
 // ---------------------------------------------------------------------------------------------
 UEdGraphPin* UEdGraphNode::CreatePin(EEdGraphPinDirection Dir, const FEdGraphPinType& InPinType, const FName PinName, int32 Index)

@@ -73,6 +73,13 @@ class ENGINE_API UEdGraphNode : public UObject
 public:
 	UEdGraphNode() = default;
 	explicit UEdGraphNode(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
+	/** The node's pins (trashed ones included) go with it. */
+	virtual ~UEdGraphNode();
+
+	/** Pins of other nodes let go of this node's pins before it is freed. */
+	virtual void BeginDestroy() override;
+	/** The pins' default objects and the objects their types refer to. */
+	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 
 	/** The node's pins, in display order. Not a reflected property: node text carries them as custom lines. */
 	TArray<UEdGraphPin*> Pins;
@@ -207,7 +214,7 @@ public:
 protected:
 	/** Custom lines this node kind does not read ("CustomProperties <Kind> ..."), written back as they came. */
 	TArray<FString> UnknownCustomProperties;
-	/** Pins removed from the node; kept so stale pointers never dangle (nothing is freed headless). */
+	/** Pins removed from the node; kept (so stale pointers stay valid) until the node is freed. */
 	TArray<UEdGraphPin*> TrashedPins;
 	/** During ReconstructNode: the pins being replaced (node kinds with pins that depend on the old ones read them). */
 	const TArray<UEdGraphPin*>* PinsBeingReplaced = nullptr;

@@ -187,6 +187,15 @@ public:
 	void GetAllGraphs(TArray<UEdGraph*>& Graphs) const;
 	bool IsUpToDate() const { return Status == BS_UpToDate || Status == BS_UpToDateWithWarnings; }
 	bool IsPossiblyDirty() const { return Status == BS_Dirty || Status == BS_Unknown; }
-	/** The class the graphs compile against while editing (the generated class headless). */
+	/**
+	 * The class the graphs are edited against: the skeleton class, which follows the members as
+	 * soon as they change (the generated class follows at the next compile). Null without a parent class.
+	 */
 	UClass* GetSkeletonGeneratedClass() const;
+
+	/**
+	 * Headless: the members changed since the skeleton class was last made (set by a structural
+	 * change and by a compile); the next GetSkeletonGeneratedClass makes it again.
+	 */
+	bool bSkeletonOutOfDate = true;
 };

@@ -44,6 +44,8 @@ public:
 	void ValidateSceneRootNodes();
 	/** Names already used by variables and components of the Blueprint. */
 	void GenerateListOfExistingNames(TSet<FName>& CurrentNames) const;
+	/** Headless: whether GenerateListOfExistingNames would list Name, without making the list. */
+	bool IsNameInUse(FName Name) const;
 	FName GenerateNewComponentName(const UClass* ComponentClass, FName DesiredName = NAME_None) const;
 
 private:

@@ -19,6 +19,21 @@ namespace UE::BlueprintClassBuilder
 	 */
 	ENGINE_API void RebuildGeneratedClassProperties(UBlueprint* Blueprint);
 
+	/**
+	 * Brings the Blueprint's skeleton class ("SKEL_<Name>_C", transient, made on first use) up to
+	 * date: the same properties as the generated class gets, the functions of the graphs, no
+	 * default object until asked for. UBlueprint::GetSkeletonGeneratedClass calls it when the
+	 * members changed since the last time (see UBlueprint::bSkeletonOutOfDate).
+	 */
+	ENGINE_API void RegenerateSkeletonClass(UBlueprint* Blueprint);
+
+	/** Gives a class one function per function graph and custom event of the Blueprint. */
+	using FFunctionBuilder = void (*)(UBlueprint* Blueprint, UClass* Class);
+	/** Installed by the module that knows the graph nodes (the compiler's); none: classes get no functions. */
+	ENGINE_API void SetFunctionBuilder(FFunctionBuilder Builder);
+	/** Runs the installed function builder. */
+	ENGINE_API void RebuildFunctions(UBlueprint* Blueprint, UClass* Class);
+
 	/** The property a variable of this pin type becomes (null for exec, wildcard and unknown types). */
 	ENGINE_API FProperty* CreatePropertyForPinType(FFieldVariant Owner, FName Name, const FEdGraphPinType& PinType);
 }

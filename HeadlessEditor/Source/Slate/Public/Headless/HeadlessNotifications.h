@@ -18,13 +18,25 @@ struct FHeadlessNotificationRecord
 	FName ImageResourceName;
 	/** "None", "Pending", "Success" or "Fail"; changed later through the item. */
 	FString CompletionState = TEXT("None");
+	/** Fading out or gone. */
 	bool bExpired = false;
 };
 
 namespace HeadlessSlate
 {
-	/** Every notification shown since start (or the last clear), oldest first. */
+	/**
+	 * The most recent notifications shown (at most 256, since start or the last clear), oldest
+	 * first, whether still on screen or gone (bExpired).
+	 */
 	SLATE_API TArray<FHeadlessNotificationRecord> GetNotifications();
+
+	/**
+	 * The notifications on screen now, oldest first. A fire-and-forget notification leaves after
+	 * FadeInDuration + ExpireDuration + FadeOutDuration; another one stays until ExpireAndFadeout
+	 * (after ExpireDuration, then FadeOutDuration) or Fadeout (after FadeOutDuration). The list is
+	 * updated by FSlateNotificationManager::Tick.
+	 */
+	SLATE_API TArray<FHeadlessNotificationRecord> GetShownNotifications();
 
 	SLATE_API void ClearNotifications();
 
