@@ -202,7 +202,7 @@ namespace UE::Core::Private::Region
 			FThreadState& State = Tls;
 			const bool bFitsStride = Count <= Stride(Old) - 8;
 			// The last block of the thread's own chunk grows into the room after it.
-			const bool bGrowsAtCursor = Block + Stride(Old) == State.Cursor && Block + Stride(Count) <= State.End;
+			const bool bGrowsAtCursor = Block + Stride(Old) == State.Cursor && Stride(Count) <= static_cast<SIZE_T>(State.End - Block);
 			if (bFitsStride || bGrowsAtCursor)
 			{
 				if (bGrowsAtCursor)

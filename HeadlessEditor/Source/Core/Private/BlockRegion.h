@@ -90,7 +90,7 @@ namespace UE::Core::Private::Region
 			return nullptr;
 		}
 		const SIZE_T Step = Stride(Count);
-		if (State.Cursor + Step > State.End)
+		if (static_cast<SIZE_T>(State.End - State.Cursor) < Step)
 		{
 			return MallocSlow(Count);
 		}
