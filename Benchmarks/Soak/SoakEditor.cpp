@@ -10,6 +10,7 @@
 //
 // Prints one line per interval (elapsed time, requests so far, resident memory), then the spread
 // of the readings after the first interval (the warm-up). Exits non-zero when a request fails.
+#include "HeTest/BlueprintRequests.h"
 #include "HeTest/HeadlessProcess.h"
 #include "HeTest/HttpClient.h"
 #include "HeTest/TestProject.h"
@@ -100,25 +101,6 @@ namespace
 	private:
 		HeTest::FHeadlessProcess& Editor;
 	};
-
-	/** The deploy request that rebuilds a Blueprint document under another name. */
-	std::string DeployRequest(const json::object& Document, const std::string& Name)
-	{
-		json::object Request;
-		Request["name"] = Name;
-		Request["path"] = "/Game/Soak";
-		Request["parentClass"] = Document.at("parentClass");
-		Request["variables"] = Document.at("variables");
-		Request["components"] = Document.at("components");
-		Request["functions"] = Document.at("functions");
-		json::object Graphs;
-		for (const auto& [GraphName, Graph] : Document.at("graphs").as_object())
-		{
-			Graphs[GraphName] = Graph.at("clipboardText");
-		}
-		Request["graphs"] = Graphs;
-		return json::serialize(Request);
-	}
 }
 
 int main(int argc, char** argv)
@@ -141,7 +123,7 @@ int main(int argc, char** argv)
 	std::vector<std::string> Deploys;
 	for (int Index = 0; Index < 4; ++Index)
 	{
-		Deploys.push_back(DeployRequest(Door, "BP_Soak" + std::to_string(Index)));
+		Deploys.push_back(HeTest::RedeployRequest(Door, "BP_Soak" + std::to_string(Index), "/Game/Soak"));
 	}
 	json::object PasteBody;
 	PasteBody["graphName"] = "EventGraph";

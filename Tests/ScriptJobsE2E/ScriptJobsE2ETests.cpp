@@ -113,25 +113,6 @@ namespace
 		Result["variables"] = Variables;
 		return Result;
 	}
-
-	/** The deploy request that rebuilds a document's Blueprint under another name. */
-	std::string RedeployRequest(const json::object& Document, const std::string& Name)
-	{
-		json::object Request;
-		Request["name"] = Name;
-		Request["path"] = "/Game/RoundTrip";
-		Request["parentClass"] = Document.at("parentClass");
-		Request["variables"] = Document.at("variables");
-		Request["components"] = Document.at("components");
-		Request["functions"] = Document.at("functions");
-		json::object Graphs;
-		for (const auto& [GraphName, Graph] : Document.at("graphs").as_object())
-		{
-			Graphs[GraphName] = Graph.at("clipboardText");
-		}
-		Request["graphs"] = Graphs;
-		return json::serialize(Request);
-	}
 }
 
 TEST(ScriptJobsE2E, DeployedBlueprintIsEnrichedAndRedeployedUnchanged)
@@ -207,7 +188,7 @@ TEST(ScriptJobsE2E, DeployedBlueprintIsEnrichedAndRedeployedUnchanged)
 	EXPECT_TRUE(Document.at("graphs").as_object().contains("Blink"));
 
 	// The document deployed again under another name gives the same Blueprint.
-	const json::object Redeployed = Post(Editor, "/trelvik/blueprint/deploy", RedeployRequest(Document, "BP_BeaconCopy"));
+	const json::object Redeployed = Post(Editor, "/trelvik/blueprint/deploy", HeTest::RedeployRequest(Document, "BP_BeaconCopy", "/Game/RoundTrip"));
 	ASSERT_TRUE(Redeployed.at("success").as_bool()) << json::serialize(Redeployed);
 	const json::object Copy = Post(Editor, "/trelvik/blueprint/enrich", R"({"blueprintPath":"/Game/RoundTrip/BP_BeaconCopy.BP_BeaconCopy"})");
 	ASSERT_TRUE(Copy.at("componentProperties").as_bool()) << json::serialize(Copy);
@@ -227,7 +208,7 @@ TEST(ScriptJobsE2E, ABlueprintsOwnDocumentDeploysToTheSameBlueprintAndAgainAddsN
 	const json::object Original = Post(Editor, "/trelvik/blueprint/enrich", R"({"blueprintPath":"/Game/Blueprints/BP_Door.BP_Door"})");
 	ASSERT_TRUE(Original.at("componentProperties").as_bool()) << json::serialize(Original);
 
-	const json::object Deployed = Post(Editor, "/trelvik/blueprint/deploy", RedeployRequest(Original, "BP_DoorCopy"));
+	const json::object Deployed = Post(Editor, "/trelvik/blueprint/deploy", HeTest::RedeployRequest(Original, "BP_DoorCopy", "/Game/RoundTrip"));
 	ASSERT_TRUE(Deployed.at("success").as_bool()) << json::serialize(Deployed);
 	const json::object& Steps = Deployed.at("steps").as_object();
 	for (const char* Step : {"create", "variables", "components", "componentProperties", "functions", "compile"})
@@ -273,7 +254,7 @@ TEST(ScriptJobsE2E, ABlueprintsOwnDocumentDeploysToTheSameBlueprintAndAgainAddsN
 	EXPECT_EQ(json::serialize(RoundTripFields(Copy)), json::serialize(RoundTripFields(Original)));
 
 	// Deployed again over itself, the copy's document finds everything there and adds nothing.
-	const json::object Again = Post(Editor, "/trelvik/blueprint/deploy", RedeployRequest(Copy, "BP_DoorCopy"));
+	const json::object Again = Post(Editor, "/trelvik/blueprint/deploy", HeTest::RedeployRequest(Copy, "BP_DoorCopy", "/Game/RoundTrip"));
 	ASSERT_TRUE(Again.at("success").as_bool()) << json::serialize(Again);
 	const json::object& AgainSteps = Again.at("steps").as_object();
 	EXPECT_EQ(Text(AgainSteps.at("create").at("action")), "updated");
