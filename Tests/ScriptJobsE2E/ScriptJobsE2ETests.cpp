@@ -1,6 +1,7 @@
 // End-to-end: Blueprints deployed and enriched through HTTP on a copy of the demo project, with
 // the shipped scripts running in the editor's Python; the component library; the replies when
 // the project has Python switched off.
+#include "HeTest/BlueprintRequests.h"
 #include "HeTest/HeTestSupport.h"
 
 #include <boost/json.hpp>
