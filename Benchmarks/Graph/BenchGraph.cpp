@@ -69,8 +69,9 @@ namespace
 	{
 		return Place<UK2Node_CallFunction>(Graph, X, Y, [&](UK2Node_CallFunction* Node)
 		{
-			Node->FunctionReference.SetExternalMember(FName(Function), nullptr);
-			Node->FunctionReference.UnresolvedMemberParent = FString::Printf(TEXT("\"/Script/CoreUObject.Class'%s'\""), ClassPath);
+			UClass* Owner = FindObject<UClass>(nullptr, ClassPath);
+			check(Owner);
+			Node->FunctionReference.SetExternalMember(FName(Function), Owner);
 		});
 	}
 
@@ -228,22 +229,7 @@ namespace
 		int64_t Objects = 0;
 		for (auto _ : State)
 		{
-			Objects = 0;
-			size_t Start = 0;
-			while (Start < Text.size())
-			{
-				size_t End = Text.find('\n', Start);
-				if (End == std::string::npos)
-				{
-					End = Text.size();
-				}
-				const size_t First = Text.find_first_not_of(' ', Start);
-				if (First < End && Text.compare(First, 12, "Begin Object") == 0)
-				{
-					++Objects;
-				}
-				Start = End + 1;
-			}
+			Objects = HeBench::CountObjectLines(Text);
 			benchmark::DoNotOptimize(Objects);
 		}
 		if (Objects != State.range(0))

@@ -15,6 +15,8 @@
 #include "Headless/StringConv.h"
 #include "UObject/Package.h"
 
+#include "HeBench/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -156,23 +158,7 @@ namespace
 		const std::string& Text = Case(State.range(0), State.range(1)).Utf8;
 		for (auto _ : State)
 		{
-			int64_t Objects = 0;
-			size_t Start = 0;
-			while (Start < Text.size())
-			{
-				size_t End = Text.find('\n', Start);
-				if (End == std::string::npos)
-				{
-					End = Text.size();
-				}
-				const size_t First = Text.find_first_not_of(' ', Start);
-				if (First < End && Text.compare(First, 12, "Begin Object") == 0)
-				{
-					++Objects;
-				}
-				Start = End + 1;
-			}
-			benchmark::DoNotOptimize(Objects);
+			benchmark::DoNotOptimize(HeBench::CountObjectLines(Text));
 		}
 		State.SetBytesProcessed(State.iterations() * (int64_t)Text.size());
 	}
@@ -185,46 +171,9 @@ namespace
 			Bench->Args({Shape, LargeSize});
 		}
 	}
-
-	/** Prints as the console reporter does and keeps the median of each case's repetitions, in seconds. */
-	class FMedianReporter : public benchmark::ConsoleReporter
-	{
-	public:
-		void ReportRuns(const std::vector<Run>& Runs) override
-		{
-			for (const Run& Result : Runs)
-			{
-				if (!Result.error_occurred && Result.run_type == Run::RT_Aggregate && Result.aggregate_name == "median")
-				{
-					// "BM_Name/Shape/Size": the options after the arguments (iterations, repeats) are cut off.
-					std::string Name = Result.run_name.str();
-					size_t Cut = 0;
-					for (int Slash = 0; Slash < 3 && Cut != std::string::npos; ++Slash)
-					{
-						Cut = Name.find('/', Cut + 1);
-					}
-					if (Cut != std::string::npos)
-					{
-						Name.resize(Cut);
-					}
-					Medians[Name] = Result.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Result.time_unit);
-				}
-			}
-			ConsoleReporter::ReportRuns(Runs);
-		}
-
-		double Get(const std::string& Name) const
-		{
-			const auto Found = Medians.find(Name);
-			return Found == Medians.end() ? -1.0 : Found->second;
-		}
-
-	private:
-		std::map<std::string, double> Medians;
-	};
 }
 
-// Pastes make objects that live on (the object system keeps every object), so each paste runs a
+// Pastes make objects that live on (nothing here collects them), so each paste runs a
 // fixed, small number of times.
 BENCHMARK(BM_YardstickLines)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Repetitions(3)->MinTime(0.2);
 BENCHMARK(BM_Paste)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(2);
@@ -242,7 +191,7 @@ int main(int argc, char** argv)
 		Case(Shape, SmallSize);
 		Case(Shape, LargeSize);
 	}
-	FMedianReporter Reporter;
+	HeBench::FRatioReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 
 	std::printf("\nBenchNodeText: medians of 3; N = %lld, 4N = %lld\n", (long long)SmallSize, (long long)LargeSize);

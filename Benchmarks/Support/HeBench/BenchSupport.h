@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -22,7 +23,7 @@ namespace HeBench
 	class FRatioReporter : public benchmark::ConsoleReporter
 	{
 	public:
-		/** Keyed by "BM_Name/Arg": the options after the argument (min_time, iterations, repeats) are cut off. */
+		/** Keyed by "BM_Name/Arg" ("BM_Name/Arg1/Arg2"): the options after the arguments (min_time, iterations, repeats) are cut off. */
 		std::map<std::string, double> Seconds;
 		/** The median over the repetitions, for cases that repeat; same keys. */
 		std::map<std::string, double> Medians;
@@ -63,16 +64,48 @@ namespace HeBench
 	private:
 		static std::string CaseName(const Run& Result)
 		{
+			// The name, then its numeric arguments; the first part that is not a number starts the options.
 			std::string Name = Result.run_name.str();
-			const size_t Arg = Name.find('/');
-			const size_t Options = Arg == std::string::npos ? std::string::npos : Name.find('/', Arg + 1);
-			if (Options != std::string::npos)
+			size_t Slash = Name.find('/');
+			while (Slash != std::string::npos)
 			{
-				Name.resize(Options);
+				const size_t Next = Name.find('/', Slash + 1);
+				const std::string Part = Name.substr(Slash + 1, Next == std::string::npos ? std::string::npos : Next - Slash - 1);
+				if (Part.empty() || Part.find_first_not_of("-0123456789") != std::string::npos)
+				{
+					Name.resize(Slash);
+					break;
+				}
+				Slash = Next;
 			}
 			return Name;
 		}
 	};
+
+	/**
+	 * The node-text yardstick: splits Text into lines and counts those that open an object
+	 * ("Begin Object" after the indentation), the least work a reader of node text must do.
+	 */
+	inline int64_t CountObjectLines(const std::string& Text)
+	{
+		int64_t Objects = 0;
+		size_t Start = 0;
+		while (Start < Text.size())
+		{
+			size_t End = Text.find('\n', Start);
+			if (End == std::string::npos)
+			{
+				End = Text.size();
+			}
+			const size_t First = Text.find_first_not_of(' ', Start);
+			if (First < End && Text.compare(First, 12, "Begin Object") == 0)
+			{
+				++Objects;
+			}
+			Start = End + 1;
+		}
+		return Objects;
+	}
 
 	/** "bench-<Tag>-<pid>-": the start of this process's temporary folder names for Tag. */
 	inline std::string TempPrefix(const std::string& Tag)
