@@ -384,6 +384,29 @@ TEST(FMemory, EnvironmentSwitchesToTheSystemAllocator)
 		EXPECT_FALSE(IsBinnedMallocBlock(Single));
 		delete Single;
 		FMemory::Free(Block);
+		// Large blocks are still mapped by FMemory (2 MiB aligned), grown without losing their
+		// contents, and a freed one is handed out again.
+		constexpr SIZE_T Large = SIZE_T(3) << 20;
+		// (Sanitizer builds leave the mapping out: there malloc serves large blocks too.)
+#if defined(__SANITIZE_ADDRESS__)
+		constexpr SIZE_T Boundary = 1;
+#else
+		constexpr SIZE_T Boundary = SIZE_T(2) << 20;
+#endif
+		uint8* Big = static_cast<uint8*>(FMemory::Malloc(Large));
+		ASSERT_NE(Big, nullptr);
+		EXPECT_EQ(reinterpret_cast<uintptr_t>(Big) % Boundary, 0u);
+		EXPECT_GE(FMemory::GetAllocSize(Big), Large);
+		Big[0] = 7;
+		Big[Large - 1] = 9;
+		Big = static_cast<uint8*>(FMemory::Realloc(Big, Large * 3));
+		ASSERT_NE(Big, nullptr);
+		EXPECT_EQ(Big[0], 7);
+		EXPECT_EQ(Big[Large - 1], 9);
+		FMemory::Free(Big);
+		void* Again = FMemory::Malloc(Large);
+		EXPECT_EQ(reinterpret_cast<uintptr_t>(Again) % Boundary, 0u);
+		FMemory::Free(Again);
 		return;
 	}
 	// Run this test again in a new process with HE_MALLOC=system.

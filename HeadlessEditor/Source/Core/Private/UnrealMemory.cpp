@@ -15,8 +15,10 @@
 //
 // Memory of small blocks is kept for reuse and not given back to the system.
 //
-// Sanitizer builds leave all of this out (the sanitizer must see every allocation), and the
-// environment variable HE_MALLOC=system switches it off at start (for valgrind or heap profilers).
+// Sanitizer builds leave all of this out (the sanitizer must see every allocation). The environment
+// variable HE_MALLOC=system switches the binned allocator off at start (for valgrind or heap
+// profilers): the C library's malloc then serves every block below 2 MiB, while large blocks are
+// still mapped here (so that a large reply costs the same with either allocator).
 #include "HAL/UnrealMemory.h"
 #include "BlockRegion.h"
 
@@ -729,9 +731,10 @@ namespace
 	/** A large block of at least Count bytes (a kept one when one fits), or null when the system allocator must serve it. */
 	void* LargeMalloc(SIZE_T Count)
 	{
-		if (State.load(std::memory_order_acquire) != StateBinned && !UE::Core::Private::IsBinnedMallocActive())
+		// Mapped with either allocator: HE_MALLOC=system switches off only the binned small blocks.
+		if (State.load(std::memory_order_acquire) == StateUninitialised)
 		{
-			return nullptr;
+			UE::Core::Private::IsBinnedMallocActive();
 		}
 		const SIZE_T Mapped = RoundToHugePages(Count);
 		Large.Lock.Lock();

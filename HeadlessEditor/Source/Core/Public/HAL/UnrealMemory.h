@@ -53,7 +53,8 @@ namespace UE::Core::Private
 	/**
 	 * Headless: true when FMemory and the global operator new serve small blocks from the binned
 	 * allocator. It is left out of sanitizer builds and switched off by HE_MALLOC=system in the
-	 * environment; the system allocator serves everything then.
+	 * environment; the system allocator serves every block below 2 MiB then (large blocks are
+	 * mapped by FMemory with either allocator).
 	 */
 	CORE_API bool IsBinnedMallocActive();
 	/** Headless: true when Ptr is a block of the binned allocator (not a system block). */
