@@ -241,3 +241,249 @@ TEST(TMapAndTSet, MapOperations)
 	EXPECT_EQ(A.Difference(B).Array(), (TArray<int32>{ 1 }));
 	EXPECT_TRUE(A.Union(B).Includes(A));
 }
+
+namespace
+{
+	/** Stricter alignment than any heap block gets by default; hashes into only four chains. */
+	struct alignas(64) FWideKey
+	{
+		int32 Key = 0;
+		explicit FWideKey(int32 InKey) : Key(InKey) {}
+		bool operator==(const FWideKey& Other) const { return Key == Other.Key; }
+		bool operator<(const FWideKey& Other) const { return Key < Other.Key; }
+		friend uint32 GetTypeHash(const FWideKey& Value) { return (uint32)Value.Key & 3; }
+	};
+
+	template <typename ElementType> ElementType MakeSetElement(int32 Key);
+	template <> int32 MakeSetElement<int32>(int32 Key) { return Key; }
+	template <> FWideKey MakeSetElement<FWideKey>(int32 Key) { return FWideKey(Key); }
+	template <> FString MakeSetElement<FString>(int32 Key) { return FString::Printf(TEXT("key%d"), Key); }
+
+	enum class ESetStep
+	{
+		Add,            // keys From..To-1 in steps of Every; bStable: must fit without moving anything
+		Remove,         // the same range, by key
+		RemoveById,     // the same range, by ids taken before; the ids of the others must stay valid
+		RemoveByIterator,
+		ReplaceExisting, // adds From again: replaced in place, order kept
+		Compact,
+		Shrink,
+		EmptyWithSlack, // Empty(From)
+		Reset,
+		CopyAndMove,    // the set goes through a copy and a move (and the moved-from set is reused)
+		SortDescending,
+	};
+
+	struct FSetStep
+	{
+		ESetStep Step;
+		int32 From = 0;
+		int32 To = 0;
+		int32 Every = 1;
+		bool bStable = false;
+	};
+
+	template <typename ElementType>
+	class TSetLayoutTest : public testing::Test
+	{
+	};
+	using FSetLayoutTypes = testing::Types<int32, FWideKey, FString>;
+	TYPED_TEST_SUITE(TSetLayoutTest, FSetLayoutTypes);
+}
+
+// Slots and buckets share one heap block and removed slots are marked in their chain links:
+// every step below must keep the order, the lookups, the ids and the alignment a plain model gives.
+TYPED_TEST(TSetLayoutTest, RemoveReAddCompactCyclesMatchAModel)
+{
+	using ElementType = TypeParam;
+	static const FSetStep Steps[] = {
+		{ ESetStep::Add, 0, 100 },
+		{ ESetStep::RemoveById, 0, 100, 3 },
+		{ ESetStep::Add, 0, 30, 3 },
+		{ ESetStep::ReplaceExisting, 50 },
+		{ ESetStep::Remove, 1, 100, 4 },
+		{ ESetStep::Compact },
+		{ ESetStep::Add, 200, 260 },
+		{ ESetStep::RemoveByIterator, 0, 300, 2 },
+		{ ESetStep::Shrink },
+		{ ESetStep::Remove, 0, 300 },
+		{ ESetStep::Add, 5, 10 },
+		{ ESetStep::EmptyWithSlack, 40 },
+		{ ESetStep::Add, 0, 40, 1, true },
+		{ ESetStep::Remove, 10, 20 },
+		{ ESetStep::Add, 100, 105 },
+		{ ESetStep::Reset },
+		{ ESetStep::Add, 0, 12, 1, true },
+		{ ESetStep::Add, 12, 20, 1, true },
+		{ ESetStep::CopyAndMove },
+		{ ESetStep::SortDescending },
+		{ ESetStep::Remove, 0, 12, 5 },
+		{ ESetStep::Add, 20, 23 }, // a full block with fewer than a quarter holes grows
+		{ ESetStep::Shrink },
+		{ ESetStep::Remove, 0, 30 },
+		{ ESetStep::Shrink },
+		{ ESetStep::Add, 7, 9 },
+	};
+
+	TSet<ElementType> Set;
+	TArray<int32> Model; // the keys in iteration order
+	int32 StepIndex = 0;
+	for (const FSetStep& Step : Steps)
+	{
+		SCOPED_TRACE(testing::Message() << "step " << StepIndex++);
+		switch (Step.Step)
+		{
+		case ESetStep::Add:
+		{
+			const int32 MaxBefore = Set.Max();
+			const ElementType* FirstBefore = Set.IsEmpty() ? nullptr : &*Set.begin();
+			for (int32 Key = Step.From; Key < Step.To; Key += Step.Every)
+			{
+				bool bAlreadyInSet = true;
+				Set.Add(MakeSetElement<ElementType>(Key), &bAlreadyInSet);
+				EXPECT_FALSE(bAlreadyInSet);
+				Model.Add(Key);
+			}
+			if (Step.bStable)
+			{
+				EXPECT_EQ(Set.Max(), MaxBefore);
+				if (FirstBefore)
+				{
+					EXPECT_EQ(&*Set.begin(), FirstBefore);
+				}
+			}
+			break;
+		}
+		case ESetStep::Remove:
+			for (int32 Key = Step.From; Key < Step.To; Key += Step.Every)
+			{
+				EXPECT_EQ(Set.Remove(MakeSetElement<ElementType>(Key)), Model.Remove(Key));
+			}
+			break;
+		case ESetStep::RemoveById:
+		{
+			TArray<FSetElementId> Ids;
+			TArray<const ElementType*> Addresses;
+			for (const int32 Key : Model)
+			{
+				Ids.Add(Set.FindId(MakeSetElement<ElementType>(Key)));
+				Addresses.Add(Set.Find(MakeSetElement<ElementType>(Key)));
+			}
+			for (int32 Index = 0; Index < Model.Num(); ++Index)
+			{
+				const int32 Key = Model[Index];
+				if (Key >= Step.From && Key < Step.To && (Key - Step.From) % Step.Every == 0)
+				{
+					Set.Remove(Ids[Index]);
+					EXPECT_FALSE(Set.IsValidId(Ids[Index]));
+				}
+			}
+			for (int32 Index = 0; Index < Model.Num(); ++Index)
+			{
+				const int32 Key = Model[Index];
+				if (!(Key >= Step.From && Key < Step.To && (Key - Step.From) % Step.Every == 0))
+				{
+					ASSERT_TRUE(Set.IsValidId(Ids[Index]));
+					EXPECT_EQ(&Set[Ids[Index]], Addresses[Index]);
+				}
+			}
+			Model.RemoveAll([&Step](int32 Key) { return Key >= Step.From && Key < Step.To && (Key - Step.From) % Step.Every == 0; });
+			break;
+		}
+		case ESetStep::RemoveByIterator:
+		{
+			int32 Position = 0;
+			for (auto It = Set.CreateIterator(); It; ++It, ++Position)
+			{
+				if (Position % Step.Every == 0)
+				{
+					It.RemoveCurrent();
+				}
+			}
+			TArray<int32> Kept;
+			for (int32 Index = 0; Index < Model.Num(); ++Index)
+			{
+				if (Index % Step.Every != 0)
+				{
+					Kept.Add(Model[Index]);
+				}
+			}
+			Model = MoveTemp(Kept);
+			break;
+		}
+		case ESetStep::ReplaceExisting:
+		{
+			const FSetElementId Before = Set.FindId(MakeSetElement<ElementType>(Step.From));
+			bool bAlreadyInSet = false;
+			EXPECT_EQ(Set.Add(MakeSetElement<ElementType>(Step.From), &bAlreadyInSet), Before);
+			EXPECT_TRUE(bAlreadyInSet);
+			break;
+		}
+		case ESetStep::Compact:
+		{
+			const int32 MaxBefore = Set.Max();
+			Set.Compact();
+			EXPECT_EQ(Set.Max(), MaxBefore);
+			break;
+		}
+		case ESetStep::Shrink:
+		{
+			const SIZE_T SizeBefore = Set.GetAllocatedSize();
+			Set.Shrink();
+			EXPECT_EQ(Set.Max(), Set.Num());
+			EXPECT_LE(Set.GetAllocatedSize(), SizeBefore);
+			if (Set.IsEmpty())
+			{
+				EXPECT_EQ(Set.GetAllocatedSize(), (SIZE_T)0);
+			}
+			break;
+		}
+		case ESetStep::EmptyWithSlack:
+			Set.Empty(Step.From);
+			Model.Reset();
+			EXPECT_GE(Set.Max(), Step.From);
+			break;
+		case ESetStep::Reset:
+		{
+			const int32 MaxBefore = Set.Max();
+			Set.Reset();
+			Model.Reset();
+			EXPECT_EQ(Set.Max(), MaxBefore);
+			break;
+		}
+		case ESetStep::CopyAndMove:
+		{
+			TSet<ElementType> Copy(Set);
+			TSet<ElementType> Moved(MoveTemp(Set));
+			EXPECT_TRUE(Set.IsEmpty());
+			EXPECT_EQ(Set.GetAllocatedSize(), (SIZE_T)0);
+			Set.Add(MakeSetElement<ElementType>(-1));
+			EXPECT_TRUE(Set.Contains(MakeSetElement<ElementType>(-1)));
+			Set = MoveTemp(Copy);
+			EXPECT_EQ(Set.Array(), Moved.Array());
+			break;
+		}
+		case ESetStep::SortDescending:
+			Set.Sort([](const ElementType& A, const ElementType& B) { return B < A; });
+			Model.Sort([](const int32 A, const int32 B) { return MakeSetElement<ElementType>(B) < MakeSetElement<ElementType>(A); });
+			break;
+		}
+
+		ASSERT_EQ(Set.Num(), Model.Num());
+		EXPECT_GE(Set.Max(), Set.Num());
+		EXPECT_GE(Set.GetAllocatedSize(), (SIZE_T)Set.Max() * sizeof(ElementType));
+		int32 Position = 0;
+		for (auto It = Set.CreateConstIterator(); It; ++It, ++Position)
+		{
+			ASSERT_LT(Position, Model.Num());
+			EXPECT_EQ(*It, MakeSetElement<ElementType>(Model[Position]));
+			EXPECT_EQ(reinterpret_cast<UPTRINT>(&*It) % alignof(ElementType), (UPTRINT)0);
+			EXPECT_EQ(Set.FindId(*It), It.GetId());
+		}
+		EXPECT_EQ(Position, Model.Num());
+		for (int32 Key = -1; Key < 300; ++Key)
+		{
+			EXPECT_EQ(Set.Contains(MakeSetElement<ElementType>(Key)), Model.Contains(Key)) << "key " << Key;
+		}
+	}
+}

@@ -4,6 +4,10 @@
 // growth compacts away (the remaining order is kept). Iteration therefore always yields the
 // elements in insertion order. Adding an element whose key is already present replaces that
 // element in place (its position is kept), as the engine's TSet does.
+//
+// Memory: one heap block per set holds the slots (element, key hash, next slot of the same bucket)
+// followed by the bucket heads. A removed slot is marked in its chain link, so a slot costs only
+// the element and eight bytes.
 #pragma once
 
 #include "CoreTypes.h"
@@ -123,7 +127,7 @@ public:
 	FORCEINLINE int32 Num() const { return NumAlive; }
 	FORCEINLINE bool IsEmpty() const { return NumAlive == 0; }
 	FORCEINLINE int32 Max() const { return MaxSlots; }
-	FORCEINLINE SIZE_T GetAllocatedSize() const { return (SIZE_T)MaxSlots * sizeof(FSlot) + (SIZE_T)NumBuckets * sizeof(int32); }
+	FORCEINLINE SIZE_T GetAllocatedSize() const { return BlockSize(MaxSlots, NumBuckets); }
 
 	/** Removes every element; keeps room for ExpectedNumElements. */
 	void Empty(int32 ExpectedNumElements = 0)
@@ -141,10 +145,7 @@ public:
 		DestroyElements();
 		NumSlots = 0;
 		NumAlive = 0;
-		for (int32 I = 0; I < NumBuckets; ++I)
-		{
-			Buckets[I] = INDEX_NONE;
-		}
+		ClearBuckets();
 	}
 
 	void Reserve(int32 Number)
@@ -294,7 +295,7 @@ public:
 	FORCEINLINE bool IsValidId(FSetElementId Id) const
 	{
 		const int32 Index = Id.AsInteger();
-		return Index >= 0 && Index < NumSlots && Slots[Index].bAlive;
+		return Index >= 0 && Index < NumSlots && Slots[Index].IsAlive();
 	}
 	FORCEINLINE ElementType& operator[](FSetElementId Id)
 	{
@@ -447,7 +448,7 @@ public:
 	protected:
 		FORCEINLINE void SkipDead()
 		{
-			while (Index < Set->NumSlots && !Set->Slots[Index].bAlive)
+			while (Index < Set->NumSlots && !Set->Slots[Index].IsAlive())
 			{
 				++Index;
 			}
@@ -490,13 +491,48 @@ public:
 	friend bool LegacyCompareEqual(const TSet& A, const TSet& B) { return A.OrderIndependentCompareEqual(B); }
 
 protected:
+	/** HashNext of a removed slot (live chains end in INDEX_NONE and link indices >= 0). */
+	static constexpr int32 DeadSlot = -2;
+
 	struct FSlot
 	{
 		TTypeCompatibleBytes<ElementType> Storage;
 		uint32 Hash;
+		/** Next slot in the same bucket, INDEX_NONE at the end of the chain, DeadSlot when removed. */
 		int32 HashNext;
-		bool bAlive;
+
+		FORCEINLINE bool IsAlive() const { return HashNext != DeadSlot; }
 	};
+
+	/** The bucket heads follow the slots in the same block (sizeof(FSlot) is a multiple of int32's alignment). */
+	static_assert(alignof(FSlot) >= alignof(int32) && sizeof(FSlot) % alignof(int32) == 0);
+	FORCEINLINE int32* GetBuckets() const { return reinterpret_cast<int32*>(Slots + MaxSlots); }
+	static FORCEINLINE SIZE_T BlockSize(int32 InMaxSlots, int32 InNumBuckets)
+	{
+		return (SIZE_T)InMaxSlots * sizeof(FSlot) + (SIZE_T)InNumBuckets * sizeof(int32);
+	}
+	/** Buckets for a block of InMaxSlots slots: a power of two, at least 8 and at least InMaxSlots (none for no slots). */
+	static int32 BucketsFor(int32 InMaxSlots)
+	{
+		if (InMaxSlots == 0)
+		{
+			return 0;
+		}
+		int32 Wanted = 8;
+		while (Wanted < InMaxSlots)
+		{
+			Wanted *= 2;
+		}
+		return Wanted;
+	}
+	void ClearBuckets()
+	{
+		int32* Buckets = GetBuckets();
+		for (int32 I = 0; I < NumBuckets; ++I)
+		{
+			Buckets[I] = INDEX_NONE;
+		}
+	}
 
 	FORCEINLINE ElementType& GetElement(int32 Index) { return *Slots[Index].Storage.GetTypedPtr(); }
 	FORCEINLINE const ElementType& GetElement(int32 Index) const { return *Slots[Index].Storage.GetTypedPtr(); }
@@ -508,7 +544,7 @@ protected:
 		{
 			return INDEX_NONE;
 		}
-		for (int32 Index = Buckets[KeyHash & (NumBuckets - 1)]; Index != INDEX_NONE; Index = Slots[Index].HashNext)
+		for (int32 Index = GetBuckets()[KeyHash & (NumBuckets - 1)]; Index != INDEX_NONE; Index = Slots[Index].HashNext)
 		{
 			if (Slots[Index].Hash == KeyHash && KeyFuncs::Matches(KeyFuncs::GetSetKey(GetElement(Index)), Key))
 			{
@@ -547,18 +583,18 @@ protected:
 		if (NumSlots == MaxSlots)
 		{
 			const int32 Holes = NumSlots - NumAlive;
-			// Compact when a quarter of the slots are holes; grow otherwise.
-			const int32 NewMax = (Holes * 4 >= NumSlots && Holes > 0) ? MaxSlots : UE::Core::Private::CalculateArraySlackGrow(NumAlive + 1, MaxSlots, sizeof(FSlot));
-			Reallocate(NewMax > NumAlive ? NewMax : NumAlive + 1);
+			// Compact when a quarter of the slots are holes; grow otherwise (past every slot in use,
+			// holes included: the block is full).
+			const int32 NewMax = (Holes * 4 >= NumSlots && Holes > 0) ? MaxSlots : UE::Core::Private::CalculateArraySlackGrow(NumSlots + 1, MaxSlots, sizeof(FSlot));
+			Reallocate(NewMax);
 		}
 		const int32 Index = NumSlots++;
 		FSlot& Slot = Slots[Index];
 		new (Slot.Storage.GetTypedPtr()) ElementType(MoveTemp(Element));
 		Slot.Hash = KeyHash;
-		Slot.bAlive = true;
-		const int32 Bucket = (int32)(KeyHash & (NumBuckets - 1));
-		Slot.HashNext = Buckets[Bucket];
-		Buckets[Bucket] = Index;
+		int32& BucketHead = GetBuckets()[KeyHash & (NumBuckets - 1)];
+		Slot.HashNext = BucketHead;
+		BucketHead = Index;
 		++NumAlive;
 		return Index;
 	}
@@ -566,8 +602,8 @@ protected:
 	void RemoveSlot(int32 Index)
 	{
 		FSlot& Slot = Slots[Index];
-		check(Slot.bAlive);
-		int32* Link = &Buckets[Slot.Hash & (NumBuckets - 1)];
+		check(Slot.IsAlive());
+		int32* Link = &GetBuckets()[Slot.Hash & (NumBuckets - 1)];
 		while (*Link != Index)
 		{
 			check(*Link != INDEX_NONE);
@@ -575,71 +611,50 @@ protected:
 		}
 		*Link = Slot.HashNext;
 		GetElement(Index).~ElementType();
-		Slot.bAlive = false;
+		Slot.HashNext = DeadSlot;
 		--NumAlive;
 		if (NumAlive == 0)
 		{
 			NumSlots = 0;
-			for (int32 I = 0; I < NumBuckets; ++I)
-			{
-				Buckets[I] = INDEX_NONE;
-			}
+			ClearBuckets();
 		}
 	}
 
-	/** Moves the live elements, in order, into a block of NewMax slots and rebuilds the hash. */
+	/** Moves the live elements, in order, into a new block of NewMax slots (and their buckets) and rebuilds the hash. */
 	void Reallocate(int32 NewMax)
 	{
 		check(NewMax >= NumAlive);
-		FSlot* NewSlots = NewMax > 0 ? (FSlot*)FMemory::Malloc(sizeof(FSlot) * (SIZE_T)NewMax, alignof(FSlot) > MIN_ALIGNMENT ? alignof(FSlot) : 0) : nullptr;
+		const int32 NewNumBuckets = BucketsFor(NewMax);
+		FSlot* NewSlots = NewMax > 0 ? (FSlot*)FMemory::Malloc(BlockSize(NewMax, NewNumBuckets), alignof(FSlot) > MIN_ALIGNMENT ? alignof(FSlot) : 0) : nullptr;
 		int32 Out = 0;
 		for (int32 I = 0; I < NumSlots; ++I)
 		{
-			if (Slots[I].bAlive)
+			if (Slots[I].IsAlive())
 			{
 				FSlot& Dest = NewSlots[Out++];
 				new (Dest.Storage.GetTypedPtr()) ElementType(MoveTemp(GetElement(I)));
 				GetElement(I).~ElementType();
 				Dest.Hash = Slots[I].Hash;
-				Dest.bAlive = true;
 			}
 		}
 		FMemory::Free(Slots);
 		Slots = NewSlots;
 		NumSlots = Out;
 		MaxSlots = NewMax;
+		NumBuckets = NewNumBuckets;
 		RebuildHash();
 	}
 
+	/** Chains every slot (all live after a reallocation) into freshly cleared buckets. */
 	void RebuildHash()
 	{
-		int32 Wanted = 8;
-		while (Wanted < MaxSlots)
-		{
-			Wanted *= 2;
-		}
-		if (MaxSlots == 0)
-		{
-			Wanted = 0;
-		}
-		if (Wanted != NumBuckets)
-		{
-			FMemory::Free(Buckets);
-			Buckets = Wanted ? (int32*)FMemory::Malloc(sizeof(int32) * (SIZE_T)Wanted) : nullptr;
-			NumBuckets = Wanted;
-		}
-		for (int32 I = 0; I < NumBuckets; ++I)
-		{
-			Buckets[I] = INDEX_NONE;
-		}
+		ClearBuckets();
+		int32* Buckets = GetBuckets();
 		for (int32 I = 0; I < NumSlots; ++I)
 		{
-			if (Slots[I].bAlive)
-			{
-				const int32 Bucket = (int32)(Slots[I].Hash & (NumBuckets - 1));
-				Slots[I].HashNext = Buckets[Bucket];
-				Buckets[Bucket] = I;
-			}
+			int32& BucketHead = Buckets[Slots[I].Hash & (NumBuckets - 1)];
+			Slots[I].HashNext = BucketHead;
+			BucketHead = I;
 		}
 	}
 
@@ -649,7 +664,7 @@ protected:
 		Elements.Reserve(NumAlive);
 		for (int32 I = 0; I < NumSlots; ++I)
 		{
-			if (Slots[I].bAlive)
+			if (Slots[I].IsAlive())
 			{
 				Elements.Add(MoveTemp(GetElement(I)));
 			}
@@ -662,10 +677,7 @@ protected:
 		DestroyElements();
 		NumSlots = 0;
 		NumAlive = 0;
-		for (int32 I = 0; I < NumBuckets; ++I)
-		{
-			Buckets[I] = INDEX_NONE;
-		}
+		ClearBuckets();
 		for (ElementType& Element : Elements)
 		{
 			const uint32 KeyHash = KeyFuncs::GetKeyHash(KeyFuncs::GetSetKey(Element));
@@ -677,10 +689,10 @@ protected:
 	{
 		for (int32 I = 0; I < NumSlots; ++I)
 		{
-			if (Slots[I].bAlive)
+			if (Slots[I].IsAlive())
 			{
 				GetElement(I).~ElementType();
-				Slots[I].bAlive = false;
+				Slots[I].HashNext = DeadSlot;
 			}
 		}
 	}
@@ -689,9 +701,7 @@ protected:
 	{
 		DestroyElements();
 		FMemory::Free(Slots);
-		FMemory::Free(Buckets);
 		Slots = nullptr;
-		Buckets = nullptr;
 		NumSlots = MaxSlots = NumAlive = NumBuckets = 0;
 	}
 
@@ -700,7 +710,7 @@ protected:
 		Reserve(Other.NumAlive);
 		for (int32 I = 0; I < Other.NumSlots; ++I)
 		{
-			if (Other.Slots[I].bAlive)
+			if (Other.Slots[I].IsAlive())
 			{
 				AppendElement(Other.Slots[I].Hash, ElementType(Other.GetElement(I)));
 			}
@@ -710,18 +720,16 @@ protected:
 	void StealFrom(TSet& Other)
 	{
 		Slots = Other.Slots;
-		Buckets = Other.Buckets;
 		NumSlots = Other.NumSlots;
 		MaxSlots = Other.MaxSlots;
 		NumAlive = Other.NumAlive;
 		NumBuckets = Other.NumBuckets;
 		Other.Slots = nullptr;
-		Other.Buckets = nullptr;
 		Other.NumSlots = Other.MaxSlots = Other.NumAlive = Other.NumBuckets = 0;
 	}
 
+	/** One block: MaxSlots slots, then NumBuckets bucket heads (see GetBuckets). */
 	FSlot* Slots = nullptr;
-	int32* Buckets = nullptr;
 	int32 NumSlots = 0;
 	int32 MaxSlots = 0;
 	int32 NumAlive = 0;
