@@ -441,18 +441,98 @@ TEST(FMemory, EnvironmentSwitchesToTheSystemAllocator)
 	EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "the run with HE_MALLOC=system failed";
 }
 
-TEST(FMemory, RegionCutsSmallBlocksAndTakesThemBackFromAnyThread)
+namespace
 {
 	using UE::Core::Private::FScopedBlockRegion;
 	using UE::Core::Private::IsRegionBlock;
-	constexpr uintptr_t ChunkMask = ~uintptr_t(64 * 1024 - 1);
+	constexpr SIZE_T RegionChunkSize = 64 * 1024;
 
+#if defined(__SANITIZE_ADDRESS__)
+	constexpr bool bRegionSanitized = true;
+#else
+	constexpr bool bRegionSanitized = false;
+#endif
+
+	/** The room a region block of Size bytes takes: Size rounded up to 16, at least 16 (sanitizer builds keep a byte after each block). */
+	SIZE_T RegionStride(SIZE_T Size)
+	{
+		return bRegionSanitized ? (Size + 16) & ~SIZE_T(15) : std::max<SIZE_T>(16, (Size + 15) & ~SIZE_T(15));
+	}
+
+	/** GetAllocSize of a region block asked for Size bytes with Room bytes of room: the room, or in sanitizer builds the size. */
+	SIZE_T RegionAllocSize(SIZE_T Size, SIZE_T Room)
+	{
+		return bRegionSanitized ? Size : Room;
+	}
+
+	uintptr_t RegionChunkOf(const void* Ptr)
+	{
+		return reinterpret_cast<uintptr_t>(Ptr) & ~uintptr_t(RegionChunkSize - 1);
+	}
+
+	std::set<uintptr_t> RegionChunksOf(const std::vector<void*>& Blocks)
+	{
+		std::set<uintptr_t> Chunks;
+		for (void* Block : Blocks)
+		{
+			Chunks.insert(RegionChunkOf(Block));
+		}
+		return Chunks;
+	}
+
+	/** The chunks that Count blocks of Size bytes cut in a new region take (the blocks are freed again). */
+	std::set<uintptr_t> RegionChunksTakenBy(SIZE_T Count, SIZE_T Size)
+	{
+		std::vector<void*> Blocks;
+		Blocks.reserve(Count);
+		{
+			FScopedBlockRegion Region;
+			for (SIZE_T Index = 0; Index < Count; ++Index)
+			{
+				Blocks.push_back(FMemory::Malloc(Size));
+			}
+		}
+		for (void* Block : Blocks)
+		{
+			FMemory::Free(Block);
+		}
+		return RegionChunksOf(Blocks);
+	}
+
+	/** Allocates blocks of Size bytes until one lands in a new chunk; returns the last block of the previous chunk (the rest are freed). */
+	void* FillRegionChunk(SIZE_T Size)
+	{
+		void* Previous = FMemory::Malloc(Size);
+		std::vector<void*> Filled;
+		Filled.reserve(RegionChunkSize / 16 + 1);
+		for (SIZE_T Index = 0; Index <= RegionChunkSize / 16; ++Index)
+		{
+			void* Next = FMemory::Malloc(Size);
+			if (RegionChunkOf(Next) != RegionChunkOf(Previous))
+			{
+				FMemory::Free(Next);
+				break;
+			}
+			Filled.push_back(Previous);
+			Previous = Next;
+		}
+		for (void* Block : Filled)
+		{
+			FMemory::Free(Block);
+		}
+		return Previous;
+	}
+}
+
+TEST(FMemory, RegionCutsSmallBlocksAndTakesThemBackFromAnyThread)
+{
 	void* Outside = FMemory::Malloc(32);
 	EXPECT_FALSE(IsRegionBlock(Outside));
 	FMemory::Free(Outside);
 
+	// Nothing of the test's own bookkeeping comes from the region, so its chunks empty completely.
 	std::vector<void*> Blocks;
-	std::set<uintptr_t> Chunks;
+	Blocks.reserve(3001);
 	void* Big = nullptr;
 	void* Aligned = nullptr;
 	{
@@ -463,10 +543,9 @@ TEST(FMemory, RegionCutsSmallBlocksAndTakesThemBackFromAnyThread)
 			void* Block = FMemory::Malloc(Size);
 			ASSERT_TRUE(IsRegionBlock(Block)) << Index;
 			EXPECT_TRUE(IsAligned(Block, 16));
-			EXPECT_EQ(FMemory::GetAllocSize(Block), Size);
+			EXPECT_EQ(FMemory::GetAllocSize(Block), RegionAllocSize(Size, RegionStride(Size)));
 			Fill(Block, Size, static_cast<uint8>(Index));
 			Blocks.push_back(Block);
-			Chunks.insert(reinterpret_cast<uintptr_t>(Block) & ChunkMask);
 		}
 		Big = FMemory::Malloc(64 * 1024);
 		Aligned = FMemory::Malloc(64, 64);
@@ -479,12 +558,12 @@ TEST(FMemory, RegionCutsSmallBlocksAndTakesThemBackFromAnyThread)
 		EXPECT_EQ(FMemory::Realloc(Last, 400), Last);
 		EXPECT_TRUE(HasPattern(Last, 40, 9));
 		EXPECT_EQ(FMemory::Realloc(Last, 8), Last);
-		EXPECT_EQ(FMemory::GetAllocSize(Last), 8u);
+		EXPECT_EQ(FMemory::GetAllocSize(Last), RegionAllocSize(8, RegionStride(400))) << "a block shrinks within its room";
 		Blocks.push_back(Last);
-		const SIZE_T FirstSize = FMemory::GetAllocSize(Blocks[0]);
 		Blocks[0] = FMemory::Realloc(Blocks[0], 1000);
-		EXPECT_TRUE(HasPattern(Blocks[0], FirstSize, 0));
+		EXPECT_TRUE(HasPattern(Blocks[0], 1, 0));
 	}
+	const std::set<uintptr_t> Chunks = RegionChunksOf(Blocks);
 	EXPECT_GT(Chunks.size(), 1u);
 	Blocks[1] = FMemory::Realloc(Blocks[1], 8000);
 	EXPECT_FALSE(IsRegionBlock(Blocks[1])) << "a block grown past the region's largest leaves it";
@@ -507,32 +586,236 @@ TEST(FMemory, RegionCutsSmallBlocksAndTakesThemBackFromAnyThread)
 	{
 		FMemory::Free(Blocks[Index]);
 	}
-	FScopedBlockRegion Region;
-	bool bReused = false;
-	std::vector<void*> Again;
-	for (int32 Index = 0; Index < 3000; ++Index)
+	const std::set<uintptr_t> AgainChunks = RegionChunksTakenBy(3000, 100);
+	size_t Reused = 0;
+	for (uintptr_t Chunk : Chunks)
 	{
-		Again.push_back(FMemory::Malloc(100));
-		bReused |= Chunks.count(reinterpret_cast<uintptr_t>(Again.back()) & ChunkMask) > 0;
+		Reused += AgainChunks.count(Chunk);
 	}
-	EXPECT_TRUE(bReused);
-	for (void* Block : Again)
+	EXPECT_EQ(Reused, std::min(Chunks.size(), AgainChunks.size())) << "the emptied chunks are taken first";
+}
+
+TEST(FMemory, RegionBlocksTakeTheirSizeRoundedUpTo16)
+{
+	// A block and the one cut after it: the distance is the first's room, its bytes are its own.
+	for (const SIZE_T Size : {SIZE_T(0), SIZE_T(1), SIZE_T(15), SIZE_T(16), SIZE_T(17), SIZE_T(24), SIZE_T(48), SIZE_T(4095), SIZE_T(4096)})
 	{
+		FScopedBlockRegion Region;
+		uint8* Block = static_cast<uint8*>(FMemory::Malloc(Size));
+		uint8* After = static_cast<uint8*>(FMemory::Malloc(16));
+		ASSERT_TRUE(IsRegionBlock(Block)) << Size;
+		EXPECT_TRUE(IsAligned(Block, 16)) << Size;
+		EXPECT_EQ(FMemory::GetAllocSize(Block), RegionAllocSize(Size, RegionStride(Size))) << Size;
+		Fill(Block, Size, 3);
+		Fill(After, 16, 4);
+		if (RegionChunkOf(Block) == RegionChunkOf(After))
+		{
+			EXPECT_EQ(static_cast<SIZE_T>(After - Block), RegionStride(Size)) << Size;
+		}
+		EXPECT_TRUE(HasPattern(Block, Size, 3)) << Size;
+		EXPECT_TRUE(HasPattern(After, 16, 4)) << Size;
+		FMemory::Free(After);
 		FMemory::Free(Block);
+	}
+	FScopedBlockRegion Region;
+	void* Bigger = FMemory::Malloc(4097);
+	EXPECT_FALSE(IsRegionBlock(Bigger));
+	FMemory::Free(Bigger);
+}
+
+TEST(FMemory, RegionLastBlockOfAChunkKeepsItsSize)
+{
+	// The last block of a chunk ends at the chunk's end (16-byte blocks fill it) or before an unused
+	// tail (4096-byte blocks); either way its size holds after the thread has moved on.
+	for (const SIZE_T Size : {SIZE_T(16), SIZE_T(4096)})
+	{
+		void* Last = nullptr;
+		void* Held = nullptr;
+		{
+			FScopedBlockRegion Region;
+			Last = FillRegionChunk(Size);
+			Held = FMemory::Malloc(32);
+			ASSERT_NE(RegionChunkOf(Held), RegionChunkOf(Last)) << Size;
+			Fill(Last, Size, 5);
+			if (Size == 16 && !bRegionSanitized)
+			{
+				EXPECT_EQ(reinterpret_cast<uintptr_t>(Last) + 16, RegionChunkOf(Last) + RegionChunkSize) << "16-byte blocks fill the chunk to its end";
+			}
+			EXPECT_EQ(FMemory::GetAllocSize(Last), RegionAllocSize(Size, RegionStride(Size))) << Size;
+
+			// The thread has moved on: the block cannot grow in place and moves, keeping its contents.
+			void* Moved = FMemory::Realloc(Last, Size + 100);
+			EXPECT_NE(Moved, Last) << Size;
+			EXPECT_TRUE(HasPattern(Moved, Size, 5)) << Size;
+			Last = Moved;
+		}
+		std::thread([Last] { FMemory::Free(Last); }).join();
+		FMemory::Free(Held);
+	}
+}
+
+TEST(FMemory, RegionReallocGrowsInPlaceOnlyWithinItsRoomOrAtTheCursor)
+{
+	FScopedBlockRegion Region;
+	// A fresh chunk, so that the thread's last block has room to grow.
+	FMemory::Free(FillRegionChunk(16));
+	uint8* Block = static_cast<uint8*>(FMemory::Malloc(20));
+	uint8* After = static_cast<uint8*>(FMemory::Malloc(16));
+	Fill(Block, 20, 1);
+	Fill(After, 16, 2);
+	EXPECT_EQ(FMemory::Realloc(Block, 30), Block) << "30 bytes fit the room of a 20-byte block";
+	EXPECT_EQ(FMemory::GetAllocSize(Block), RegionAllocSize(30, 32));
+	EXPECT_TRUE(HasPattern(Block, 20, 1));
+	uint8* Moved = static_cast<uint8*>(FMemory::Realloc(Block, 40));
+	EXPECT_NE(Moved, Block) << "a block followed by another moves when it outgrows its room";
+	EXPECT_TRUE(HasPattern(Moved, 20, 1));
+	EXPECT_TRUE(HasPattern(After, 16, 2)) << "the next block is untouched";
+
+	// The thread's last block grows at the cursor, and the next block is cut after its new end.
+	uint8* Last = static_cast<uint8*>(FMemory::Malloc(24));
+	Fill(Last, 24, 7);
+	ASSERT_EQ(FMemory::Realloc(Last, 3000), Last);
+	EXPECT_EQ(FMemory::GetAllocSize(Last), RegionAllocSize(3000, RegionStride(3000)));
+	Fill(Last, 3000, 8);
+	uint8* Next = static_cast<uint8*>(FMemory::Malloc(16));
+	if (RegionChunkOf(Next) == RegionChunkOf(Last))
+	{
+		EXPECT_EQ(static_cast<SIZE_T>(Next - Last), RegionStride(3000));
+	}
+	Fill(Next, 16, 9);
+	EXPECT_TRUE(HasPattern(Last, 3000, 8));
+	uint8* LastMoved = static_cast<uint8*>(FMemory::Realloc(Last, 4000));
+	EXPECT_NE(LastMoved, Last) << "no longer the last block";
+	EXPECT_TRUE(HasPattern(LastMoved, 3000, 8));
+	EXPECT_TRUE(HasPattern(Next, 16, 9));
+	for (void* Each : {static_cast<void*>(Moved), static_cast<void*>(After), static_cast<void*>(LastMoved), static_cast<void*>(Next)})
+	{
+		FMemory::Free(Each);
+	}
+}
+
+TEST(FMemory, RegionChunksComeBackWhenTheirBlocksAreFreedOnSeveralThreads)
+{
+	// Blocks cut by this thread or by one that has exited, freed by this thread and another one at
+	// once (every other block, so both mark the same words of a chunk's maps). Every emptied chunk
+	// goes back to the free list: a region opened afterwards takes them all again.
+	for (const bool bCutElsewhere : {false, true})
+	{
+		constexpr int32 Count = 6000;
+		std::vector<void*> Blocks;
+		Blocks.reserve(Count);
+		auto Cut = [&Blocks] {
+			FScopedBlockRegion Region;
+			for (int32 Index = 0; Index < Count; ++Index)
+			{
+				Blocks.push_back(FMemory::Malloc(48));
+				Fill(Blocks.back(), 48, static_cast<uint8>(Index));
+			}
+		};
+		if (bCutElsewhere)
+		{
+			std::thread(Cut).join();
+		}
+		else
+		{
+			Cut();
+		}
+		const std::set<uintptr_t> Chunks = RegionChunksOf(Blocks);
+		std::atomic<int32> Damaged{0};
+		std::thread Other([&Blocks, &Damaged] {
+			for (size_t Index = 1; Index < Blocks.size(); Index += 2)
+			{
+				Damaged += !HasPattern(Blocks[Index], 48, static_cast<uint8>(Index));
+				FMemory::Free(Blocks[Index]);
+			}
+		});
+		for (size_t Index = 0; Index < Blocks.size(); Index += 2)
+		{
+			Damaged += !HasPattern(Blocks[Index], 48, static_cast<uint8>(Index));
+			FMemory::Free(Blocks[Index]);
+		}
+		Other.join();
+		EXPECT_EQ(Damaged.load(), 0);
+
+		const std::set<uintptr_t> AgainChunks = RegionChunksTakenBy((Chunks.size() + 2) * RegionChunkSize / 48, 48);
+		for (uintptr_t Chunk : Chunks)
+		{
+			EXPECT_EQ(AgainChunks.count(Chunk), 1u) << "a chunk emptied on several threads was not used again (cut elsewhere: " << bCutElsewhere << ")";
+		}
 	}
 }
 
 TEST(FMemoryDeathTest, RegionBlockFreedTwiceStopsTheProgram)
 {
 	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	// Both frees here; first on another thread, then here; first here, then on another thread; the
+	// last block of the thread's current chunk; a block of a chunk the thread has moved on from.
+	enum class EFirst { Here, Elsewhere };
+	enum class ESecond { Here, Elsewhere };
+	struct FCase
+	{
+		EFirst First;
+		ESecond Second;
+		bool bLastOfChunk;
+		bool bMovedOn;
+	};
+	for (const FCase& Case : {FCase{EFirst::Here, ESecond::Here, false, false}, FCase{EFirst::Elsewhere, ESecond::Here, false, false},
+			 FCase{EFirst::Here, ESecond::Elsewhere, false, false}, FCase{EFirst::Here, ESecond::Here, true, false},
+			 FCase{EFirst::Elsewhere, ESecond::Here, false, true}, FCase{EFirst::Here, ESecond::Here, false, true}})
+	{
+		EXPECT_DEATH(
+			{
+				FScopedBlockRegion Region;
+				void* Before = FMemory::Malloc(16);
+				void* Block = Case.bMovedOn ? FillRegionChunk(16) : FMemory::Malloc(16);
+				void* After = Case.bLastOfChunk ? nullptr : FMemory::Malloc(16);
+				auto FreeOnce = [Block](bool bElsewhere) {
+					if (bElsewhere)
+					{
+						std::thread([Block] { FMemory::Free(Block); }).join();
+					}
+					else
+					{
+						FMemory::Free(Block);
+					}
+				};
+				FreeOnce(Case.First == EFirst::Elsewhere);
+				FreeOnce(Case.Second == ESecond::Elsewhere);
+				FMemory::Free(After);
+				FMemory::Free(Before);
+			},
+			"freed twice");
+	}
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST(FMemoryDeathTest, RegionBlockReadPastItsSizeIsCaughtBySanitizer)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	// Whatever the size, the byte after a block is not live, even with the next block cut after it.
+	for (const SIZE_T Size : {SIZE_T(1), SIZE_T(16), SIZE_T(24), SIZE_T(100), SIZE_T(4096)})
+	{
+		EXPECT_DEATH(
+			{
+				FScopedBlockRegion Region;
+				volatile uint8* Block = static_cast<uint8*>(FMemory::Malloc(Size));
+				void* Next = FMemory::Malloc(16);
+				std::memset(Next, 1, 16);
+				Block[Size - 1] = 1;
+				(void)Block[Size];
+			},
+			"use-after-poison")
+			<< Size;
+	}
 	EXPECT_DEATH(
 		{
-			UE::Core::Private::FScopedBlockRegion Region;
-			void* Keep = FMemory::Malloc(16);
-			void* Block = FMemory::Malloc(16);
-			FMemory::Free(Block);
-			FMemory::Free(Block);
+			FScopedBlockRegion Region;
+			volatile uint8* Block = static_cast<uint8*>(FMemory::Malloc(32));
+			void* Keep = FMemory::Malloc(32);
+			FMemory::Free(const_cast<uint8*>(Block));
+			(void)Block[0];
 			FMemory::Free(Keep);
 		},
-		"freed twice|use-after-poison");
+		"use-after-poison");
 }
+#endif

@@ -994,7 +994,7 @@ SIZE_T FMemory::GetAllocSize(void* Original)
 	}
 	if (Region::Owns(Original))
 	{
-		return Region::SizeOf(Original);
+		return Region::BlockSize(Original);
 	}
 	if (const SIZE_T Mapped = LargeSize(Original))
 	{
@@ -1172,7 +1172,7 @@ SIZE_T FMemory::GetAllocSize(void* Original)
 {
 	if (Original && Region::Owns(Original))
 	{
-		return Region::SizeOf(Original);
+		return Region::BlockSize(Original);
 	}
 	return Original ? malloc_usable_size(Original) : 0;
 }
