@@ -389,13 +389,14 @@ TEST(JsonWriter, WritersOnOneThreadAndAcrossThreads)
 	EXPECT_EQ(Utf8(LongText), LongExpected + "]");
 	EXPECT_EQ(Utf8(ShortText), "[\"s\",\"s\",\"s\",\"s\"]");
 
-	// One after another: a short text after a long one, and after a writer dropped unclosed.
+	// One after another: a short text after a long one, and after a writer dropped unclosed; texts
+	// of over a million units (which keep the block they were written in) before and after short ones.
 	{
 		FString Dropped;
 		auto Unclosed = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Dropped);
 		WriteStrings(*Unclosed, "dropped", 3000);
 	}
-	for (const int32 Count : {30000, 2, 0, 500})
+	for (const int32 Count : {30000, 120000, 2, 120000, 130000, 0, 500})
 	{
 		FString Text;
 		auto Writer = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Text);

@@ -62,6 +62,8 @@ namespace UE::Json::Private
 		{
 			TCHAR* Data = nullptr;
 			int64 Capacity = 0;
+			/** Length of the last text that became its string's block (0: none since the block was kept): the next writer starts with room for as much. */
+			int64 LastAdopted = 0;
 
 			~FScratch()
 			{
@@ -70,6 +72,14 @@ namespace UE::Json::Private
 		};
 		thread_local FScratch Scratch;
 		constexpr int64 ScratchKeepMax = int64(32) << 20;
+		/**
+		 * A text of at least this many units becomes the target string in the block it was written
+		 * in, trimmed in place (FMemory maps blocks of 2 MiB and more, and trims them without
+		 * copying), instead of being copied into a string of its own; the block of such a string
+		 * is kept by FMemory once the string is freed, so the next large text is written into
+		 * pages that are already there.
+		 */
+		constexpr int64 AdoptMin = int64(1) << 20;
 
 		/** The array layout of an FString's characters (pointer, count, capacity), as FScriptArray has it too. */
 		struct FCharArrayLayout
@@ -134,12 +144,21 @@ namespace UE::Json::Private
 			}
 		}
 		int64 NewCapacity = Capacity < 256 ? 256 : Capacity * 2;
+		if (!Data && Scratch.LastAdopted > NewCapacity)
+		{
+			// The thread's last large text took its block with it: start with room for one as
+			// large (FMemory hands out that block again), rather than growing through every size.
+			NewCapacity = Scratch.LastAdopted;
+		}
 		while (NewCapacity < Length + Extra)
 		{
 			NewCapacity *= 2;
 		}
 		Data = static_cast<TCHAR*>(FMemory::Realloc(Data, static_cast<SIZE_T>(NewCapacity) * sizeof(TCHAR)));
-		Capacity = NewCapacity;
+		// The whole block is ours: a large block handed out again (the text of an earlier reply)
+		// usually holds the rest of the text already, so that it grows no more.
+		const int64 Usable = static_cast<int64>(FMemory::GetAllocSize(Data) / sizeof(TCHAR));
+		Capacity = Usable > NewCapacity && Usable <= MaxUnits + 1 ? Usable : NewCapacity;
 	}
 
 	void FWriterCore::PutAscii(const char* Text, int32 Count)
@@ -533,10 +552,11 @@ namespace UE::Json::Private
 			if (!bTooLong && Target && Length > 0)
 			{
 				TArray<TCHAR>& Out = Target->GetCharArray();
-				if (Target->IsEmpty() && Capacity > ScratchKeepMax)
+				if (Target->IsEmpty() && (Capacity > ScratchKeepMax || Length + 1 >= AdoptMin))
 				{
-					// A block too big to keep for the thread: it becomes the string itself, trimmed
-					// to the text (a large block is trimmed in place), instead of being copied.
+					// A large text (or a block too big to keep for the thread): the block becomes
+					// the string itself, trimmed to the text in place, instead of being copied.
+					Scratch.LastAdopted = Length + 1;
 					Data = static_cast<TCHAR*>(FMemory::Realloc(Data, static_cast<SIZE_T>(Length + 1) * sizeof(TCHAR)));
 					Data[Length] = 0;
 					Out.Empty();
@@ -547,7 +567,9 @@ namespace UE::Json::Private
 				}
 				else if (Target->IsEmpty())
 				{
-					// One string of exactly the text's size.
+					// One string of exactly the text's size; the block stays with the thread (and
+					// with it the room a large text left).
+					Scratch.LastAdopted = 0;
 					Out.SetNumUninitialized(0, EAllowShrinking::No);
 					if (Out.Max() < Length + 1)
 					{
