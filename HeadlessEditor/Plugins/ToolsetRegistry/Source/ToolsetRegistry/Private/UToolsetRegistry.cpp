@@ -60,19 +60,21 @@ UToolsetRegistrySubsystem* UToolsetRegistrySubsystem::GetSubsystem(const FString
 
 UToolCallAsyncResultString* UToolsetRegistry::ExecuteTool(const FString& ToolsetName, const FString& ToolName, const FString& JsonInput)
 {
-	UToolCallAsyncResultString* Result = NewObject<UToolCallAsyncResultString>(GetTransientPackage());
 	UToolsetRegistrySubsystem* Subsystem = UToolsetRegistrySubsystem::GetSubsystem(TEXT("ExecuteTool"));
-	if (!Subsystem)
-	{
-		Result->SetError(TEXT("The toolset registry is not available"));
-		return Result;
-	}
-	UE::ToolsetRegistry::FToolDescriptor Tool;
-	Tool.ToolsetName = ToolsetName;
-	Tool.ToolName = ToolName;
 	FString Value;
-	FString Error;
-	if (Subsystem->ToolsetRegistry.ExecuteTool(Tool, JsonInput, Value, Error))
+	FString Error = TEXT("The toolset registry is not available");
+	bool bSucceeded = false;
+	if (Subsystem)
+	{
+		UE::ToolsetRegistry::FToolDescriptor Tool;
+		Tool.ToolsetName = ToolsetName;
+		Tool.ToolName = ToolName;
+		bSucceeded = Subsystem->ToolsetRegistry.ExecuteTool(Tool, JsonInput, Value, Error);
+	}
+	// Made once the tool has run: a tool may collect garbage (a Blueprint compile does), and
+	// nothing holds the result before it is returned.
+	UToolCallAsyncResultString* Result = NewObject<UToolCallAsyncResultString>(GetTransientPackage());
+	if (bSucceeded)
 	{
 		Result->SetValue(Value);
 	}
