@@ -453,18 +453,22 @@ namespace UE::ToolsetRegistry
 			}
 		}
 
-		// The arguments: every key must name a parameter.
-		TMap<FString, const FProperty*> Parameters;
+		// The arguments: every key must name a parameter, spelt exactly (map keys ignore case).
+		TArray<TPair<FString, const FProperty*>> Parameters;
 		for (TFieldIterator<FProperty> It(Function); It; ++It)
 		{
 			if (IsParameter(*It))
 			{
-				Parameters.Add(ToToolName(It->GetName(), IsBoolProperty(*It)), *It);
+				Parameters.Emplace(ToToolName(It->GetName(), IsBoolProperty(*It)), *It);
 			}
 		}
 		for (const TPair<FString, TSharedPtr<FJsonValue>>& Pair : Arguments->Values)
 		{
-			if (!Parameters.Contains(Pair.Key))
+			const bool bKnown = Parameters.ContainsByPredicate([&Pair](const TPair<FString, const FProperty*>& Parameter)
+			{
+				return Parameter.Key.Equals(Pair.Key, ESearchCase::CaseSensitive);
+			});
+			if (!bKnown)
 			{
 				OutError = FString::Printf(TEXT("Tool '%s' has no argument '%s'"), *Tool.ToolName, *Pair.Key);
 				return false;
@@ -491,7 +495,7 @@ namespace UE::ToolsetRegistry
 			const TSharedPtr<FJsonValue>* Given = nullptr;
 			for (const TPair<FString, TSharedPtr<FJsonValue>>& Argument : Arguments->Values)
 			{
-				if (Argument.Key == Pair.Key)
+				if (Argument.Key.Equals(Pair.Key, ESearchCase::CaseSensitive))
 				{
 					Given = &Argument.Value;
 				}
