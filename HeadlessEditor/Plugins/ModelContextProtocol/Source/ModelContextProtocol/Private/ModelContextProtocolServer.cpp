@@ -292,7 +292,10 @@ void FModelContextProtocolServer::Stop()
 		{
 			HttpRouter->UnbindRoute(Handle);
 		}
-		UE_LOG(LogModelContextProtocol, Log, TEXT("MCP server stopped."));
+		if (!ServerUrl.IsEmpty())
+		{
+			UE_LOG(LogModelContextProtocol, Log, TEXT("MCP server stopped."));
+		}
 	}
 	RouteHandles.Reset();
 	HttpRouter.Reset();
