@@ -77,6 +77,19 @@ namespace
 		return Error ? boost::json::value() : Parsed;
 	}
 
+	/**
+	 * Starts the editor on a copy of the demo with the setting on and both engine plug-ins enabled,
+	 * waits until the toolset script has registered the tools, and gives the engine server's URL.
+	 */
+	void StartWithEngineServer(FTestProject& Project, FHeadlessProcess& Editor, std::string& OutEngineUrl)
+	{
+		SetUpProject(Project, true, true, true);
+		ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
+		ASSERT_NE(Editor.WaitForStderr("TrelvikToolset: 5 tools registered", std::chrono::seconds(60)), std::string::npos) << LinesText(Editor.StderrLines());
+		OutEngineUrl = EngineServerUrl(Editor);
+		ASSERT_FALSE(OutEngineUrl.empty());
+	}
+
 	/** One MCP session with the engine server, spoken as a Streamable HTTP client does. */
 	struct FMcpSession
 	{
@@ -222,12 +235,9 @@ TEST(EngineMcpE2E, StartUpChoosesTheModeByTheSettingAndTheEnginePlugins)
 TEST(EngineMcpE2E, TheToolsetScriptWorksWithWhatTheEditorOffers)
 {
 	FTestProject Project;
-	SetUpProject(Project, true, true, true);
 	FHeadlessProcess Editor;
-	ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
-	ASSERT_NE(Editor.WaitForStderr("TrelvikToolset: 5 tools registered", std::chrono::seconds(60)), std::string::npos) << LinesText(Editor.StderrLines());
-	const std::string EngineUrl = EngineServerUrl(Editor);
-	ASSERT_FALSE(EngineUrl.empty());
+	std::string EngineUrl;
+	ASSERT_NO_FATAL_FAILURE(StartWithEngineServer(Project, Editor, EngineUrl));
 
 	// Python asks the registry, runs a tool through it, and cannot register a toolset itself.
 	ASSERT_TRUE(Editor.RunConsole(
@@ -279,12 +289,9 @@ TEST(EngineMcpE2E, WithoutTheEnginePluginsTheScriptRegistersNothing)
 TEST(EngineMcpE2E, TheEngineServerSpeaksStreamableHttp)
 {
 	FTestProject Project;
-	SetUpProject(Project, true, true, true);
 	FHeadlessProcess Editor;
-	ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
-	ASSERT_NE(Editor.WaitForStderr("TrelvikToolset: 5 tools registered", std::chrono::seconds(60)), std::string::npos) << LinesText(Editor.StderrLines());
-	FMcpSession Session{EngineServerUrl(Editor)};
-	ASSERT_FALSE(Session.Url.empty());
+	FMcpSession Session;
+	ASSERT_NO_FATAL_FAILURE(StartWithEngineServer(Project, Editor, Session.Url));
 	ASSERT_TRUE(Session.Initialize());
 
 	enum class ESession { None, Valid, Unknown };
@@ -356,12 +363,9 @@ TEST(EngineMcpE2E, OfficialSdkClientCallsTheToolsThroughTheEngineServer)
 		GTEST_SKIP() << "the official MCP packages are not installed: run tools/setup";
 	}
 	FTestProject Project;
-	SetUpProject(Project, true, true, true);
 	FHeadlessProcess Editor;
-	ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
-	ASSERT_NE(Editor.WaitForStderr("TrelvikToolset: 5 tools registered", std::chrono::seconds(60)), std::string::npos) << LinesText(Editor.StderrLines());
-	const std::string EngineUrl = EngineServerUrl(Editor);
-	ASSERT_FALSE(EngineUrl.empty());
+	std::string EngineUrl;
+	ASSERT_NO_FATAL_FAILURE(StartWithEngineServer(Project, Editor, EngineUrl));
 
 	const std::string Calls = "["
 		"[\"TrelvikToolset.send_to_trelvik\",{\"blueprint_path\":\"/Game/Blueprints/BP_Door\"}],"
@@ -405,11 +409,9 @@ TEST(EngineMcpE2E, ConformanceSuiteDnsRebindingScenarioPassesOnBothServers)
 	}
 	// The engine's server is there, and the console command binds the fallback beside it.
 	FTestProject Project;
-	SetUpProject(Project, true, true, true);
 	FHeadlessProcess Editor;
-	ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
-	const std::string EngineUrl = EngineServerUrl(Editor);
-	ASSERT_FALSE(EngineUrl.empty());
+	std::string EngineUrl;
+	ASSERT_NO_FATAL_FAILURE(StartWithEngineServer(Project, Editor, EngineUrl));
 	ASSERT_TRUE(Editor.RunConsole("Trelvik.MCP.RegisterFallback").has_value());
 	const std::string FallbackUrl = Editor.Url("/trelvik/mcp");
 
