@@ -255,3 +255,77 @@ TEST_F(MaterialJobTest, ShippedDeployScriptRefusesBadDesignsAndReportsWhatItCoul
 	EXPECT_EQ(Mul->B.Expression, nullptr);
 	EXPECT_EQ(Material->BaseColor.Expression, Mul);
 }
+
+TEST_F(MaterialJobTest, ShippedEnrichScriptRefusesWhatIsNoMaterial)
+{
+	LoadPython();
+	InstallShippedScript("_tk_material_enrich.py");
+	// The script's own failures pass through as they are; the plug-in adds no compile errors to
+	// them.
+	const struct
+	{
+		const char* Body;
+		const char* Expected;
+	} Cases[] = {
+		{R"({"materialPath":"/Game/Jobs/M_None.M_None"})",
+			R"({"success":false,"error":"Material not found: /Game/Jobs/M_None.M_None","pythonAvailable":true})"},
+		{R"({"materialPath":"/Script/Engine.Actor"})",
+			R"({"success":false,"error":"Material not found: /Script/Engine.Actor","pythonAvailable":true})"},
+		{R"({"materialPath":"/Game/Materials"})",
+			R"({"success":false,"error":"Material not found: /Game/Materials","pythonAvailable":true})"},
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(ToJsonText(HandleMaterialEnrich(Wide(Case.Body))), Case.Expected) << Case.Body;
+	}
+}
+
+TEST_F(MaterialJobTest, MaterialEditingFromPythonIsAsStrictAsTheEditor)
+{
+	LoadPython();
+	// What the scripts rely on works; what the editor refuses is refused here too.
+	const bool bRan = RunPython(R"(
+import unreal
+lib = unreal.MaterialEditingLibrary
+m = unreal.AssetToolsHelpers.get_asset_tools().create_asset('M_Py', '/Game/Py', unreal.Material, unreal.MaterialFactoryNew())
+p = lib.create_material_expression(m, unreal.MaterialExpressionScalarParameter, -200, 40)
+p.set_editor_property('parameter_name', 'Gain')
+p.set_editor_property('default_value', 0.5)
+mul = lib.create_material_expression(m, unreal.MaterialExpressionMultiply)
+mul.set_editor_property('material_expression_editor_x', -50)
+assert lib.connect_material_expressions(p, '', mul, 'B')
+assert lib.connect_material_property(mul, '', unreal.MaterialProperty.MP_ROUGHNESS)
+assert lib.get_material_property_input_node(m, unreal.MaterialProperty.MP_ROUGHNESS) == mul
+assert lib.get_material_property_input_node(m, unreal.MaterialProperty.MP_BASE_COLOR) is None
+assert list(lib.get_inputs_for_material_expression(m, mul)) == [None, p]
+assert list(lib.get_material_expression_input_names(mul)) == ['A', 'B']
+assert [str(n) for n in lib.get_scalar_parameter_names(m)] == ['Gain']
+assert lib.get_material_default_scalar_parameter_value(m, 'Gain') == 0.5
+assert lib.get_material_default_scalar_parameter_value(m, 'Absent') == 0.0
+assert lib.get_material_default_texture_parameter_value(m, 'Absent') is None
+assert mul.get_editor_property('material_expression_editor_x') == -50 and p.material_expression_editor_y == 40
+m.set_editor_property('shading_model', unreal.MaterialShadingModel.MSM_UNLIT)
+m.set_editor_property('num_customized_u_vs', 2)
+
+def refused(call, error):
+    try:
+        call()
+    except error:
+        return True
+    return False
+
+mi = unreal.new_object(unreal.MaterialInstanceConstant)
+assert refused(lambda: lib.recompile_material(mi), TypeError)
+assert refused(lambda: lib.get_material_default_scalar_parameter_value(mi, 'Gain'), TypeError)
+assert refused(lambda: lib.create_material_expression(m, unreal.Actor), TypeError)
+assert refused(lambda: p.set_editor_property('default_value', 'much'), TypeError)
+assert refused(lambda: p.set_editor_property('no_such_property', 1), Exception)
+assert refused(lambda: m.set_editor_property('blend_mode', unreal.MaterialShadingModel.MSM_UNLIT), TypeError)
+assert not hasattr(lib, 'get_material_expressions')
+)");
+	EXPECT_TRUE(bRan) << ::testing::PrintToString(PythonErrors());
+	UMaterial* Material = LoadObject<UMaterial>(nullptr, TEXT("/Game/Py/M_Py.M_Py"));
+	ASSERT_NE(Material, nullptr);
+	EXPECT_EQ(Material->GetShadingModels().GetShadingModelField(), 1u << MSM_Unlit);
+	EXPECT_EQ(Material->NumCustomizedUVs, 2);
+}

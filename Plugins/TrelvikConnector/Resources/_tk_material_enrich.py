@@ -87,15 +87,18 @@ def _graph(material):
             return
         seen.add(expression)
         order.append(expression)
-        inputs = library.get_inputs_for_material_expression(material, expression)
-        names = library.get_material_expression_input_names(expression)
+        inputs = list(library.get_inputs_for_material_expression(material, expression))
+        names = list(library.get_material_expression_input_names(expression))
+        # One entry per input pin names the wire's input; a list of another length cannot.
+        if len(names) != len(inputs):
+            names = [""] * len(inputs)
         for index, source in enumerate(inputs):
             if source is None:
                 continue
             connections.append({
                 "fromExpression": source.get_name(),
                 "toExpression": expression.get_name(),
-                "toInput": names[index] if index < len(names) else "",
+                "toInput": names[index],
             })
             visit(source)
 
