@@ -329,3 +329,20 @@ assert not hasattr(lib, 'get_material_expressions')
 	EXPECT_EQ(Material->GetShadingModels().GetShadingModelField(), 1u << MSM_Unlit);
 	EXPECT_EQ(Material->NumCustomizedUVs, 2);
 }
+
+TEST_F(MaterialJobTest, PayloadIsTheBodyAsReceived)
+{
+	LoadPython();
+	// The script echoes its payload: no default folder is written into it, an empty name reaches
+	// it, and the keys keep their spelling and order.
+	const std::string Echo = "import shutil\nshutil.copyfile(__tk_payload_path, __tk_result_path)\n";
+	const char* const Bodies[][2] = {
+		{R"({"name":"","Extra":[1,2]})", R"({"name":"","Extra":[1,2],"pythonAvailable":true})"},
+		{R"({"materialPath":"/game/M.M","success":true})", R"({"materialPath":"/game/M.M","success":true,"pythonAvailable":true})"},
+	};
+	for (int32 Index = 0; Index < 2; ++Index)
+	{
+		WriteResourceScript(Jobs[Index].Script, Echo);
+		EXPECT_EQ(Reply(Jobs[Index], Bodies[Index][0]), Bodies[Index][1]);
+	}
+}
