@@ -260,6 +260,8 @@ TEST_F(MaterialJobTest, ShippedEnrichScriptRefusesWhatIsNoMaterial)
 {
 	LoadPython();
 	InstallShippedScript("_tk_material_enrich.py");
+	ASSERT_TRUE(RunPython("import unreal\nunreal.AssetToolsHelpers.get_asset_tools().create_asset('BP_Flat', '/Game/Jobs', unreal.Blueprint, unreal.BlueprintFactory())"))
+		<< ::testing::PrintToString(PythonErrors());
 	// The script's own failures pass through as they are; the plug-in adds no compile errors to
 	// them.
 	const struct
@@ -269,8 +271,8 @@ TEST_F(MaterialJobTest, ShippedEnrichScriptRefusesWhatIsNoMaterial)
 	} Cases[] = {
 		{R"({"materialPath":"/Game/Jobs/M_None.M_None"})",
 			R"({"success":false,"error":"Material not found: /Game/Jobs/M_None.M_None","pythonAvailable":true})"},
-		{R"({"materialPath":"/Script/Engine.Actor"})",
-			R"({"success":false,"error":"Material not found: /Script/Engine.Actor","pythonAvailable":true})"},
+		{R"({"materialPath":"/Game/Jobs/BP_Flat.BP_Flat"})",
+			R"x({"success":false,"error":"Not a base material: /Game/Jobs/BP_Flat.BP_Flat (Blueprint)","pythonAvailable":true})x"},
 		{R"({"materialPath":"/Game/Materials"})",
 			R"({"success":false,"error":"Material not found: /Game/Materials","pythonAvailable":true})"},
 	};

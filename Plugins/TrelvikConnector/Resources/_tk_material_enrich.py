@@ -143,8 +143,11 @@ def _enrich(payload):
     if not isinstance(path, str) or not path.startswith("/"):
         return {"success": False, "error": "Invalid material path: %r" % (path,)}
     material = unreal.EditorAssetLibrary.load_asset(path)
-    if not isinstance(material, unreal.Material):
+    if material is None:
         return {"success": False, "error": "Material not found: %s" % path}
+    if not isinstance(material, unreal.Material):
+        # Instances and other assets have no graph of their own.
+        return {"success": False, "error": "Not a base material: %s (%s)" % (path, material.get_class().get_name())}
     expressions, connections, result_connections = _graph(material)
     return {
         "success": True,
