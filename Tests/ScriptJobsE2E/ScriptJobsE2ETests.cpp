@@ -361,7 +361,8 @@ TEST(ScriptJobsE2E, MaterialDesignDeploysAndEnrichesBackWithItsGraph)
 	ASSERT_TRUE(Redeployed.at("success").as_bool()) << json::serialize(Redeployed);
 	EXPECT_FALSE(Redeployed.at("created").as_bool());
 	EXPECT_TRUE(Redeployed.at("failures").as_array().empty()) << json::serialize(Redeployed.at("failures"));
-	const json::object Again = Post(Editor, "/trelvik/material/enrich", R"({"materialPath":"/Game/RoundTrip/M_Designed.M_Designed"})");
+	const json::object Again = Post(Editor, "/trelvik/material/enrich", R"({"materialPath":"/Game/RoundTrip/M_Designed"})");
+	EXPECT_EQ(Text(Again.at("materialPath")), "/Game/RoundTrip/M_Designed.M_Designed");
 	EXPECT_EQ(Again.at("expressionCount").as_int64(), 5);
 	EXPECT_FALSE(Again.at("compileErrors").as_array().empty()) << json::serialize(Again);
 

@@ -184,7 +184,13 @@ TSharedPtr<FJsonObject> HandleMaterialEnrich(const FString& Body)
 	if (Job.Outcome == ETrelvikScriptJobOutcome::Completed && Reply->TryGetBoolField(TEXT("success"), bEnriched) && bEnriched
 		&& Reply->HasField(TEXT("compileErrors")))
 	{
-		if (UMaterial* Material = Cast<UMaterial>(StaticLoadObject(UMaterial::StaticClass(), nullptr, *MaterialPath)))
+		// The script names the material by its object path, also when the request gave its package.
+		FString LoadPath;
+		if (!Reply->TryGetStringField(TEXT("materialPath"), LoadPath) || !IsValidAssetPath(LoadPath))
+		{
+			LoadPath = MaterialPath;
+		}
+		if (UMaterial* Material = Cast<UMaterial>(StaticLoadObject(UMaterial::StaticClass(), nullptr, *LoadPath)))
 		{
 			Reply->SetArrayField(TEXT("compileErrors"), CollectCompileErrors(Material));
 		}
