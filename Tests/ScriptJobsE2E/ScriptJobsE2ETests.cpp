@@ -364,6 +364,7 @@ TEST(ScriptJobsE2E, MaterialDesignDeploysAndEnrichesBackWithItsGraph)
 	const json::object Again = Post(Editor, "/trelvik/material/enrich", R"({"materialPath":"/Game/RoundTrip/M_Designed"})");
 	EXPECT_EQ(Text(Again.at("materialPath")), "/Game/RoundTrip/M_Designed.M_Designed");
 	EXPECT_EQ(Again.at("expressionCount").as_int64(), 5);
+	EXPECT_EQ(Again.at("resultConnections"), Enriched.at("resultConnections")) << "the expressions keep their design names";
 	EXPECT_FALSE(Again.at("compileErrors").as_array().empty()) << json::serialize(Again);
 
 	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();

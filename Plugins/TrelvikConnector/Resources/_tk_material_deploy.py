@@ -167,6 +167,20 @@ def _set_property(expression, prop, value):
     expression.set_editor_property(prop, _convert(current, value))
 
 
+def _free_name(material, name, made):
+    """True when an expression may take the name: nothing in the material has it, or only an
+    expression deleted with the old graph, which gives it up for a name of its own."""
+    taken = unreal.find_object(material, name)
+    if taken is None:
+        return True
+    if taken in made.values() or not isinstance(taken, unreal.MaterialExpression):
+        return False
+    try:
+        return bool(taken.rename()) and unreal.find_object(material, name) is None
+    except Exception:
+        return False
+
+
 def _make_expressions(material, designs, failures):
     """Creates each designed expression; returns {design name: expression} and the report."""
     made = {}
@@ -196,7 +210,7 @@ def _make_expressions(material, designs, failures):
         if expression is None:
             failures.add(where, "could not create %s" % cls.__name__)
             continue
-        if expression.get_name() != name and _NAME_CHARACTERS.match(name) and unreal.find_object(material, name) is None:
+        if expression.get_name() != name and _NAME_CHARACTERS.match(name) and _free_name(material, name, made):
             expression.rename(name)
         made[name] = expression
         for prop, value in (design.get("properties") or {}).items():
