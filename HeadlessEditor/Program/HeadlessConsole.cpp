@@ -83,8 +83,8 @@ namespace HeadlessEditor
 			{TEXT("open"), TEXT("<AssetPath>"), TEXT("Open the asset's editor (or bring it forward): its tab is then in the foreground."), [this](const TArray<FString>& Args) { OpenAssetEditor(Args); }},
 			{TEXT("close"), TEXT("<AssetPath>"), TEXT("Close the asset's editors."), [this](const TArray<FString>& Args) { CloseAssetEditor(Args); }},
 			{TEXT("notifications"), TEXT(""), TEXT("Print the notifications shown so far."), [this](const TArray<FString>&) { ListNotifications(); }},
-			{TEXT("menus"), TEXT(""), TEXT("List the tool-menu entries."), [this](const TArray<FString>&) { ListMenus(); }},
-			{TEXT("menu"), TEXT("<EntryName>"), TEXT("Run a tool-menu entry as if it was clicked."), [this](const TArray<FString>& Args) { RunMenu(Args); }},
+			{TEXT("menus"), TEXT(""), TEXT("List every tool-menu entry as <Menu>:<EntryName> \"<Label>\" (entries of combo-button menus included)."), [this](const TArray<FString>&) { ListMenus(); }},
+			{TEXT("menu"), TEXT("<Menu>:<EntryName>"), TEXT("Run a tool-menu entry (a name as menus lists it) as a click would."), [this](const TArray<FString>& Args) { RunMenu(Args); }},
 			{TEXT("log"), TEXT("<Category> <Verbosity>"), TEXT("Set a log category's verbosity (e.g. log LogTrelvik Verbose)."), [this](const TArray<FString>& Args) { SetLogVerbosity(Args); }},
 			{TEXT("export-widget"), TEXT("<AssetPath>"), TEXT("Print a Widget Blueprint's widget tree as widget clipboard text."), [this](const TArray<FString>& Args) { ExportWidget(Args); }},
 			{TEXT("echo"), TEXT("<text>"), TEXT("Print the text (lets scripts see that earlier commands are done)."), nullptr},
@@ -239,14 +239,10 @@ namespace HeadlessEditor
 	void FProgramConsole::ListMenus()
 	{
 #if HE_WITH_TOOLMENUS
-		const TArray<FHeadlessToolMenuEntryInfo> Entries = HeadlessToolMenus::ListEntries();
-		PrintConsoleLine(FString::Printf(TEXT("Menu entries: %d"), Entries.Num()));
-		for (const FHeadlessToolMenuEntryInfo& Entry : Entries)
+		for (const FHeadlessToolMenuEntryInfo& Entry : HeadlessToolMenus::ListEntries())
 		{
-			PrintConsoleLine(TEXT("  ") + OneLine(HeadlessToolMenus::DescribeEntry(Entry)));
+			PrintConsoleLine(OneLine(HeadlessToolMenus::DescribeEntry(Entry)));
 		}
-#else
-		PrintConsoleLine(TEXT("Menu entries: 0"));
 #endif
 	}
 
@@ -254,7 +250,7 @@ namespace HeadlessEditor
 	{
 		if (Args.Num() != 1)
 		{
-			PrintConsoleLine(TEXT("usage: menu <EntryName>"));
+			PrintConsoleLine(TEXT("usage: menu <Menu>:<EntryName>"));
 			return;
 		}
 #if HE_WITH_TOOLMENUS
