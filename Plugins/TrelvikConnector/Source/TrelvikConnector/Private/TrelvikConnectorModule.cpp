@@ -11,6 +11,7 @@
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
+#include "ToolMenus.h"
 
 #define LOCTEXT_NAMESPACE "TrelvikConnector"
 
@@ -20,7 +21,7 @@ IMPLEMENT_MODULE(FTrelvikConnectorModule, TrelvikConnector)
 
 namespace TrelvikConnector
 {
-	static const FName StatusTabId(TEXT("TrelvikStatus"));
+	const FName StatusTabId(TEXT("TrelvikStatus"));
 
 	static const TCHAR* SettingsSection = TEXT("TrelvikConnector");
 	static const TCHAR* McpToolsEnabledKey = TEXT("bMcpToolsEnabled");
@@ -34,9 +35,9 @@ FTrelvikConnectorModule::~FTrelvikConnectorModule()
 
 void FTrelvikConnectorModule::StartupModule()
 {
-	// The style set, the tool-menus start-up callback and the toolbar entries join here
-	// once the editor UI is built.
 	RegisterTabSpawner();
+
+	UToolMenus::RegisterStartupCallback(FSimpleMulticastDelegate::FDelegate::CreateRaw(this, &FTrelvikConnectorModule::RegisterToolbarMenus));
 
 	RegisterCustomRoutes();
 
@@ -75,6 +76,15 @@ void FTrelvikConnectorModule::ShutdownModule()
 	if (FSlateApplication::IsInitialized())
 	{
 		FGlobalTabmanager::Get()->UnregisterNomadTabSpawner(TrelvikConnector::StatusTabId);
+	}
+
+	UToolMenus::UnRegisterStartupCallback(this);
+	if (FModuleManager::Get().IsModuleLoaded(TEXT("ToolMenus")))
+	{
+		if (UToolMenus* ToolMenus = UToolMenus::Get())
+		{
+			ToolMenus->UnregisterOwnerInternal(this);
+		}
 	}
 
 	// The Python toolset stays enabled: the engine's MCP server outlives this module.
