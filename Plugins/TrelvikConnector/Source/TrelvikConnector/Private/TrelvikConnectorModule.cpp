@@ -1,6 +1,8 @@
 #include "TrelvikConnectorModule.h"
 
 #include "TrelvikHelpers.h"
+#include "TrelvikStatusPanel.h"
+#include "TrelvikStyle.h"
 
 #include "Framework/Docking/TabManager.h"
 #include "Framework/Application/SlateApplication.h"
@@ -34,8 +36,9 @@ FTrelvikConnectorModule::~FTrelvikConnectorModule()
 
 void FTrelvikConnectorModule::StartupModule()
 {
-	// The style set, the tool-menus start-up callback and the toolbar entries join here
-	// once the editor UI is built.
+	FTrelvikStyle::Initialize();
+
+	// The tool-menus start-up callback and the toolbar entries join here once the toolbars are built.
 	RegisterTabSpawner();
 
 	RegisterCustomRoutes();
@@ -76,6 +79,8 @@ void FTrelvikConnectorModule::ShutdownModule()
 	{
 		FGlobalTabmanager::Get()->UnregisterNomadTabSpawner(TrelvikConnector::StatusTabId);
 	}
+
+	FTrelvikStyle::Shutdown();
 
 	// The Python toolset stays enabled: the engine's MCP server outlives this module.
 }
@@ -204,10 +209,12 @@ void FTrelvikConnectorModule::RegisterTabSpawner()
 
 TSharedRef<SDockTab> FTrelvikConnectorModule::SpawnStatusTab(const FSpawnTabArgs& Args)
 {
-	// The status panel fills this tab once it is built.
 	return SNew(SDockTab)
 		.TabRole(ETabRole::NomadTab)
-		.Label(LOCTEXT("TrelvikTabLabel", "Trelvik"));
+		.Label(LOCTEXT("TrelvikTabLabel", "Trelvik"))
+		[
+			SNew(STrelvikStatusPanel)
+		];
 }
 
 #undef LOCTEXT_NAMESPACE
