@@ -79,7 +79,8 @@ namespace HeadlessEditor
 			{TEXT("help"), TEXT(""), TEXT("List the console commands."), [this](const TArray<FString>&) { Help(); }},
 			{TEXT("quit"), TEXT(""), TEXT("Stop the program (listeners close, modules shut down)."), [this](const TArray<FString>&) { bQuitRequested = true; }},
 			{TEXT("exit"), TEXT(""), TEXT("Same as quit."), [this](const TArray<FString>&) { bQuitRequested = true; }},
-			{TEXT("tab"), TEXT("<TabId>"), TEXT("Open a tab (or bring it forward) and print its widget texts."), [this](const TArray<FString>& Args) { OpenTab(Args); }},
+			{TEXT("tab"), TEXT("<TabId>"), TEXT("Open a tab (or bring it forward) and print its widget tree: type, texts and state, one widget a line."), [this](const TArray<FString>& Args) { OpenTab(Args); }},
+			{TEXT("click"), TEXT("<TabId> <WidgetText>"), TEXT("Click the widget of a tab whose text (or tooltip) is WidgetText, as a person would."), nullptr},
 			{TEXT("open"), TEXT("<AssetPath>"), TEXT("Open the asset's editor (or bring it forward): its tab is then in the foreground."), [this](const TArray<FString>& Args) { OpenAssetEditor(Args); }},
 			{TEXT("close"), TEXT("<AssetPath>"), TEXT("Close the asset's editors."), [this](const TArray<FString>& Args) { CloseAssetEditor(Args); }},
 			{TEXT("notifications"), TEXT(""), TEXT("Print the notifications shown so far."), [this](const TArray<FString>&) { ListNotifications(); }},
@@ -107,6 +108,12 @@ namespace HeadlessEditor
 		if (Command.Equals(TEXT("echo"), ESearchCase::IgnoreCase))
 		{
 			PrintConsoleLine(Line.Mid(Command.Len()).TrimStart());
+			return !bQuitRequested;
+		}
+		if (Command.Equals(TEXT("click"), ESearchCase::IgnoreCase))
+		{
+			// The widget text may hold blanks: it is the rest of the line after the tab id.
+			ClickWidget(Line.Mid(Command.Len()).TrimStart());
 			return !bQuitRequested;
 		}
 		for (const FBuiltin& Builtin : Builtins)
@@ -148,6 +155,22 @@ namespace HeadlessEditor
 		}
 	}
 
+	TSharedPtr<SDockTab> FProgramConsole::InvokeTab(const FString& TabName)
+	{
+		const FName TabId(*TabName);
+		if (!FGlobalTabmanager::Get()->HasTabSpawner(TabId) && !FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(TabId)).IsValid())
+		{
+			PrintConsoleLine(FString::Printf(TEXT("No tab named %s is registered."), *TabName));
+			return nullptr;
+		}
+		const TSharedPtr<SDockTab> Tab = FGlobalTabmanager::Get()->TryInvokeTab(FTabId(TabId));
+		if (!Tab.IsValid())
+		{
+			PrintConsoleLine(FString::Printf(TEXT("Tab %s could not be opened."), *TabName));
+		}
+		return Tab;
+	}
+
 	void FProgramConsole::OpenTab(const TArray<FString>& Args)
 	{
 		if (Args.Num() != 1)
@@ -155,24 +178,61 @@ namespace HeadlessEditor
 			PrintConsoleLine(TEXT("usage: tab <TabId>"));
 			return;
 		}
-		const FName TabId(*Args[0]);
-		if (!FGlobalTabmanager::Get()->HasTabSpawner(TabId) && !FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(TabId)).IsValid())
-		{
-			PrintConsoleLine(FString::Printf(TEXT("No tab named %s is registered."), *Args[0]));
-			return;
-		}
-		const TSharedPtr<SDockTab> Tab = FGlobalTabmanager::Get()->TryInvokeTab(FTabId(TabId));
+		const TSharedPtr<SDockTab> Tab = InvokeTab(Args[0]);
 		if (!Tab.IsValid())
 		{
-			PrintConsoleLine(FString::Printf(TEXT("Tab %s could not be opened."), *Args[0]));
 			return;
 		}
 		PrintConsoleLine(FString::Printf(TEXT("Tab %s: %s"), *Args[0], *OneLine(Tab->GetTabLabel().ToString())));
-		const TArray<FString> Texts = HeadlessSlate::CollectWidgetTexts(Tab->GetContent());
-		for (const FString& Text : Texts)
+		TArray<FString> Lines;
+		HeadlessSlate::DescribeWidgetTree(Tab->GetContent()).ParseIntoArrayLines(Lines, /*bCullEmpty*/ true);
+		for (const FString& TreeLine : Lines)
 		{
-			PrintConsoleLine(TEXT("  ") + OneLine(Text));
+			PrintConsoleLine(TEXT("  ") + TreeLine);
 		}
+	}
+
+	void FProgramConsole::ClickWidget(const FString& ArgumentText)
+	{
+		FString TabName;
+		FString WidgetText;
+		if (!ArgumentText.Split(TEXT(" "), &TabName, &WidgetText) || WidgetText.TrimStartAndEnd().IsEmpty())
+		{
+			PrintConsoleLine(TEXT("usage: click <TabId> <WidgetText>"));
+			return;
+		}
+		WidgetText = WidgetText.TrimStartAndEnd();
+		// A click lands in the tab, which comes to the front as it does under the mouse.
+		const TSharedPtr<SDockTab> Tab = InvokeTab(TabName);
+		if (!Tab.IsValid())
+		{
+			return;
+		}
+		const TArray<FHeadlessClickTarget> Targets = HeadlessSlate::FindClickTargets(Tab->GetContent(), WidgetText);
+		if (Targets.Num() == 0)
+		{
+			PrintConsoleLine(FString::Printf(TEXT("No clickable widget of tab %s shows '%s'."), *TabName, *WidgetText));
+			return;
+		}
+		if (Targets.Num() > 1)
+		{
+			PrintConsoleLine(FString::Printf(TEXT("%d widgets of tab %s show '%s'; nothing clicked."), Targets.Num(), *TabName, *WidgetText));
+			return;
+		}
+		const FHeadlessClickTarget& Target = Targets[0];
+		const FString Type = Target.Widget->GetTypeAsString();
+		if (!Target.bShown)
+		{
+			PrintConsoleLine(FString::Printf(TEXT("%s '%s' is not visible; nothing clicked."), *Type, *WidgetText));
+			return;
+		}
+		if (!Target.bEnabled)
+		{
+			PrintConsoleLine(FString::Printf(TEXT("%s '%s' is disabled; nothing clicked."), *Type, *WidgetText));
+			return;
+		}
+		Target.Widget->HeadlessClick();
+		PrintConsoleLine(FString::Printf(TEXT("Clicked %s '%s'."), *Type, *WidgetText));
 	}
 
 	namespace

@@ -1,6 +1,8 @@
 #include "TrelvikConnectorModule.h"
 
 #include "TrelvikHelpers.h"
+#include "TrelvikStatusPanel.h"
+#include "TrelvikStyle.h"
 
 #include "Framework/Docking/TabManager.h"
 #include "Framework/Application/SlateApplication.h"
@@ -35,6 +37,8 @@ FTrelvikConnectorModule::~FTrelvikConnectorModule()
 
 void FTrelvikConnectorModule::StartupModule()
 {
+	FTrelvikStyle::Initialize();
+
 	RegisterTabSpawner();
 
 	UToolMenus::RegisterStartupCallback(FSimpleMulticastDelegate::FDelegate::CreateRaw(this, &FTrelvikConnectorModule::RegisterToolbarMenus));
@@ -86,6 +90,8 @@ void FTrelvikConnectorModule::ShutdownModule()
 			ToolMenus->UnregisterOwnerInternal(this);
 		}
 	}
+
+	FTrelvikStyle::Shutdown();
 
 	// The Python toolset stays enabled: the engine's MCP server outlives this module.
 }
@@ -214,10 +220,12 @@ void FTrelvikConnectorModule::RegisterTabSpawner()
 
 TSharedRef<SDockTab> FTrelvikConnectorModule::SpawnStatusTab(const FSpawnTabArgs& Args)
 {
-	// The status panel fills this tab once it is built.
 	return SNew(SDockTab)
 		.TabRole(ETabRole::NomadTab)
-		.Label(LOCTEXT("TrelvikTabLabel", "Trelvik"));
+		.Label(LOCTEXT("TrelvikTabLabel", "Trelvik"))
+		[
+			SNew(STrelvikStatusPanel)
+		];
 }
 
 #undef LOCTEXT_NAMESPACE
