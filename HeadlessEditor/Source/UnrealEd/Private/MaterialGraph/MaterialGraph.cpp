@@ -161,6 +161,12 @@ void UMaterialGraphNode::PrepareForCopying()
 	}
 }
 
+void UMaterialGraphNode::PostCopyNode()
+{
+	// The headless editor's copy keeps the expression where it is (the material owns it and the
+	// node text writes it as the node's sub-object), so there is no owner to restore.
+}
+
 FText UMaterialGraphNode::GetNodeTitle(ENodeTitleType::Type TitleType) const
 {
 	if (!MaterialExpression)
@@ -211,6 +217,11 @@ void UMaterialGraphNode_Comment::PrepareForCopying()
 		MaterialExpressionComment->SizeY = NodeHeight;
 		MaterialExpressionComment->Text = NodeComment;
 	}
+}
+
+void UMaterialGraphNode_Comment::PostCopyNode()
+{
+	// As for expression nodes: the comment stays the material's, nothing to restore.
 }
 
 // The graph ------------------------------------------------------------------------------------
