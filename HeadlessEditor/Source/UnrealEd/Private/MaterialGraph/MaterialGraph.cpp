@@ -152,19 +152,39 @@ void UMaterialGraphNode::PostPasteNode()
 	}
 }
 
+namespace
+{
+	/** The material or material function that owns the expressions of a node's graph (null outside one). */
+	UObject* ExpressionOwnerOf(const UEdGraphNode* Node)
+	{
+		const UMaterialGraph* Graph = Cast<UMaterialGraph>(Node->GetGraph());
+		if (!Graph)
+		{
+			return nullptr;
+		}
+		return Graph->MaterialFunction ? static_cast<UObject*>(Graph->MaterialFunction) : static_cast<UObject*>(Graph->Material);
+	}
+}
+
 void UMaterialGraphNode::PrepareForCopying()
 {
 	if (MaterialExpression)
 	{
 		MaterialExpression->MaterialExpressionEditorX = NodePosX;
 		MaterialExpression->MaterialExpressionEditorY = NodePosY;
+		// Node text holds the expression inside its node: the node owns it while it is copied.
+		MaterialExpression->Rename(nullptr, this, REN_DontCreateRedirectors | REN_DoNotDirty);
 	}
 }
 
 void UMaterialGraphNode::PostCopyNode()
 {
-	// The headless editor's copy keeps the expression where it is (the material owns it and the
-	// node text writes it as the node's sub-object), so there is no owner to restore.
+	// The expression goes back to its material (or function) once the node has been copied.
+	UObject* Owner = ExpressionOwnerOf(this);
+	if (MaterialExpression && Owner && MaterialExpression->GetOuter() == this)
+	{
+		MaterialExpression->Rename(nullptr, Owner, REN_DontCreateRedirectors | REN_DoNotDirty);
+	}
 }
 
 FText UMaterialGraphNode::GetNodeTitle(ENodeTitleType::Type TitleType) const
@@ -221,7 +241,7 @@ void UMaterialGraphNode_Comment::PrepareForCopying()
 
 void UMaterialGraphNode_Comment::PostCopyNode()
 {
-	// As for expression nodes: the comment stays the material's, nothing to restore.
+	// The comment stays its material's while it is copied: nothing to restore.
 }
 
 // The graph ------------------------------------------------------------------------------------
