@@ -237,10 +237,42 @@ TEST_F(ToolbarE2E, ControlRigComboSendsAReferenceWithOrWithoutTheMesh)
 	EXPECT_EQ(Get(Editor, "/trelvik/controlrig/pending"), (FExchange{200, NothingPending}));
 }
 
+TEST_F(ToolbarE2E, MaterialComboSendsTheForegroundMaterialPlainOrWithItsTextures)
+{
+	struct FCase
+	{
+		const char* Entry;
+		const char* Notification;
+	};
+	const FCase Cases[] = {
+		{MaterialCombo, "LogSlate: Notification: Sent 'M_Wood'"},
+		{MaterialWithAssets, "LogSlate: Notification: Sent 'M_Wood' with bundled textures"},
+		{"AssetEditor.MaterialEditor.ToolBar:SendMaterialToTrelvik/1", "LogSlate: Notification: Sent 'M_Wood'"},
+	};
+	Open("/Game/Blueprints/BP_Lamp");
+	Open("/Game/materials/M_Wood");
+	for (const FCase& Case : Cases)
+	{
+		// The bridge's own notification and log line; nothing at Error.
+		const std::vector<std::string> Written = Click(Case.Entry);
+		EXPECT_TRUE(ContainsInOrder(Written, {Case.Notification, "LogTrelvik: Material 'M_Wood' queued for pickup."})) << Case.Entry << "\n" << Editor.Describe();
+		EXPECT_EQ(FindLine(Written, "Error:"), std::string::npos) << Case.Entry;
+		EXPECT_EQ(FindLine(Written, "with bundled textures") != std::string::npos, Case.Entry == MaterialWithAssets) << Case.Entry;
+
+		boost::json::object Document = ParseObject(Get(Editor, "/trelvik/material/pending").Body);
+		EXPECT_EQ(Document["path"], "/Game/materials/M_Wood.M_Wood") << Case.Entry;
+		EXPECT_TRUE(Document.contains("clipboardText")) << Case.Entry;
+		EXPECT_EQ(Get(Editor, "/trelvik/material/pending"), (FExchange{200, NothingPending})) << Case.Entry;
+	}
+}
+
 TEST_F(ToolbarE2E, NoEditorInFrontWarnsAndQueuesNothing)
 {
-	// An editor is open, but the status tab (opened by the level editor's button) is in front.
-	Open("/Game/Blueprints/BP_Lamp");
+	// Editors of every kind are open, but the status tab (opened by the level editor's button) is in front.
+	for (const char* AssetPath : {"/Game/UI/WBP_HUD", "/Game/Characters/Hero/CR_Hero", "/Game/materials/M_Wood", "/Game/Blueprints/BP_Lamp"})
+	{
+		Open(AssetPath);
+	}
 	EXPECT_EQ(Click(LevelEditorButton), (std::vector<std::string>{}));
 
 	struct FCase
