@@ -314,6 +314,46 @@ namespace HeadlessEditor
 			return;
 		}
 #if HE_WITH_TOOLMENUS
+		// An asset editor's toolbar ("AssetEditor.<Editor>.ToolBar") is there only while such an
+		// editor is open, as on screen.
+		FString MenuName, EntryName;
+		if (!Args[0].Split(TEXT(":"), &MenuName, &EntryName, ESearchCase::CaseSensitive, ESearchDir::FromEnd))
+		{
+			const FString EntryPart = Args[0];
+			for (const FHeadlessToolMenuEntryInfo& Entry : HeadlessToolMenus::ListEntries())
+			{
+				if (Entry.EntryName == FName(*EntryPart))
+				{
+					MenuName = Entry.MenuName.ToString();
+					break;
+				}
+			}
+		}
+		FString EditorName;
+		if (MenuName.StartsWith(TEXT("AssetEditor."), ESearchCase::IgnoreCase) && MenuName.EndsWith(TEXT(".ToolBar"), ESearchCase::IgnoreCase))
+		{
+			EditorName = MenuName.Mid(12, MenuName.Len() - 12 - 8);
+			bool bOpen = false;
+			if (UAssetEditorSubsystem* Subsystem = AssetEditors())
+			{
+				for (UObject* Asset : Subsystem->GetAllEditedAssets())
+				{
+					for (IAssetEditorInstance* Editor : Subsystem->FindEditorsForAsset(Asset))
+					{
+						// The toolbars of the Blueprint editor's kinds (Widget Blueprints, Control Rigs)
+						// hold the Blueprint editor's toolbar entries too.
+						const FName Shown = Editor->GetEditorName();
+						const bool bBlueprintKind = Shown == FName(TEXT("WidgetBlueprintEditor")) || Shown == FName(TEXT("ControlRigEditor"));
+						bOpen = bOpen || Shown == FName(*EditorName) || (bBlueprintKind && EditorName == TEXT("BlueprintEditor"));
+					}
+				}
+			}
+			if (!bOpen)
+			{
+				PrintConsoleLine(FString::Printf(TEXT("No %s is open: its toolbar is not shown."), *EditorName));
+				return;
+			}
+		}
 		FString Error;
 		if (HeadlessToolMenus::ExecuteEntry(FName(*Args[0]), Error))
 		{

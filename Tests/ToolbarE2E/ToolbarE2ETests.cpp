@@ -122,8 +122,16 @@ TEST_F(ToolbarE2E, EveryEntryIsWhereItBelongsWithItsLabel)
 		"LogTrelvik: Control Rig editor toolbar extender registered.",
 	})) << Editor.Describe();
 
+	// An editor's toolbar is there only while such an editor is open.
+	EXPECT_EQ(Editor.RunConsole(std::string("menu ") + BlueprintButton), (std::vector<std::string>{"No BlueprintEditor is open: its toolbar is not shown."}));
+	EXPECT_EQ(Editor.RunConsole(std::string("menu ") + RigWithMesh), (std::vector<std::string>{"No ControlRigEditor is open: its toolbar is not shown."}));
+	Open("/Game/materials/MI_Wood_Dark");
+	EXPECT_EQ(Editor.RunConsole(std::string("menu ") + MaterialCombo), (std::vector<std::string>{"No MaterialEditor is open: its toolbar is not shown."}))
+		<< "a material instance has an editor of its own";
+	Open("/Game/Blueprints/BP_Lamp");
 	EXPECT_EQ(Editor.RunConsole("menu AssetEditor.BlueprintEditor.ToolBar:NoSuchEntry"),
 		(std::vector<std::string>{"No menu entry named AssetEditor.BlueprintEditor.ToolBar:NoSuchEntry."}));
+	Open("/Game/materials/M_Wood");
 	EXPECT_EQ(Editor.RunConsole(std::string("menu ") + MaterialCombo + "/3"),
 		(std::vector<std::string>{std::string("No menu entry named ") + MaterialCombo + "/3."}));
 }
