@@ -75,7 +75,8 @@ namespace
 			const std::vector<std::string> All = Editor.StderrLines();
 			for (size_t Index = LogStart; Index < All.size(); ++Index)
 			{
-				if (All[Index].rfind("LogPython:", 0) != 0)
+				// The marker's own line, and what an earlier `open` logged late, are not the click's.
+				if (All[Index].rfind("LogPython:", 0) != 0 && All[Index].rfind("LogAssetEditorSubsystem:", 0) != 0)
 				{
 					Lines.push_back(All[Index]);
 				}
