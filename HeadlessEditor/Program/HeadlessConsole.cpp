@@ -79,12 +79,13 @@ namespace HeadlessEditor
 			{TEXT("help"), TEXT(""), TEXT("List the console commands."), [this](const TArray<FString>&) { Help(); }},
 			{TEXT("quit"), TEXT(""), TEXT("Stop the program (listeners close, modules shut down)."), [this](const TArray<FString>&) { bQuitRequested = true; }},
 			{TEXT("exit"), TEXT(""), TEXT("Same as quit."), [this](const TArray<FString>&) { bQuitRequested = true; }},
-			{TEXT("tab"), TEXT("<TabId>"), TEXT("Open a tab (or bring it forward) and print its widget texts."), [this](const TArray<FString>& Args) { OpenTab(Args); }},
+			{TEXT("tab"), TEXT("<TabId>"), TEXT("Open a tab (or bring it forward) and print its widget tree: type, texts and state, one widget a line."), [this](const TArray<FString>& Args) { OpenTab(Args); }},
+			{TEXT("click"), TEXT("<TabId> <WidgetText>"), TEXT("Click the widget of a tab whose text (or tooltip) is WidgetText, as a person would."), nullptr},
 			{TEXT("open"), TEXT("<AssetPath>"), TEXT("Open the asset's editor (or bring it forward): its tab is then in the foreground."), [this](const TArray<FString>& Args) { OpenAssetEditor(Args); }},
 			{TEXT("close"), TEXT("<AssetPath>"), TEXT("Close the asset's editors."), [this](const TArray<FString>& Args) { CloseAssetEditor(Args); }},
 			{TEXT("notifications"), TEXT(""), TEXT("Print the notifications shown so far."), [this](const TArray<FString>&) { ListNotifications(); }},
-			{TEXT("menus"), TEXT(""), TEXT("List the tool-menu entries."), [this](const TArray<FString>&) { ListMenus(); }},
-			{TEXT("menu"), TEXT("<EntryName>"), TEXT("Run a tool-menu entry as if it was clicked."), [this](const TArray<FString>& Args) { RunMenu(Args); }},
+			{TEXT("menus"), TEXT(""), TEXT("List every tool-menu entry as <Menu>:<EntryName> \"<Label>\" (entries of combo-button menus included)."), [this](const TArray<FString>&) { ListMenus(); }},
+			{TEXT("menu"), TEXT("<Menu>:<EntryName>"), TEXT("Run a tool-menu entry (a name as menus lists it) as a click would."), [this](const TArray<FString>& Args) { RunMenu(Args); }},
 			{TEXT("log"), TEXT("<Category> <Verbosity>"), TEXT("Set a log category's verbosity (e.g. log LogTrelvik Verbose)."), [this](const TArray<FString>& Args) { SetLogVerbosity(Args); }},
 			{TEXT("export-widget"), TEXT("<AssetPath>"), TEXT("Print a Widget Blueprint's widget tree as widget clipboard text."), [this](const TArray<FString>& Args) { ExportWidget(Args); }},
 			{TEXT("echo"), TEXT("<text>"), TEXT("Print the text (lets scripts see that earlier commands are done)."), nullptr},
@@ -107,6 +108,12 @@ namespace HeadlessEditor
 		if (Command.Equals(TEXT("echo"), ESearchCase::IgnoreCase))
 		{
 			PrintConsoleLine(Line.Mid(Command.Len()).TrimStart());
+			return !bQuitRequested;
+		}
+		if (Command.Equals(TEXT("click"), ESearchCase::IgnoreCase))
+		{
+			// The widget text may hold blanks: it is the rest of the line after the tab id.
+			ClickWidget(Line.Mid(Command.Len()).TrimStart());
 			return !bQuitRequested;
 		}
 		for (const FBuiltin& Builtin : Builtins)
@@ -148,6 +155,22 @@ namespace HeadlessEditor
 		}
 	}
 
+	TSharedPtr<SDockTab> FProgramConsole::InvokeTab(const FString& TabName)
+	{
+		const FName TabId(*TabName);
+		if (!FGlobalTabmanager::Get()->HasTabSpawner(TabId) && !FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(TabId)).IsValid())
+		{
+			PrintConsoleLine(FString::Printf(TEXT("No tab named %s is registered."), *TabName));
+			return nullptr;
+		}
+		const TSharedPtr<SDockTab> Tab = FGlobalTabmanager::Get()->TryInvokeTab(FTabId(TabId));
+		if (!Tab.IsValid())
+		{
+			PrintConsoleLine(FString::Printf(TEXT("Tab %s could not be opened."), *TabName));
+		}
+		return Tab;
+	}
+
 	void FProgramConsole::OpenTab(const TArray<FString>& Args)
 	{
 		if (Args.Num() != 1)
@@ -155,24 +178,61 @@ namespace HeadlessEditor
 			PrintConsoleLine(TEXT("usage: tab <TabId>"));
 			return;
 		}
-		const FName TabId(*Args[0]);
-		if (!FGlobalTabmanager::Get()->HasTabSpawner(TabId) && !FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(TabId)).IsValid())
-		{
-			PrintConsoleLine(FString::Printf(TEXT("No tab named %s is registered."), *Args[0]));
-			return;
-		}
-		const TSharedPtr<SDockTab> Tab = FGlobalTabmanager::Get()->TryInvokeTab(FTabId(TabId));
+		const TSharedPtr<SDockTab> Tab = InvokeTab(Args[0]);
 		if (!Tab.IsValid())
 		{
-			PrintConsoleLine(FString::Printf(TEXT("Tab %s could not be opened."), *Args[0]));
 			return;
 		}
 		PrintConsoleLine(FString::Printf(TEXT("Tab %s: %s"), *Args[0], *OneLine(Tab->GetTabLabel().ToString())));
-		const TArray<FString> Texts = HeadlessSlate::CollectWidgetTexts(Tab->GetContent());
-		for (const FString& Text : Texts)
+		TArray<FString> Lines;
+		HeadlessSlate::DescribeWidgetTree(Tab->GetContent()).ParseIntoArrayLines(Lines, /*bCullEmpty*/ true);
+		for (const FString& TreeLine : Lines)
 		{
-			PrintConsoleLine(TEXT("  ") + OneLine(Text));
+			PrintConsoleLine(TEXT("  ") + TreeLine);
 		}
+	}
+
+	void FProgramConsole::ClickWidget(const FString& ArgumentText)
+	{
+		FString TabName;
+		FString WidgetText;
+		if (!ArgumentText.Split(TEXT(" "), &TabName, &WidgetText) || WidgetText.TrimStartAndEnd().IsEmpty())
+		{
+			PrintConsoleLine(TEXT("usage: click <TabId> <WidgetText>"));
+			return;
+		}
+		WidgetText = WidgetText.TrimStartAndEnd();
+		// A click lands in the tab, which comes to the front as it does under the mouse.
+		const TSharedPtr<SDockTab> Tab = InvokeTab(TabName);
+		if (!Tab.IsValid())
+		{
+			return;
+		}
+		const TArray<FHeadlessClickTarget> Targets = HeadlessSlate::FindClickTargets(Tab->GetContent(), WidgetText);
+		if (Targets.Num() == 0)
+		{
+			PrintConsoleLine(FString::Printf(TEXT("No clickable widget of tab %s shows '%s'."), *TabName, *WidgetText));
+			return;
+		}
+		if (Targets.Num() > 1)
+		{
+			PrintConsoleLine(FString::Printf(TEXT("%d widgets of tab %s show '%s'; nothing clicked."), Targets.Num(), *TabName, *WidgetText));
+			return;
+		}
+		const FHeadlessClickTarget& Target = Targets[0];
+		const FString Type = Target.Widget->GetTypeAsString();
+		if (!Target.bShown)
+		{
+			PrintConsoleLine(FString::Printf(TEXT("%s '%s' is not visible; nothing clicked."), *Type, *WidgetText));
+			return;
+		}
+		if (!Target.bEnabled)
+		{
+			PrintConsoleLine(FString::Printf(TEXT("%s '%s' is disabled; nothing clicked."), *Type, *WidgetText));
+			return;
+		}
+		Target.Widget->HeadlessClick();
+		PrintConsoleLine(FString::Printf(TEXT("Clicked %s '%s'."), *Type, *WidgetText));
 	}
 
 	namespace
@@ -239,14 +299,10 @@ namespace HeadlessEditor
 	void FProgramConsole::ListMenus()
 	{
 #if HE_WITH_TOOLMENUS
-		const TArray<FHeadlessToolMenuEntryInfo> Entries = HeadlessToolMenus::ListEntries();
-		PrintConsoleLine(FString::Printf(TEXT("Menu entries: %d"), Entries.Num()));
-		for (const FHeadlessToolMenuEntryInfo& Entry : Entries)
+		for (const FHeadlessToolMenuEntryInfo& Entry : HeadlessToolMenus::ListEntries())
 		{
-			PrintConsoleLine(TEXT("  ") + OneLine(HeadlessToolMenus::DescribeEntry(Entry)));
+			PrintConsoleLine(OneLine(HeadlessToolMenus::DescribeEntry(Entry)));
 		}
-#else
-		PrintConsoleLine(TEXT("Menu entries: 0"));
 #endif
 	}
 
@@ -254,10 +310,50 @@ namespace HeadlessEditor
 	{
 		if (Args.Num() != 1)
 		{
-			PrintConsoleLine(TEXT("usage: menu <EntryName>"));
+			PrintConsoleLine(TEXT("usage: menu <Menu>:<EntryName>"));
 			return;
 		}
 #if HE_WITH_TOOLMENUS
+		// An asset editor's toolbar ("AssetEditor.<Editor>.ToolBar") is there only while such an
+		// editor is open, as on screen.
+		FString MenuName, EntryName;
+		if (!Args[0].Split(TEXT(":"), &MenuName, &EntryName, ESearchCase::CaseSensitive, ESearchDir::FromEnd))
+		{
+			const FString EntryPart = Args[0];
+			for (const FHeadlessToolMenuEntryInfo& Entry : HeadlessToolMenus::ListEntries())
+			{
+				if (Entry.EntryName == FName(*EntryPart))
+				{
+					MenuName = Entry.MenuName.ToString();
+					break;
+				}
+			}
+		}
+		FString EditorName;
+		if (MenuName.StartsWith(TEXT("AssetEditor."), ESearchCase::IgnoreCase) && MenuName.EndsWith(TEXT(".ToolBar"), ESearchCase::IgnoreCase))
+		{
+			EditorName = MenuName.Mid(12, MenuName.Len() - 12 - 8);
+			bool bOpen = false;
+			if (UAssetEditorSubsystem* Subsystem = AssetEditors())
+			{
+				for (UObject* Asset : Subsystem->GetAllEditedAssets())
+				{
+					for (IAssetEditorInstance* Editor : Subsystem->FindEditorsForAsset(Asset))
+					{
+						// The toolbars of the Blueprint editor's kinds (Widget Blueprints, Control Rigs)
+						// hold the Blueprint editor's toolbar entries too.
+						const FName Shown = Editor->GetEditorName();
+						const bool bBlueprintKind = Shown == FName(TEXT("WidgetBlueprintEditor")) || Shown == FName(TEXT("ControlRigEditor"));
+						bOpen = bOpen || Shown == FName(*EditorName) || (bBlueprintKind && EditorName == TEXT("BlueprintEditor"));
+					}
+				}
+			}
+			if (!bOpen)
+			{
+				PrintConsoleLine(FString::Printf(TEXT("No %s is open: its toolbar is not shown."), *EditorName));
+				return;
+			}
+		}
 		FString Error;
 		if (HeadlessToolMenus::ExecuteEntry(FName(*Args[0]), Error))
 		{

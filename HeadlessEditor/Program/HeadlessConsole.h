@@ -5,6 +5,8 @@
 
 #include "CoreMinimal.h"
 
+class SDockTab;
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +35,8 @@ namespace HeadlessEditor
 
 		void Help();
 		void OpenTab(const TArray<FString>& Args);
+		void ClickWidget(const FString& ArgumentText);
+		TSharedPtr<SDockTab> InvokeTab(const FString& TabName);
 		void OpenAssetEditor(const TArray<FString>& Args);
 		void CloseAssetEditor(const TArray<FString>& Args);
 		void ListNotifications();

@@ -282,7 +282,7 @@ TEST(DemoContent, ListsAndLoadsEveryAsset)
 	Filter.bRecursiveClasses = true;
 	TArray<FAssetData> Blueprints;
 	Registry().GetAssets(Filter, Blueprints);
-	EXPECT_EQ(Join(Names(Blueprints)), FString(TEXT("BP_Door,BP_Lamp,BP_Pickup,BP_Hero,CR_Hero,EUW_AssetTool,WBP_HUD,WBP_MainMenu")));
+	EXPECT_EQ(Join(Names(Blueprints)), FString(TEXT("BP_Door,BP_Lamp,BP_Pickup,BP_Hero,CR_Hero,CR_HeroPreview,EUW_AssetTool,WBP_HUD,WBP_MainMenu")));
 	for (const FAssetData& Asset : Blueprints)
 	{
 		const bool bHasParent = Asset.TagsAndValues.FindTag(TEXT("ParentClass")).IsSet();

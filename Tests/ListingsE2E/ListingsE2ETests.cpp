@@ -22,7 +22,7 @@ namespace
 	}
 
 	/** The demo project's Blueprints, in registry order (folders depth first, names by bytes). */
-	std::string DemoBlueprints(const std::string& Extra = std::string(), int Count = 8)
+	std::string DemoBlueprints(const std::string& Extra = std::string(), int Count = 9)
 	{
 		return "{\"blueprints\":["
 			+ Entry("BP_Door", "/Game/Blueprints", "/Script/Engine.Blueprint", "/Script/Engine.Actor") + ","
@@ -31,6 +31,7 @@ namespace
 			+ Extra
 			+ Entry("BP_Hero", "/Game/Characters/Hero", "/Script/Engine.Blueprint", "/Script/Engine.Actor") + ","
 			+ Entry("CR_Hero", "/Game/Characters/Hero", "/Script/ControlRigDeveloper.ControlRigBlueprint", "/Script/ControlRig.ControlRig") + ","
+			+ Entry("CR_HeroPreview", "/Game/Characters/Hero", "/Script/ControlRigDeveloper.ControlRigBlueprint", "/Script/ControlRig.ControlRig") + ","
 			+ Entry("EUW_AssetTool", "/Game/UI/Tools", "/Script/Blutility.EditorUtilityWidgetBlueprint", "/Script/Blutility.EditorUtilityWidget") + ","
 			+ Entry("WBP_HUD", "/Game/UI", "/Script/UMGEditor.WidgetBlueprint", "/Script/UMG.UserWidget") + ","
 			+ Entry("WBP_MainMenu", "/Game/UI", "/Script/UMGEditor.WidgetBlueprint", "/Script/UMG.UserWidget")
@@ -78,7 +79,7 @@ TEST_F(ListingsE2E, NamesOutsideAsciiTravelAsUtf8)
 	Start();
 
 	const std::string Fan = Entry("BP_L\xC3\xBC" "fter", "/Game/Blueprints/Pickups/\xC3\x89tage", "/Script/Engine.Blueprint", "/Script/Engine.Actor");
-	EXPECT_EQ(Get(Editor, "/trelvik/blueprints"), (FExchange{200, DemoBlueprints(Fan + ",", 9)}));
+	EXPECT_EQ(Get(Editor, "/trelvik/blueprints"), (FExchange{200, DemoBlueprints(Fan + ",", 10)}));
 	const FExchange Folders = Get(Editor, "/trelvik/content/folders");
 	EXPECT_NE(Folders.Body.find("\"/Game/Blueprints/Pickups\",\"/Game/Blueprints/Pickups/\xC3\x89tage\",\"/Game/Characters\""), std::string::npos)
 		<< Folders;

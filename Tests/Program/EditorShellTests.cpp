@@ -18,6 +18,9 @@
 #include "Widgets/Text/STextBlock.h"
 #include "Styling/CoreStyle.h"
 
+#include "Framework/MultiBox/MultiBoxBuilder.h"
+#include "Framework/MultiBox/SMultiBoxWidget.h"
+
 #if HE_WITH_TOOLMENUS
 #include "Headless/HeadlessToolMenus.h"
 #include "ToolMenus.h"
@@ -400,6 +403,75 @@ TEST(Clipboard, CopyThenPasteFromAnyThread)
 	EXPECT_TRUE(Text.IsEmpty());
 }
 
+
+namespace
+{
+	/** The labels of a built toolbar's or menu's blocks, separators as "|". */
+	std::vector<std::string> BlockLabels(FMultiBoxBuilder& Builder)
+	{
+		std::vector<std::string> Labels;
+		for (const TSharedRef<const FMultiBlock>& Block : Builder.GetMultiBox()->GetBlocks())
+		{
+			Labels.push_back(Block->GetType() == EMultiBlockType::Separator ? std::string("|") : std::string(TCHAR_TO_UTF8(*Block->Label.Get().ToString())));
+		}
+		return Labels;
+	}
+
+	FToolBarExtensionDelegate AddButtonLabelled(const TCHAR* Label)
+	{
+		const FString Text(Label);
+		return FToolBarExtensionDelegate::CreateLambda([Text](FToolBarBuilder& Builder)
+		{
+			Builder.AddToolBarButton(FUIAction(), NAME_None, FText::FromString(Text));
+		});
+	}
+}
+
+TEST(MultiBoxTest, ExtensionsRunAtTheirHookAndPositionInTheOrderAdded)
+{
+	TSharedRef<FExtender> First = MakeShared<FExtender>();
+	First->AddToolBarExtension(TEXT("Asset"), EExtensionHook::After, nullptr, AddButtonLabelled(TEXT("after-1")));
+	First->AddToolBarExtension(TEXT("Asset"), EExtensionHook::Before, nullptr, AddButtonLabelled(TEXT("before")));
+	const TSharedRef<const FExtensionBase> Removed = First->AddToolBarExtension(TEXT("Asset"), EExtensionHook::After, nullptr, AddButtonLabelled(TEXT("removed")));
+	First->AddToolBarExtension(TEXT("Other"), EExtensionHook::After, nullptr, AddButtonLabelled(TEXT("other hook")));
+	First->RemoveExtension(Removed);
+	TSharedRef<FExtender> Second = MakeShared<FExtender>();
+	Second->AddToolBarExtension(TEXT("Asset"), EExtensionHook::First, nullptr, AddButtonLabelled(TEXT("first")));
+	// An extension that opens a section of its own, as plug-ins do after a hook.
+	Second->AddToolBarExtension(TEXT("Asset"), EExtensionHook::After, nullptr, FToolBarExtensionDelegate::CreateLambda([](FToolBarBuilder& Builder)
+	{
+		Builder.BeginSection(TEXT("Mine"), true);
+		Builder.AddToolBarButton(FUIAction(), NAME_None, FText::FromString(TEXT("after-2")));
+		Builder.EndSection();
+	}));
+
+	FToolBarBuilder Builder(nullptr, FMultiBoxCustomization::None, FExtender::Combine({First, Second}));
+	Builder.BeginSection(TEXT("Asset"), false);
+	Builder.AddToolBarButton(FUIAction(), NAME_None, FText::FromString(TEXT("own")));
+	Builder.EndSection();
+	EXPECT_EQ(BlockLabels(Builder), (std::vector<std::string>{"before", "first", "own", "after-1", "|", "after-2"}));
+	EXPECT_EQ(Builder.GetMultiBox()->GetBlocks().Last()->GetSection(), FName(TEXT("Mine")));
+}
+
+TEST(MultiBoxTest, MenuWidgetHoldsItsEntriesAndShowsTheirLabels)
+{
+	int32 Runs = 0;
+	FMenuBuilder Menu(true, nullptr);
+	Menu.AddMenuEntry(FText::FromString(TEXT("One")), FText::FromString(TEXT("Tip one")), FSlateIcon(), FUIAction(FExecuteAction::CreateLambda([&Runs] { ++Runs; })));
+	Menu.AddMenuSeparator();
+	Menu.AddMenuEntry(FText::FromString(TEXT("Two")), FText::GetEmpty(), FSlateIcon(), FUIAction());
+	const TSharedRef<SWidget> Widget = Menu.MakeWidget();
+
+	ASSERT_EQ(Widget->GetType(), FName(TEXT("SMultiBoxWidget")));
+	const TSharedPtr<const FMultiBox> Box = StaticCastSharedRef<SMultiBoxWidget>(Widget)->GetMultiBox();
+	ASSERT_TRUE(Box.IsValid());
+	EXPECT_TRUE(Box->ShouldCloseWindowAfterMenuSelection());
+	ASSERT_EQ(Box->GetBlocks().Num(), 3);
+	EXPECT_TRUE(Box->GetBlocks()[0]->GetDirectActions().Execute());
+	EXPECT_EQ(Runs, 1);
+	EXPECT_EQ(ToStd(HeadlessSlate::CollectWidgetTexts(Widget)), (std::vector<std::string>{"One", "Two"}));
+}
+
 #if HE_WITH_TOOLMENUS
 namespace
 {
@@ -480,6 +552,65 @@ TEST_F(ToolMenusTest, EntriesRecordTheirOwnerRunByNameAndLeaveWithTheirOwner)
 	EXPECT_EQ(Entries[0].EntryName, FName(TEXT("Theirs")));
 	EXPECT_EQ(UToolMenus::Get()->FindMenu(TEXT("LevelEditor.LevelEditorToolBar.PlayToolBar"))->FindSection(TEXT("Trelvik")), nullptr)
 		<< "the owner's section goes with its last entry";
+}
+TEST_F(ToolMenusTest, CombosAndExtendersAreListedAndClickedByName)
+{
+	int32 Plain = 0, Second = 0, Extended = 0;
+	const FOnGetContent Menu = FOnGetContent::CreateLambda([&Plain, &Second]()
+	{
+		FMenuBuilder Builder(true, nullptr);
+		Builder.AddMenuEntry(FText::FromString(TEXT("Plain")), FText::GetEmpty(), FSlateIcon(), FUIAction(FExecuteAction::CreateLambda([&Plain] { ++Plain; })));
+		Builder.AddMenuSeparator();
+		Builder.AddMenuEntry(FText::FromString(TEXT("Second")), FText::GetEmpty(), FSlateIcon(), FUIAction(FExecuteAction::CreateLambda([&Second] { ++Second; })));
+		return Builder.MakeWidget();
+	});
+	UToolMenus::Get()->ExtendMenu(TEXT("Editor.ToolBar"))->FindOrAddSection(TEXT("Own"))
+		.AddEntry(FToolMenuEntry::InitComboButton(TEXT("Combo"), FUIAction(FExecuteAction::CreateLambda([&Plain] { ++Plain; })), Menu,
+			FText::FromString(TEXT("Combo label"))));
+
+	// An editor toolbar whose module applies its extenders when the toolbar is built.
+	UToolMenus::Get()->RegisterMenu(TEXT("Rig.ToolBar"), NAME_None, EMultiBoxType::ToolBar)->FindOrAddSection(TEXT("Asset"));
+	TSharedRef<FExtender> Extender = MakeShared<FExtender>();
+	Extender->AddToolBarExtension(TEXT("Asset"), EExtensionHook::After, nullptr, FToolBarExtensionDelegate::CreateLambda([&Extended, Menu](FToolBarBuilder& Builder)
+	{
+		Builder.BeginSection(TEXT("Ext"), true);
+		Builder.AddComboButton(FUIAction(FExecuteAction::CreateLambda([&Extended] { ++Extended; })), Menu, FText::FromString(TEXT("Extended")));
+		Builder.EndSection();
+	}));
+	HeadlessToolMenus::SetToolBarExtenderSource(TEXT("Rig.ToolBar"), [Extender]() -> TSharedPtr<FExtender> { return Extender; });
+
+	std::vector<std::string> Lines;
+	for (const FHeadlessToolMenuEntryInfo& Entry : HeadlessToolMenus::ListEntries())
+	{
+		Lines.push_back(TCHAR_TO_UTF8(*HeadlessToolMenus::DescribeEntry(Entry)));
+	}
+	EXPECT_EQ(Lines, (std::vector<std::string>{
+		"Editor.ToolBar:Combo \"Combo label\"",
+		"Editor.ToolBar:Combo/1 \"Plain\"",
+		"Editor.ToolBar:Combo/2 \"Second\"",
+		"Rig.ToolBar:Ext#1 \"Extended\"",
+		"Rig.ToolBar:Ext#1/1 \"Plain\"",
+		"Rig.ToolBar:Ext#1/2 \"Second\"",
+	}));
+
+	struct FClick
+	{
+		const TCHAR* Name;
+		bool bRuns;
+	};
+	for (const FClick& Click : {FClick{TEXT("Editor.ToolBar:Combo"), true}, FClick{TEXT("Editor.ToolBar:Combo/2"), true},
+			 FClick{TEXT("Rig.ToolBar:Ext#1"), true}, FClick{TEXT("Rig.ToolBar:Ext#1/1"), true}, FClick{TEXT("Rig.ToolBar:Ext#1/3"), false},
+			 FClick{TEXT("Other.ToolBar:Combo"), false}})
+	{
+		FString Error;
+		EXPECT_EQ(HeadlessToolMenus::ExecuteEntry(Click.Name, Error), Click.bRuns) << TCHAR_TO_UTF8(Click.Name) << ": " << TCHAR_TO_UTF8(*Error);
+	}
+	EXPECT_EQ(Plain, 2);
+	EXPECT_EQ(Second, 1);
+	EXPECT_EQ(Extended, 1);
+
+	HeadlessToolMenus::SetToolBarExtenderSource(TEXT("Rig.ToolBar"), nullptr);
+	EXPECT_EQ(HeadlessToolMenus::ListEntries().Num(), 3) << "no source, no extended entries";
 }
 #endif
 

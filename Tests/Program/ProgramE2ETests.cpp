@@ -195,7 +195,7 @@ TEST(Program, ConsoleHelpListsBuiltinsAndRegisteredCommands)
 	const auto Lines = Editor.RunConsole("help");
 	ASSERT_TRUE(Lines.has_value()) << Editor.Describe();
 	EXPECT_TRUE(ContainsInOrder(*Lines, {"Built-in commands:", "  help - ", "  quit - ", "  tab <TabId> - ", "  notifications - ",
-		"  menus - ", "  menu <EntryName> - ", "  log <Category> <Verbosity> - ", "Registered commands"}))
+		"  menus - ", "  menu <Menu>:<EntryName> - ", "  log <Category> <Verbosity> - ", "Registered commands"}))
 		<< Editor.Describe();
 
 	const auto Unknown = Editor.RunConsole("frobnicate now");

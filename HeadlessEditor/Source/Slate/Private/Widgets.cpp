@@ -1,3 +1,4 @@
+#include "Headless/WidgetInspection.h"
 #include "Styling/CoreStyle.h"
 #include "Widgets/Layout/SBox.h"
 #include "Widgets/SBoxPanel.h"
@@ -29,6 +30,24 @@ void STextBlock::GetHeadlessTexts(TArray<FString>& OutTexts) const
 	OutTexts.Add(GetText().ToString());
 }
 
+void STextBlock::GetHeadlessState(TArray<FString>& OutState) const
+{
+	const FSlateColor Color = GetColorAndOpacity();
+	if (Color.IsColorSpecified())
+	{
+		OutState.Add(TEXT("color=") + HeadlessSlate::DescribeColor(Color));
+	}
+	if (Font.IsSet())
+	{
+		const FSlateFontInfo FontInfo = GetFont();
+		OutState.Add(FString::Printf(TEXT("font=%s %g"), *FontInfo.TypefaceFontName.ToString(), FontInfo.Size));
+	}
+	if (GetAutoWrapText())
+	{
+		OutState.Add(TEXT("autowrap"));
+	}
+}
+
 // SBox ----------------------------------------------------------------------------------------
 
 SBox::SBox()
@@ -45,6 +64,20 @@ void SBox::Construct(const FArguments& InArgs)
 	MaxDesiredWidth = InArgs._MaxDesiredWidth;
 	MaxDesiredHeight = InArgs._MaxDesiredHeight;
 	ChildSlot.HAlign(InArgs._HAlign).VAlign(InArgs._VAlign).Padding(InArgs._Padding)[InArgs._Content.Widget];
+}
+
+void SBox::GetHeadlessState(TArray<FString>& OutState) const
+{
+	const FOptionalSize Width = GetWidthOverride();
+	const FOptionalSize Height = GetHeightOverride();
+	if (Width.IsSet())
+	{
+		OutState.Add(FString::Printf(TEXT("width=%g"), Width.Get()));
+	}
+	if (Height.IsSet())
+	{
+		OutState.Add(FString::Printf(TEXT("height=%g"), Height.Get()));
+	}
 }
 
 // SBoxPanel -----------------------------------------------------------------------------------

@@ -90,6 +90,8 @@ FString SWidget::GetReadableLocation() const
 
 TSharedRef<FActiveTimerHandle> SWidget::RegisterActiveTimer(float InTickPeriod, FWidgetActiveTimerDelegate InTickFunction)
 {
+	// Widgets and their timers belong to the game thread.
+	check(IsInGameThread());
 	// The first run comes one period after registration, as in the editor.
 	const double Now = HeadlessSlate::GetCurrentTime();
 	TSharedRef<FActiveTimerHandle> Handle = MakeShared<FActiveTimerHandle>(InTickPeriod, MoveTemp(InTickFunction), Now + InTickPeriod);
@@ -110,6 +112,7 @@ bool SWidget::HasRegisteredActiveTimers() const
 
 void SWidget::ExecuteActiveTimers(double CurrentTime)
 {
+	check(IsInGameThread());
 	// A timer may register or remove timers while it runs: work on a copy.
 	const TArray<TSharedRef<FActiveTimerHandle>> Timers = ActiveTimers;
 	for (const TSharedRef<FActiveTimerHandle>& Timer : Timers)
@@ -122,6 +125,10 @@ void SWidget::ExecuteActiveTimers(double CurrentTime)
 }
 
 void SWidget::GetHeadlessTexts(TArray<FString>& OutTexts) const
+{
+}
+
+void SWidget::GetHeadlessState(TArray<FString>& OutState) const
 {
 }
 

@@ -3,6 +3,8 @@
 #include "Layout/Visibility.h"
 #include "Modules/ModuleManager.h"
 #include "Styling/CoreStyle.h"
+#include "Styling/SlateStyle.h"
+#include "Styling/SlateStyleRegistry.h"
 
 DEFINE_LOG_CATEGORY(LogSlate);
 
@@ -31,4 +33,27 @@ FSlateFontInfo FCoreStyle::GetDefaultFontStyle(const FName TypefaceFontName, con
 	return FSlateFontInfo(TypefaceFontName, Size);
 }
 
-IMPLEMENT_MODULE(FDefaultModuleImpl, SlateCore);
+namespace HeadlessSlate
+{
+	FSlateStyleSet& GetCoreStyle();
+}
+
+/** Registers the built-in core style (the application's style) while the module is loaded. */
+class FSlateCoreModule : public IModuleInterface
+{
+public:
+	virtual void StartupModule() override
+	{
+		if (!FSlateStyleRegistry::FindSlateStyle(HeadlessSlate::GetCoreStyle().GetStyleSetName()))
+		{
+			FSlateStyleRegistry::RegisterSlateStyle(HeadlessSlate::GetCoreStyle());
+		}
+	}
+
+	virtual void ShutdownModule() override
+	{
+		FSlateStyleRegistry::UnRegisterSlateStyle(HeadlessSlate::GetCoreStyle());
+	}
+};
+
+IMPLEMENT_MODULE(FSlateCoreModule, SlateCore);

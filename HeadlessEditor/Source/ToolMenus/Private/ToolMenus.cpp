@@ -1,6 +1,8 @@
 #include "ToolMenus.h"
 
 #include "Framework/Application/SlateApplication.h"
+#include "Framework/MultiBox/MultiBoxBuilder.h"
+#include "Framework/MultiBox/SMultiBoxWidget.h"
 #include "Headless/HeadlessToolMenus.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/UObjectGlobals.h"
@@ -436,40 +438,167 @@ void HeadlessToolMenus::Shutdown()
 	Menus.bStartupRun = false;
 }
 
+namespace
+{
+	/** An entry as a click reaches it: what the listing shows, the action, a combo's menu. */
+	struct FClickableEntry
+	{
+		FHeadlessToolMenuEntryInfo Info;
+		FUIAction Action;
+		FOnGetContent MenuContent;
+	};
+
+	TMap<FName, TFunction<TSharedPtr<FExtender>()>>& ExtenderSources()
+	{
+		static TMap<FName, TFunction<TSharedPtr<FExtender>()>>* Value = new TMap<FName, TFunction<TSharedPtr<FExtender>()>>();
+		return *Value;
+	}
+
+	FClickableEntry MakeClickable(FName MenuName, FName SectionName, FName EntryName, EMultiBlockType Type, const TAttribute<FText>& Label,
+		const TAttribute<FText>& ToolTip, const FUIAction* Action, const FString& Owner)
+	{
+		FClickableEntry Entry;
+		Entry.Info.MenuName = MenuName;
+		Entry.Info.SectionName = SectionName;
+		Entry.Info.EntryName = EntryName;
+		Entry.Info.Label = Label.Get(FText::GetEmpty()).ToString();
+		Entry.Info.ToolTip = ToolTip.Get(FText::GetEmpty()).ToString();
+		Entry.Info.Kind = BlockTypeName(Type);
+		Entry.Info.Owner = Owner;
+		if (Action)
+		{
+			Entry.Action = *Action;
+		}
+		Entry.Info.bHasAction = Entry.Action.IsBound();
+		return Entry;
+	}
+
+	/** A combo button's menu, built as opening it would: its clickable entries follow the combo. */
+	void AddComboMenuEntries(const FClickableEntry& Combo, TArray<FClickableEntry>& Out)
+	{
+		if (!Combo.MenuContent.IsBound())
+		{
+			return;
+		}
+		const TSharedRef<SWidget> Content = Combo.MenuContent.Execute();
+		if (Content->GetType() != FName(TEXT("SMultiBoxWidget")))
+		{
+			return;
+		}
+		const TSharedPtr<const FMultiBox> Box = StaticCastSharedRef<SMultiBoxWidget>(Content)->GetMultiBox();
+		if (!Box.IsValid())
+		{
+			return;
+		}
+		int32 Number = 0;
+		for (const TSharedRef<const FMultiBlock>& Block : Box->GetBlocks())
+		{
+			if (Block->GetType() != EMultiBlockType::MenuEntry)
+			{
+				continue;
+			}
+			++Number;
+			const FName Name(*FString::Printf(TEXT("%s/%d"), *Combo.Info.EntryName.ToString(), Number));
+			Out.Add(MakeClickable(Combo.Info.MenuName, Block->GetSection().IsNone() ? Combo.Info.SectionName : Block->GetSection(), Name,
+				Block->GetType(), Block->Label, Block->ToolTip, &Block->GetDirectActions(), Combo.Info.Owner));
+		}
+	}
+
+	/** The entries that the menu's toolbar extenders add, section by section of the menu. */
+	void AddExtenderEntries(UToolMenu* Menu, TArray<FClickableEntry>& Out, bool bExpandCombos)
+	{
+		const TFunction<TSharedPtr<FExtender>()>* Source = ExtenderSources().Find(Menu->MenuName);
+		if (!Source || !*Source)
+		{
+			return;
+		}
+		const TSharedPtr<FExtender> Extender = (*Source)();
+		if (!Extender.IsValid())
+		{
+			return;
+		}
+		FToolBarBuilder Builder(nullptr, FMultiBoxCustomization::None, Extender);
+		for (const FToolMenuSection& Section : Menu->Sections)
+		{
+			Builder.BeginSection(Section.Name, false);
+			Builder.EndSection();
+		}
+		TMap<FName, int32> NumberInSection;
+		for (const TSharedRef<const FMultiBlock>& Block : Builder.GetMultiBox()->GetBlocks())
+		{
+			if (Block->GetType() == EMultiBlockType::Separator)
+			{
+				continue;
+			}
+			const int32 Number = ++NumberInSection.FindOrAdd(Block->GetSection());
+			const FName Name(*FString::Printf(TEXT("%s#%d"), *Block->GetSection().ToString(), Number));
+			FClickableEntry Entry = MakeClickable(Menu->MenuName, Block->GetSection(), Name, Block->GetType(), Block->Label, Block->ToolTip,
+				&Block->GetDirectActions(), TEXT("extender"));
+			Entry.MenuContent = Block->MenuContentGenerator;
+			Out.Add(Entry);
+			if (bExpandCombos)
+			{
+				AddComboMenuEntries(Entry, Out);
+			}
+		}
+	}
+
+	TArray<FClickableEntry> CollectClickableEntries(bool bExpandCombos)
+	{
+		TArray<FClickableEntry> Result;
+		UToolMenus* Menus = UToolMenus::Get();
+		if (!Menus)
+		{
+			return Result;
+		}
+		// A copy: building a combo's menu may add menus.
+		const TArray<UToolMenu*> MenuList = Menus->GetMenus();
+		for (UToolMenu* Menu : MenuList)
+		{
+			for (const FToolMenuSection& Section : Menu->Sections)
+			{
+				for (const FToolMenuEntry& Block : Section.Blocks)
+				{
+					FClickableEntry Entry = MakeClickable(Menu->MenuName, Section.Name, Block.Name, Block.Type, Block.Label, Block.ToolTip,
+						Block.GetActionForCommand(), Block.Owner.ToString());
+					Entry.MenuContent = Block.ToolBarData.ComboButtonContextMenuGenerator;
+					Result.Add(Entry);
+					if (bExpandCombos)
+					{
+						AddComboMenuEntries(Entry, Result);
+					}
+				}
+			}
+			AddExtenderEntries(Menu, Result, bExpandCombos);
+		}
+		return Result;
+	}
+}
+
+void HeadlessToolMenus::SetToolBarExtenderSource(const FName MenuName, TFunction<TSharedPtr<FExtender>()> Source)
+{
+	if (Source)
+	{
+		ExtenderSources().Add(MenuName, MoveTemp(Source));
+	}
+	else
+	{
+		ExtenderSources().Remove(MenuName);
+	}
+}
+
 TArray<FHeadlessToolMenuEntryInfo> HeadlessToolMenus::ListEntries()
 {
 	TArray<FHeadlessToolMenuEntryInfo> Result;
-	UToolMenus* Menus = UToolMenus::Get();
-	if (!Menus)
+	for (FClickableEntry& Entry : CollectClickableEntries(true))
 	{
-		return Result;
-	}
-	for (UToolMenu* Menu : Menus->GetMenus())
-	{
-		for (const FToolMenuSection& Section : Menu->Sections)
-		{
-			for (const FToolMenuEntry& Entry : Section.Blocks)
-			{
-				FHeadlessToolMenuEntryInfo Info;
-				Info.MenuName = Menu->MenuName;
-				Info.SectionName = Section.Name;
-				Info.EntryName = Entry.Name;
-				Info.Label = Entry.Label.Get(FText::GetEmpty()).ToString();
-				Info.ToolTip = Entry.ToolTip.Get(FText::GetEmpty()).ToString();
-				Info.Kind = BlockTypeName(Entry.Type);
-				Info.Owner = Entry.Owner.ToString();
-				const FUIAction* Action = Entry.GetActionForCommand();
-				Info.bHasAction = Action && Action->IsBound();
-				Result.Add(MoveTemp(Info));
-			}
-		}
+		Result.Add(MoveTemp(Entry.Info));
 	}
 	return Result;
 }
 
 bool HeadlessToolMenus::ExecuteEntry(const FName Name, FString& OutError)
 {
-	UToolMenus* Menus = UToolMenus::Get();
 	FString MenuPart;
 	FString EntryPart = Name.ToString();
 	FString Left, Right;
@@ -479,35 +608,25 @@ bool HeadlessToolMenus::ExecuteEntry(const FName Name, FString& OutError)
 		EntryPart = Right;
 	}
 	const FName EntryName(*EntryPart);
-	if (Menus)
+	// A combo's menu is built only when one of its entries is asked for.
+	const bool bExpandCombos = EntryPart.Contains(TEXT("/"));
+	for (const FClickableEntry& Entry : CollectClickableEntries(bExpandCombos))
 	{
-		for (UToolMenu* Menu : Menus->GetMenus())
+		if (Entry.Info.EntryName != EntryName || (!MenuPart.IsEmpty() && Entry.Info.MenuName != FName(*MenuPart)))
 		{
-			if (!MenuPart.IsEmpty() && Menu->MenuName != FName(*MenuPart))
-			{
-				continue;
-			}
-			for (FToolMenuSection& Section : Menu->Sections)
-			{
-				if (const FToolMenuEntry* Entry = Section.FindEntry(EntryName))
-				{
-					// Copy the action: running it may change the menus.
-					const FUIAction* Action = Entry->GetActionForCommand();
-					if (!Action || !Action->IsBound())
-					{
-						OutError = FString::Printf(TEXT("Menu entry %s has no action."), *Name.ToString());
-						return false;
-					}
-					const FUIAction Copy = *Action;
-					if (!Copy.Execute())
-					{
-						OutError = FString::Printf(TEXT("Menu entry %s cannot run now."), *Name.ToString());
-						return false;
-					}
-					return true;
-				}
-			}
+			continue;
 		}
+		if (!Entry.Action.IsBound())
+		{
+			OutError = FString::Printf(TEXT("Menu entry %s has no action."), *Name.ToString());
+			return false;
+		}
+		if (!Entry.Action.Execute())
+		{
+			OutError = FString::Printf(TEXT("Menu entry %s cannot run now."), *Name.ToString());
+			return false;
+		}
+		return true;
 	}
 	OutError = FString::Printf(TEXT("No menu entry named %s."), *Name.ToString());
 	return false;
@@ -515,8 +634,7 @@ bool HeadlessToolMenus::ExecuteEntry(const FName Name, FString& OutError)
 
 FString HeadlessToolMenus::DescribeEntry(const FHeadlessToolMenuEntryInfo& Entry)
 {
-	return FString::Printf(TEXT("%s / %s / %s [%s]: %s (owner %s)"), *Entry.MenuName.ToString(), *Entry.SectionName.ToString(),
-		*Entry.EntryName.ToString(), *Entry.Kind, *Entry.Label, *Entry.Owner);
+	return FString::Printf(TEXT("%s:%s \"%s\""), *Entry.MenuName.ToString(), *Entry.EntryName.ToString(), *Entry.Label);
 }
 
 // Module --------------------------------------------------------------------------------------

@@ -83,6 +83,15 @@ public:
 	/** Headless: the texts this widget shows itself, not counting its children. */
 	virtual void GetHeadlessTexts(TArray<FString>& OutTexts) const;
 
+	/** Headless: the widget's own state as "name=value" items (a check state, a colour), for inspection. */
+	virtual void GetHeadlessState(TArray<FString>& OutState) const;
+
+	/** Headless: the widget reacts to a click (a check box, a link, a button). */
+	virtual bool IsHeadlessClickable() const { return false; }
+
+	/** Headless: does what a click on the widget does; see HeadlessSlate::ClickWidget for the checks first. */
+	virtual void HeadlessClick() {}
+
 protected:
 	TAttribute<FText> ToolTipText;
 	TAttribute<EVisibility> Visibility;

@@ -40,7 +40,30 @@ namespace UE::AssetEditor::Headless
 			ActivationTime = FPlatformTime::Seconds();
 		}
 
-		virtual FName GetEditorName() const override { return TEXT("HeadlessAssetEditor"); }
+		/** The editor's toolkit name, as the editor's own asset editors name themselves (their toolbar
+		 *  is the tool menu "AssetEditor.<Name>.ToolBar"): by the nearest class of the asset that has one. */
+		virtual FName GetEditorName() const override
+		{
+			static const TPair<const TCHAR*, const TCHAR*> EditorsByClass[] = {
+				{TEXT("ControlRigBlueprint"), TEXT("ControlRigEditor")},
+				{TEXT("WidgetBlueprint"), TEXT("WidgetBlueprintEditor")},
+				{TEXT("Blueprint"), TEXT("BlueprintEditor")},
+				{TEXT("MaterialInstanceConstant"), TEXT("MaterialInstanceEditor")},
+				{TEXT("Material"), TEXT("MaterialEditor")},
+				{TEXT("MaterialFunction"), TEXT("MaterialEditor")},
+			};
+			for (const UClass* Class = Asset.IsValid() ? Asset->GetClass() : nullptr; Class; Class = Class->GetSuperClass())
+			{
+				for (const TPair<const TCHAR*, const TCHAR*>& Entry : EditorsByClass)
+				{
+					if (Class->GetName() == Entry.Key)
+					{
+						return Entry.Value;
+					}
+				}
+			}
+			return TEXT("HeadlessAssetEditor");
+		}
 
 		virtual void FocusWindow(UObject* ObjectToFocusOn) override
 		{

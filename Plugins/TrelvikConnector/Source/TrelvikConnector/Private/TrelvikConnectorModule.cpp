@@ -1,6 +1,8 @@
 #include "TrelvikConnectorModule.h"
 
 #include "TrelvikHelpers.h"
+#include "TrelvikStatusPanel.h"
+#include "TrelvikStyle.h"
 
 #include "Framework/Docking/TabManager.h"
 #include "Framework/Application/SlateApplication.h"
@@ -11,6 +13,7 @@
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
+#include "ToolMenus.h"
 
 #define LOCTEXT_NAMESPACE "TrelvikConnector"
 
@@ -20,7 +23,7 @@ IMPLEMENT_MODULE(FTrelvikConnectorModule, TrelvikConnector)
 
 namespace TrelvikConnector
 {
-	static const FName StatusTabId(TEXT("TrelvikStatus"));
+	const FName StatusTabId(TEXT("TrelvikStatus"));
 
 	static const TCHAR* SettingsSection = TEXT("TrelvikConnector");
 	static const TCHAR* McpToolsEnabledKey = TEXT("bMcpToolsEnabled");
@@ -34,9 +37,11 @@ FTrelvikConnectorModule::~FTrelvikConnectorModule()
 
 void FTrelvikConnectorModule::StartupModule()
 {
-	// The style set, the tool-menus start-up callback and the toolbar entries join here
-	// once the editor UI is built.
+	FTrelvikStyle::Initialize();
+
 	RegisterTabSpawner();
+
+	UToolMenus::RegisterStartupCallback(FSimpleMulticastDelegate::FDelegate::CreateRaw(this, &FTrelvikConnectorModule::RegisterToolbarMenus));
 
 	RegisterCustomRoutes();
 
@@ -76,6 +81,17 @@ void FTrelvikConnectorModule::ShutdownModule()
 	{
 		FGlobalTabmanager::Get()->UnregisterNomadTabSpawner(TrelvikConnector::StatusTabId);
 	}
+
+	UToolMenus::UnRegisterStartupCallback(this);
+	if (FModuleManager::Get().IsModuleLoaded(TEXT("ToolMenus")))
+	{
+		if (UToolMenus* ToolMenus = UToolMenus::Get())
+		{
+			ToolMenus->UnregisterOwnerInternal(this);
+		}
+	}
+
+	FTrelvikStyle::Shutdown();
 
 	// The Python toolset stays enabled: the engine's MCP server outlives this module.
 }
@@ -204,10 +220,12 @@ void FTrelvikConnectorModule::RegisterTabSpawner()
 
 TSharedRef<SDockTab> FTrelvikConnectorModule::SpawnStatusTab(const FSpawnTabArgs& Args)
 {
-	// The status panel fills this tab once it is built.
 	return SNew(SDockTab)
 		.TabRole(ETabRole::NomadTab)
-		.Label(LOCTEXT("TrelvikTabLabel", "Trelvik"));
+		.Label(LOCTEXT("TrelvikTabLabel", "Trelvik"))
+		[
+			SNew(STrelvikStatusPanel)
+		];
 }
 
 #undef LOCTEXT_NAMESPACE

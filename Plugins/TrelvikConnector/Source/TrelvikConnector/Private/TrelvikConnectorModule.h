@@ -9,6 +9,12 @@ class FSpawnTabArgs;
 
 DECLARE_LOG_CATEGORY_EXTERN(LogTrelvik, Log, All);
 
+namespace TrelvikConnector
+{
+	/** The status tab's id. */
+	extern const FName StatusTabId;
+}
+
 /**
  * The connector's editor module. Owns the handles of the custom HTTP routes and of the two
  * fallback MCP routes, and the one setting bMcpToolsEnabled.
@@ -57,6 +63,13 @@ public:
 	{
 		return RouteHandles.Num();
 	}
+
+	/** The tool-menus start-up callback: the level-editor button, then the editors' buttons and the Control Rig extender. */
+	void RegisterToolbarMenus();
+	void RegisterBlueprintEditorToolbar();
+	void RegisterMaterialEditorToolbar();
+	void RegisterWidgetEditorToolbar();
+	void RegisterControlRigToolbarExtender();
 
 private:
 	void RegisterTabSpawner();

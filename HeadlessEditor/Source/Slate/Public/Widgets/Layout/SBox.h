@@ -50,6 +50,8 @@ public:
 	FOptionalSize GetWidthOverride() const { return WidthOverride.Get(FOptionalSize()); }
 	FOptionalSize GetHeightOverride() const { return HeightOverride.Get(FOptionalSize()); }
 
+	virtual void GetHeadlessState(TArray<FString>& OutState) const override;
+
 protected:
 	FSingleWidgetChildrenWithBasicLayoutSlot ChildSlot;
 	TAttribute<FOptionalSize> WidthOverride;

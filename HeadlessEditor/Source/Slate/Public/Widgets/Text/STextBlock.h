@@ -56,7 +56,11 @@ public:
 
 	void SetMargin(TAttribute<FMargin> InMargin) { Margin = InMargin; }
 
+	/** Headless: the font was given (otherwise the default text style's font applies). */
+	bool HasFont() const { return Font.IsSet(); }
+
 	virtual void GetHeadlessTexts(TArray<FString>& OutTexts) const override;
+	virtual void GetHeadlessState(TArray<FString>& OutState) const override;
 
 private:
 	TAttribute<FText> BoundText;
