@@ -275,12 +275,20 @@ TEST_F(MaterialSendE2E, BundledTexturesTravelInlineAndImportBackAsTheyWere)
 		EXPECT_EQ(Analysis(std::string("/Game/FromBundle/") + Name + "." + Name), Original) << Name;
 	}
 
+	// From Python: the bundle flag defaults to false, and the keyword turns it on.
+	ASSERT_TRUE(Editor.RunConsole("py import unreal; b = unreal.TrelvikMcpBridge; "
+		"print('py-plain:' + b.send_material_to_trelvik('/Game/Fixtures/M_Bundle').replace('\\r\\n', ' ')); "
+		"print('py-bundled:' + b.send_material_to_trelvik('/Game/Fixtures/M_Bundle', bundle_textures=True).replace('\\r\\n', ' '))").has_value());
+	EXPECT_TRUE(TakePending().contains("bundledAssets"));
+
 	const std::optional<std::vector<std::string>> Shown = Editor.RunConsole("notifications");
 	ASSERT_TRUE(Shown.has_value());
 	EXPECT_NE(FindLine(*Shown, "Sent 'M_Bundle' with bundled textures"), std::string::npos);
 	const std::vector<std::string> Log = StopAndLog();
 	EXPECT_NE(FindLine(Log, "LogTrelvik: Bundling 2 textures for M_Bundle"), std::string::npos);
 	EXPECT_NE(FindLine(Log, "LogTrelvik: Bundled 2 textures (" + std::to_string(Total) + " bytes, inline)"), std::string::npos);
+	EXPECT_NE(FindLine(Log, "py-plain:{ \t\"success\": true, \t\"materialName\": \"M_Bundle\", \t\"materialPath\": \"/Game/Fixtures/M_Bundle.M_Bundle\", \t\"bundledTextures\": false,"), std::string::npos);
+	EXPECT_NE(FindLine(Log, "py-bundled:{ \t\"success\": true, \t\"materialName\": \"M_Bundle\", \t\"materialPath\": \"/Game/Fixtures/M_Bundle.M_Bundle\", \t\"bundledTextures\": true,"), std::string::npos);
 }
 
 TEST_F(MaterialSendE2E, BundlesAboveThirtyTwoMebibytesStayOnDisk)
