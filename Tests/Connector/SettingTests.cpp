@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 using ConnectorTest::FLogCapture;
@@ -97,6 +98,13 @@ TEST(McpSetting, SwitchWithTheEngineServerPresentDoesNotBindTheFallback)
 	const FString EngineMcpProject = FPaths::Combine(ConnectorTest::ProjectDir(), TEXT("EngineMcp.uproject"));
 	std::ofstream(Utf8(EngineMcpProject)) << "{\"FileVersion\": 3, \"Plugins\": ["
 		"{\"Name\": \"ModelContextProtocol\", \"Enabled\": true}, {\"Name\": \"ToolsetRegistry\", \"Enabled\": true}]}\n";
+	// The two engine plug-ins, as descriptors without modules: only their presence matters here.
+	for (const char* Name : {"ModelContextProtocol", "ToolsetRegistry"})
+	{
+		const std::filesystem::path Dir = std::filesystem::path(Utf8(ConnectorTest::ProjectDir())) / "Plugins" / Name;
+		std::filesystem::create_directories(Dir);
+		std::ofstream(Dir / (std::string(Name) + ".uplugin")) << "{\"FileVersion\": 3, \"EnabledByDefault\": false}\n";
+	}
 	FString Error;
 	ASSERT_TRUE(InitHeadlessPlugins(EngineMcpProject, FString(), Error)) << Utf8(Error);
 	struct FRestorePlugins

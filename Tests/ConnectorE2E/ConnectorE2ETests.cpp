@@ -19,7 +19,7 @@ namespace
 {
 	const char* const SettingsFile = "Saved/Config/LinuxEditor/EditorPerProjectUserSettings.ini";
 	const char* const ToolsetScript = "Plugins/TrelvikConnector/Resources/trelvik_mcp_toolset.py";
-	const char* const ToolsetWarning = "TrelvikToolset: the editor's MCP toolset API is not available - tools not registered.";
+	const char* const ToolsetWarning = "TrelvikToolset: the editor's toolset registry is not available - tools not registered.";
 
 	std::string Trelvik(const std::string& Text)
 	{
@@ -287,7 +287,7 @@ TEST_F(ConnectorE2E, EngineMcpPluginsKeepTheFallbackRouteUnbound)
 		Trelvik("Connector plugin loaded."),
 	})) << LinesText(Log);
 	EXPECT_FALSE(HasLine(Log, "Fallback MCP")) << LinesText(Log);
-	EXPECT_TRUE(HasLine(Log, ToolsetWarning)) << "the toolset is enabled in this mode too: " << LinesText(Log);
+	EXPECT_TRUE(HasLine(Log, "TrelvikToolset: 5 tools registered with the editor's MCP server.")) << "the toolset is enabled in this mode too: " << LinesText(Log);
 }
 
 TEST_F(ConnectorE2E, OneEngineMcpPluginAloneDoesNotCount)

@@ -513,6 +513,12 @@ TEST(HeaderTool, WhatTheToolCannotReadExactlyFailsTheBuild)
 		{"StructDelegate", "USTRUCT()\nstruct FS\n{\n\tGENERATED_BODY()\n\tDECLARE_DYNAMIC_DELEGATE(FInside);\n};\n", "dynamic delegate inside 'FS'"},
 		{"Within", "UCLASS(Within = Nowhere)\nclass UW : public UObject\n{\n\tGENERATED_BODY()\n};\n", "Within=Nowhere names UNowhere"},
 		{"Unreflected", "", "USTRUCT without '#include \"Unreflected.generated.h\"'"},
+		// A toolset registry takes static AICallable functions as tools: anything else is no tool there.
+		{"AiMember", Class + "\tUFUNCTION(meta = (AICallable))\n\tFString Tool();\n};\n", "Tool: an AICallable function must be static"},
+		{"AiEvent", Class + "\tUFUNCTION(BlueprintImplementableEvent, meta = (AICallable))\n\tvoid Tool();\n};\n", "Tool: an AICallable function cannot be a Blueprint event"},
+		{"AiValue", Class + "\tUFUNCTION(meta = (AICallable = \"yes\"))\n\tstatic FString Tool();\n};\n", "Tool: meta AICallable takes no value ('yes')"},
+		{"AiSpelling", Class + "\tUFUNCTION(meta = (AiCallable))\n\tstatic FString Tool();\n};\n", "Tool: meta 'AiCallable' must be spelt AICallable"},
+		{"AiBoth", Class + "\tUFUNCTION(meta = (AICallable, AIIgnore))\n\tstatic FString Tool();\n};\n", "Tool: meta AICallable and AIIgnore exclude each other"},
 	};
 	std::vector<std::pair<std::string, std::string>> Headers;
 	for (const FCase& Case : Cases)

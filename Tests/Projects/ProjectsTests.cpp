@@ -207,8 +207,8 @@ TEST_F(ProjectsTest, EnabledStateTable)
 			"{\"Name\":\"pythonscriptplugin\",\"Enabled\":false},{\"Name\":\"PDefaultOn\",\"Enabled\":false},{\"Name\":\"PUnspecified\",\"Enabled\":false}",
 			{"RemoteControl"}},
 		{"project turns plug-ins on",
-			"{\"Name\":\"ModelContextProtocol\",\"Enabled\":true},{\"Name\":\"ToolsetRegistry\",\"Enabled\":true},{\"Name\":\"PDefaultOff\",\"Enabled\":true}",
-			{"PythonScriptPlugin", "RemoteControl", "ModelContextProtocol", "ToolsetRegistry", "PDefaultOn", "PDefaultOff", "PUnspecified"}},
+			"{\"Name\":\"EditorScriptingUtilities\",\"Enabled\":true},{\"Name\":\"PDefaultOff\",\"Enabled\":true}",
+			{"PythonScriptPlugin", "RemoteControl", "EditorScriptingUtilities", "PDefaultOn", "PDefaultOff", "PUnspecified"}},
 		{"an entry without Enabled enables", "{\"Name\":\"PDefaultOff\"}",
 			{"PythonScriptPlugin", "RemoteControl", "PDefaultOn", "PDefaultOff", "PUnspecified"}},
 		{"the last entry for a name wins", "{\"Name\":\"RemoteControl\",\"Enabled\":false},{\"Name\":\"RemoteControl\",\"Enabled\":true}",
@@ -223,7 +223,7 @@ TEST_F(ProjectsTest, EnabledStateTable)
 		FString Error;
 		ASSERT_TRUE(Init(Error)) << Case.Name << ": " << ToUtf8Std(Error);
 		EXPECT_EQ(EnabledNames(), Case.Enabled) << Case.Name;
-		EXPECT_EQ(IPluginManager::Get().GetDiscoveredPlugins().Num(), 8) << Case.Name;
+		EXPECT_EQ(IPluginManager::Get().GetDiscoveredPlugins().Num(), 6) << Case.Name;
 	}
 	ASSERT_NE(IProjectManager::Get().GetCurrentProject(), nullptr);
 	EXPECT_EQ(IProjectManager::Get().GetCurrentProject()->Plugins.Num(), 2);
@@ -236,7 +236,7 @@ TEST_F(ProjectsTest, DependenciesAreEnabled)
 	// missing; a dependency the descriptor does not enable stays as the project has it.
 	AddPlugin("PApp", "\"Plugins\":[{\"Name\":\"PLib\",\"Enabled\":true},{\"Name\":\"POpt\",\"Enabled\":true,\"Optional\":true},"
 		"{\"Name\":\"PGoneOpt\",\"Enabled\":true,\"Optional\":true},{\"Name\":\"POff\",\"Enabled\":false},"
-		"{\"Name\":\"ToolsetRegistry\",\"Enabled\":true},{\"Name\":\"EditorScriptingUtilities\",\"Enabled\":true}]");
+		"{\"Name\":\"EditorScriptingUtilities\",\"Enabled\":true}]");
 	AddPlugin("PLib", "\"EnabledByDefault\":false,\"Plugins\":[{\"Name\":\"PDeep\",\"Enabled\":true}]");
 	AddPlugin("PDeep", "\"EnabledByDefault\":false");
 	AddPlugin("POpt", "\"EnabledByDefault\":false");
@@ -248,13 +248,13 @@ TEST_F(ProjectsTest, DependenciesAreEnabled)
 		std::string Entries;
 		std::set<std::string> Enabled;
 	};
-	const std::set<std::string> All{"PApp", "PLib", "PDeep", "POpt", "ToolsetRegistry", "EditorScriptingUtilities"};
+	const std::set<std::string> All{"PApp", "PLib", "PDeep", "POpt", "EditorScriptingUtilities"};
 	const FCase Cases[] = {
 		{"enabled through the descriptors", ",{\"Name\":\"PApp\",\"Enabled\":true}", All},
 		{"the project's false loses to a needed plug-in",
 			",{\"Name\":\"PApp\",\"Enabled\":true},{\"Name\":\"PDeep\",\"Enabled\":false},{\"Name\":\"EditorScriptingUtilities\",\"Enabled\":false}", All},
 		{"the project keeps an optional one off", ",{\"Name\":\"PApp\",\"Enabled\":true},{\"Name\":\"POpt\",\"Enabled\":false}",
-			{"PApp", "PLib", "PDeep", "ToolsetRegistry", "EditorScriptingUtilities"}},
+			{"PApp", "PLib", "PDeep", "EditorScriptingUtilities"}},
 	};
 	for (const FCase& Case : Cases)
 	{

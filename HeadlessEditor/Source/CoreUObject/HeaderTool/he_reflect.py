@@ -912,6 +912,7 @@ class Header:
         # A const BlueprintCallable function is pure unless it says BlueprintPure = false.
         if is_const and "FUNC_BlueprintCallable" in flags and not any(k.lower() == "blueprintpure" for k, _ in keyed):
             flags.append("FUNC_BlueprintPure")
+        self.check_ai_meta(offset + match.start(), name, meta, head[:name_match.start()], is_event)
         out_meta += meta
         param_names = []
         param_specs = []
@@ -977,6 +978,27 @@ class Header:
             mode = "sig"
         info["funcs"].append({"name": name, "flags": flags, "meta": out_meta, "params": param_names,
                               "specs": param_specs, "mode": mode, "declared_in": None})
+
+    def check_ai_meta(self, index, name, meta, declaration_head, is_event):
+        """Toolset functions: meta AICallable (a tool) and AIIgnore (not a tool) are flags spelt as the
+        toolset registry reads them; a tool is a static function that is no event."""
+        found = set()
+        for key, value in meta:
+            if key.lower() not in ("aicallable", "aiignore"):
+                continue
+            spelt = "AICallable" if key.lower() == "aicallable" else "AIIgnore"
+            if key != spelt:
+                self.error(index, "%s: meta '%s' must be spelt %s" % (name, key, spelt))
+            if value not in ("", "true"):
+                self.error(index, "%s: meta %s takes no value ('%s')" % (name, spelt, value))
+            found.add(spelt)
+        if len(found) == 2:
+            self.error(index, "%s: meta AICallable and AIIgnore exclude each other" % name)
+        if "AICallable" in found:
+            if is_event:
+                self.error(index, "%s: an AICallable function cannot be a Blueprint event" % name)
+            elif not re.search(r"\bstatic\b", declaration_head):
+                self.error(index, "%s: an AICallable function must be static" % name)
 
     def parse_enum(self, start, args, tooltip):
         text = self.text

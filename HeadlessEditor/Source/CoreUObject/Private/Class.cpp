@@ -64,7 +64,14 @@ namespace
 					{
 						if (*P == TEXT('\\') && P[1])
 						{
+							// The header tool writes a line break of a doc comment as \n.
 							++P;
+							if (*P == TEXT('n'))
+							{
+								Value.AppendChar(TEXT('\n'));
+								++P;
+								continue;
+							}
 						}
 						Value.AppendChar(*P++);
 					}

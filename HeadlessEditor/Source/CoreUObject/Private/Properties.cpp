@@ -1815,6 +1815,10 @@ FScriptArrayHelper FScriptArrayHelper::CreateHelperFormInnerProperty(const FProp
 
 void FScriptArrayHelper::Construct(int32 Index, int32 Count)
 {
+	if (Count <= 0)
+	{
+		return; // an empty array may have no storage at all
+	}
 	uint8* Data = (uint8*)Array->GetData() + (SIZE_T)Index * ElementSize;
 	FMemory::Memzero(Data, (SIZE_T)Count * ElementSize);
 	const int32 SavedDim = InnerProperty->ArrayDim;

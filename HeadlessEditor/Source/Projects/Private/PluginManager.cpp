@@ -93,8 +93,6 @@ namespace
 			Add(TEXT("PythonScriptPlugin"), TEXT("Python Editor Script Plugin"), TEXT("PythonScriptPlugin"), true);
 			Add(TEXT("RemoteControl"), TEXT("Remote Control API"), TEXT("RemoteControl"), true);
 			Add(TEXT("EditorScriptingUtilities"), TEXT("Editor Scripting Utilities"), TEXT("EditorScriptingUtilities"), false);
-			Add(TEXT("ModelContextProtocol"), TEXT("Model Context Protocol"), nullptr, false);
-			Add(TEXT("ToolsetRegistry"), TEXT("Toolset Registry"), nullptr, false);
 			return Result;
 		}();
 		return Table;

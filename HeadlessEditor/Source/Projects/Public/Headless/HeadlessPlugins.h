@@ -26,9 +26,8 @@ struct FHeadlessEnginePlugin
  *                                                               "Enabled": false
  *   EditorScriptingUtilities (module EditorScriptingUtilities)  disabled by default (enabled by the
  *                                                               project or a plug-in that needs it)
- *   ModelContextProtocol     (no modules)                       disabled by default
- *   ToolsetRegistry       (no modules)                 disabled by default
- * The last two stand for the engine's own MCP server: a project enables both to simulate it.
+ * The editor's MCP plug-ins (ModelContextProtocol, ToolsetRegistry) are no built-ins: the build
+ * installs them from HeadlessEditor/Plugins like any plug-in, disabled by default.
  */
 PROJECTS_API TArray<FHeadlessEnginePlugin> GetHeadlessEnginePlugins();
 
