@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 using ConnectorTest::Utf8;
@@ -222,6 +223,13 @@ TEST_F(StatusPanelTest, SwitchAndModeLineFollowTheSettingAndTheEngineServer)
 		{"{\"Name\": \"ModelContextProtocol\", \"Enabled\": true}", true, Fallback},
 	};
 	const FString UnitProject = FPaths::GetProjectFilePath();
+	// The two engine plug-ins, as descriptors without modules: only their presence matters here.
+	for (const char* Name : {"ModelContextProtocol", "ToolsetRegistry"})
+	{
+		const std::filesystem::path Dir = std::filesystem::path(Utf8(ConnectorTest::ProjectDir())) / "Plugins" / Name;
+		std::filesystem::create_directories(Dir);
+		std::ofstream(Dir / (std::string(Name) + ".uplugin")) << "{\"FileVersion\": 3, \"EnabledByDefault\": false}\n";
+	}
 	struct FRestorePlugins
 	{
 		FString ProjectFile;
