@@ -8,6 +8,7 @@
 #include "Misc/Paths.h"
 #include "Styling/ISlateStyle.h"
 #include "Styling/SlateStyleRegistry.h"
+#include "Textures/SlateIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,11 @@ TEST_F(TrelvikStyleTest, RegistersThreeIconBrushesFromTheInstalledPluginOnce)
 	}
 	EXPECT_TRUE(Style->GetMissingResources().IsEmpty());
 
+	// A toolbar icon names the set and two of its brushes.
+	const FSlateIcon Icon(FTrelvikStyle::GetStyleSetName(), FName(TEXT("Trelvik.Icon.Default")), FName(TEXT("Trelvik.Icon.Default.Small")));
+	EXPECT_EQ(Icon.GetIcon(), Resources[0]);
+	EXPECT_EQ(Icon.GetSmallIcon(), Resources[1]);
+
 	// Shut down, then built again.
 	FTrelvikStyle::Shutdown();
 	EXPECT_EQ(FSlateStyleRegistry::FindSlateStyle(FName(TEXT("TrelvikStyle"))), nullptr);
@@ -139,6 +145,9 @@ TEST_F(TrelvikStyleTest, WithoutThePluginTheSetExistsEmptyAndUnregistered)
 	FTrelvikStyle::Get().GetResources(Resources);
 	EXPECT_TRUE(Resources.IsEmpty());
 	EXPECT_EQ(FTrelvikStyle::Get().GetOptionalBrush(FName(TEXT("Trelvik.Icon.Default")), nullptr, nullptr), nullptr);
+	const FSlateIcon Icon(FTrelvikStyle::GetStyleSetName(), FName(TEXT("Trelvik.Icon.Default")));
+	EXPECT_EQ(Icon.GetStyleSet(), nullptr);
+	EXPECT_EQ(Icon.GetOptionalIcon(), nullptr);
 
 	// Shut-down after the failed lookup releases it; a later start with the plug-in registers it.
 	FTrelvikStyle::Shutdown();

@@ -194,7 +194,7 @@ TEST(Program, ConsoleHelpListsBuiltinsAndRegisteredCommands)
 	ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
 	const auto Lines = Editor.RunConsole("help");
 	ASSERT_TRUE(Lines.has_value()) << Editor.Describe();
-	EXPECT_TRUE(ContainsInOrder(*Lines, {"Built-in commands:", "  help - ", "  quit - ", "  tab <TabId> - ", "  notifications - ",
+	EXPECT_TRUE(ContainsInOrder(*Lines, {"Built-in commands:", "  help - ", "  quit - ", "  tab <TabId> - ", "  click <TabId> <WidgetText> - ", "  notifications - ",
 		"  menus - ", "  menu <Menu>:<EntryName> - ", "  log <Category> <Verbosity> - ", "Registered commands"}))
 		<< Editor.Describe();
 

@@ -5,6 +5,7 @@
 #include "Headless/GameThreadQueue.h"
 #include "Headless/LaunchedURLs.h"
 #include "Headless/StringConv.h"
+#include "Logging/LogMacros.h"
 #include "Misc/Guid.h"
 
 #include <cerrno>
@@ -231,6 +232,8 @@ uint32 FPlatformProcess::GetCurrentCoreNumber()
 	return Cpu < 0 ? 0u : (uint32)Cpu;
 }
 
+DEFINE_LOG_CATEGORY_STATIC(LogLinux, Log, All);
+
 void FPlatformProcess::LaunchURL(const TCHAR* URL, const TCHAR* Parms, FString* Error)
 {
 	if (Error)
@@ -243,6 +246,8 @@ void FPlatformProcess::LaunchURL(const TCHAR* URL, const TCHAR* Parms, FString* 
 		Entry += TEXT(" ");
 		Entry += Parms;
 	}
+	// The editor logs each URL it hands to the desktop; here that line is all that happens.
+	UE_LOG(LogLinux, Log, TEXT("LaunchURL %s"), *Entry);
 	std::lock_guard<std::mutex> Lock(GLaunchedMutex);
 	LaunchedURLs().Add(Entry);
 }

@@ -12,6 +12,7 @@
 #include "Styling/CoreStyle.h"
 #include "Styling/SlateStyleRegistry.h"
 #include "Styling/StyleDefaults.h"
+#include "Textures/SlateIcon.h"
 
 #include <mutex>
 
@@ -442,4 +443,35 @@ void FAppStyle::SetAppStyleSet(const ISlateStyle& InStyle)
 const ISlateStyle& FCoreStyle::Get()
 {
 	return HeadlessSlate::GetCoreStyle();
+}
+
+// FSlateIcon ------------------------------------------------------------------------------------
+
+const ISlateStyle* FSlateIcon::GetStyleSet() const
+{
+	return bIsSet ? FSlateStyleRegistry::FindSlateStyle(StyleSetName) : nullptr;
+}
+
+const FSlateBrush* FSlateIcon::GetIcon() const
+{
+	const ISlateStyle* Style = GetStyleSet();
+	return Style ? Style->GetBrush(StyleName) : FStyleDefaults::GetNoBrush();
+}
+
+const FSlateBrush* FSlateIcon::GetSmallIcon() const
+{
+	const ISlateStyle* Style = GetStyleSet();
+	return Style ? Style->GetBrush(SmallStyleName) : FStyleDefaults::GetNoBrush();
+}
+
+const FSlateBrush* FSlateIcon::GetOptionalIcon() const
+{
+	const ISlateStyle* Style = GetStyleSet();
+	return Style ? Style->GetOptionalBrush(StyleName, nullptr, nullptr) : nullptr;
+}
+
+const FSlateBrush* FSlateIcon::GetOptionalSmallIcon() const
+{
+	const ISlateStyle* Style = GetStyleSet();
+	return Style ? Style->GetOptionalBrush(SmallStyleName, nullptr, nullptr) : nullptr;
 }

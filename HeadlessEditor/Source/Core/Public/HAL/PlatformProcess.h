@@ -1,6 +1,6 @@
 // FPlatformProcess: the running process, sleeping, folders of the user.
 //
-// LaunchURL does not start a browser in the headless editor: it records the URL (tests read the
+// LaunchURL does not start a browser in the headless editor: it logs "LogLinux: LaunchURL <url>" and records the URL (tests read the
 // list with FHeadlessProcess::GetLaunchedURLs in Headless/LaunchedURLs.h).
 #pragma once
 

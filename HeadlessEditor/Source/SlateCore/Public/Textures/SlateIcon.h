@@ -3,6 +3,9 @@
 
 #include "CoreMinimal.h"
 
+class ISlateStyle;
+struct FSlateBrush;
+
 struct FSlateIcon
 {
 	FSlateIcon() = default;
@@ -25,6 +28,17 @@ struct FSlateIcon
 	const FName& GetSmallStyleName() const { return SmallStyleName; }
 	const FName& GetStatusOverlayStyleName() const { return StatusOverlayStyleName; }
 	bool IsSet() const { return bIsSet; }
+
+	/** The registered style set the icon names, or null (not registered, or the icon is not set). */
+	SLATECORE_API const ISlateStyle* GetStyleSet() const;
+
+	/** The icon's brush in its style set; the no-brush when the set is not registered. */
+	SLATECORE_API const FSlateBrush* GetIcon() const;
+	SLATECORE_API const FSlateBrush* GetSmallIcon() const;
+
+	/** The brush when the set holds it, else null (no missing-name report). */
+	SLATECORE_API const FSlateBrush* GetOptionalIcon() const;
+	SLATECORE_API const FSlateBrush* GetOptionalSmallIcon() const;
 
 	bool operator==(const FSlateIcon& Other) const
 	{
