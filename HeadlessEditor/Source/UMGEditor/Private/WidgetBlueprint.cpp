@@ -122,7 +122,18 @@ UObject* UWidgetBlueprintFactory::FactoryCreateNew(UClass* Class, UObject* InPar
 		return nullptr;
 	}
 	UClass* BlueprintClass = Class && Class->IsChildOf(UWidgetBlueprint::StaticClass()) ? Class : UWidgetBlueprint::StaticClass();
-	return FKismetEditorUtilities::CreateBlueprint(Parent, InParent, Name, BlueprintType, BlueprintClass, UWidgetBlueprintGeneratedClass::StaticClass(), CallingContext);
+	UBlueprint* Blueprint = FKismetEditorUtilities::CreateBlueprint(Parent, InParent, Name, BlueprintType, BlueprintClass, UWidgetBlueprintGeneratedClass::StaticClass(), CallingContext);
+	if (Blueprint && BlueprintType == BPTYPE_Normal && Blueprint->UbergraphPages.Num() > 0)
+	{
+		// Disabled placeholders of the events a user widget is most often given, as the designer
+		// makes them; they come alive once something is connected to them.
+		int32 NodePositionY = 0;
+		for (const TCHAR* EventName : {TEXT("PreConstruct"), TEXT("Construct"), TEXT("Tick")})
+		{
+			FKismetEditorUtilities::AddDefaultEventNode(Blueprint, Blueprint->UbergraphPages[0], FName(EventName), UUserWidget::StaticClass(), NodePositionY);
+		}
+	}
+	return Blueprint;
 }
 
 UObject* UWidgetBlueprintFactory::FactoryCreateNew(UClass* Class, UObject* InParent, FName Name, EObjectFlags Flags, UObject* Context, FFeedbackContext* Warn)

@@ -3,8 +3,10 @@
 
 #include "CoreMinimal.h"
 
+class UPanelWidget;
 class UWidget;
 class UWidgetBlueprint;
+class UWidgetSlotPair;
 
 class UMGEDITOR_API FWidgetBlueprintEditorUtils
 {
@@ -16,6 +18,21 @@ public:
 	 * WidgetSlotPair block with its slot's values.
 	 */
 	static void ExportWidgetsToText(TArray<UWidget*> WidgetsToExport, FString& ExportText);
+
+	/**
+	 * Makes the widgets of widget clipboard text in the Blueprint's widget tree (with their slots and
+	 * the references between them). The slot pairs of the text (the slot values of widgets copied
+	 * without their panel) come back by widget name, to be applied where the widgets are placed.
+	 */
+	static void ImportWidgetsFromText(UWidgetBlueprint* BP, const FString& TextToImport, TSet<UWidget*>& ImportedWidgetSet, TMap<FName, UWidgetSlotPair*>& PastedExtraSlotData);
+
+	/**
+	 * The designer's paste into a panel: the text's widgets are made in the Blueprint's tree and
+	 * each top-level one is added to the panel; a widget that came with a slot pair gets the pair's
+	 * slot values on its new slot (values the new slot's class lacks are left out). Returns the
+	 * widgets added to the panel, in the text's order.
+	 */
+	static TArray<UWidget*> PasteWidgetsIntoPanel(UWidgetBlueprint* BP, UPanelWidget* Panel, const FString& TextToImport);
 
 	/** The clipboard text of a Widget Blueprint's whole tree (nothing for a tree without a root). */
 	static FString ExportWidgetTreeToText(const UWidgetBlueprint* WidgetBlueprint);
