@@ -247,6 +247,20 @@ TEST_F(WidgetTest, HudListsVariablesWithTypeWordsThenAnimations)
 		R"J("slotProperties":{"LayoutData":"(Offsets=(Left=40.000000,Top=40.000000,Right=400.000000,Bottom=32.000000))"}})J");
 	EXPECT_EQ(Text(Children[3]->AsObject()->GetObjectField(TEXT("slotProperties"))),
 		R"J({"LayoutData":"(Offsets=(Right=32.000000,Bottom=32.000000),Anchors=(Minimum=(X=0.500000,Y=0.500000),Maximum=(X=0.500000,Y=0.500000)),Alignment=(X=0.500000,Y=0.500000))","ZOrder":"10"})J");
+
+	// The name text's Text is bound to the PlayerName variable in the designer; the binding is kept
+	// with the asset (the widget document does not carry bindings).
+	const UWidgetBlueprint* Hud = Load(TEXT("/Game/UI/WBP_HUD.WBP_HUD"));
+	ASSERT_EQ(Hud->Bindings.Num(), 1);
+	const FDelegateEditorBinding& Binding = Hud->Bindings[0];
+	EXPECT_EQ(Utf8(Binding.ObjectName), "PlayerNameText");
+	EXPECT_EQ(Binding.PropertyName, FName(TEXT("Text")));
+	EXPECT_EQ(Binding.Kind, EBindingKind::Property);
+	EXPECT_EQ(Binding.SourceProperty, FName(TEXT("PlayerName")));
+	EXPECT_EQ(Binding.MemberGuid, Hud->NewVariables[2].VarGuid);
+	ASSERT_EQ(Binding.SourcePath.Segments.Num(), 1);
+	EXPECT_EQ(Binding.SourcePath.Segments[0].Struct.Get(), Hud->GeneratedClass.Get());
+	EXPECT_NE(Hud->WidgetTree->FindWidget(TEXT("PlayerNameText"))->GetClass()->FindPropertyByName(TEXT("TextDelegate")), nullptr);
 }
 
 TEST_F(WidgetTest, ReadFailures)

@@ -156,6 +156,18 @@ namespace
 		FBlueprintEditorUtils::AddMemberVariable(Blueprint, TEXT("Score"), PinType(K2::PC_Int), TEXT("0"));
 		// The player name the name text shows (the designer's binding of its Text).
 		FBlueprintEditorUtils::AddMemberVariable(Blueprint, TEXT("PlayerName"), PinType(K2::PC_Text), TEXT(""));
+		FDelegateEditorBinding NameBinding;
+		NameBinding.ObjectName = Name->GetName();
+		NameBinding.PropertyName = TEXT("Text");
+		NameBinding.SourceProperty = TEXT("PlayerName");
+		NameBinding.MemberGuid = Blueprint->NewVariables.Last().VarGuid;
+		NameBinding.Kind = EBindingKind::Property;
+		FEditorPropertyPathSegment Segment;
+		Segment.Struct = Blueprint->GeneratedClass.Get();
+		Segment.MemberName = NameBinding.SourceProperty;
+		Segment.MemberGuid = NameBinding.MemberGuid;
+		NameBinding.SourcePath.Segments.Add(Segment);
+		Blueprint->Bindings.Add(NameBinding);
 
 		UWidgetAnimation* FadeIn = NewObject<UWidgetAnimation>(Blueprint, TEXT("FadeIn_INST"), RF_Transactional);
 		FadeIn->DisplayLabel = TEXT("FadeIn");

@@ -7,6 +7,7 @@
 #include "Blueprint/WidgetTree.h"
 #include "Components/PanelSlot.h"
 #include "Components/Widget.h"
+#include "EdGraph/EdGraph.h"
 #include "Kismet2/KismetEditorUtilities.h"
 #include "UObject/UnrealType.h"
 
@@ -50,6 +51,24 @@ void UWidgetBlueprint::PostLoad()
 		}
 	}
 	PendingClassDefaults.Empty();
+
+	// A binding's path starts at the Blueprint's own class, which is made after the asset's
+	// properties are read, so the reference could not resolve then: a leading segment that names a
+	// member of this Blueprint (by its id) points at the generated class again.
+	for (FDelegateEditorBinding& Binding : Bindings)
+	{
+		if (Binding.SourcePath.IsEmpty() || Binding.SourcePath.Segments[0].Struct || !Class)
+		{
+			continue;
+		}
+		const FGuid& MemberGuid = Binding.SourcePath.Segments[0].MemberGuid;
+		const bool bOwnMember = MemberGuid.IsValid() && NewVariables.ContainsByPredicate([&MemberGuid](const FBPVariableDescription& Variable) { return Variable.VarGuid == MemberGuid; });
+		const bool bOwnFunction = MemberGuid.IsValid() && FunctionGraphs.ContainsByPredicate([&MemberGuid](const UEdGraph* Graph) { return Graph && Graph->GraphGuid == MemberGuid; });
+		if (bOwnMember || bOwnFunction)
+		{
+			Binding.SourcePath.Segments[0].Struct = Class;
+		}
+	}
 }
 
 void UWidgetBlueprint::ExportCustomProperties(FOutputDevice& Out, uint32 Indent)
