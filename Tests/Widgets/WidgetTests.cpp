@@ -6,6 +6,7 @@
 #include "TrelvikHelpers.h"
 
 #include "AssetRegistry/AssetRegistryModule.h"
+#include "Animation/WidgetAnimation.h"
 #include "Blueprint/UserWidget.h"
 #include "Blueprint/WidgetTree.h"
 #include "Components/Border.h"
@@ -35,6 +36,11 @@
 #include "Kismet2/CompilerResultsLog.h"
 #include "Kismet2/KismetEditorUtilities.h"
 #include "Misc/PackageName.h"
+#include "MovieScene.h"
+#include "Sections/MovieSceneColorSection.h"
+#include "Sections/MovieSceneFloatSection.h"
+#include "Tracks/MovieSceneColorTrack.h"
+#include "Tracks/MovieSceneFloatTrack.h"
 #include "Misc/Paths.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
@@ -814,4 +820,66 @@ TEST_F(WidgetTest, SelectionPastedIntoAPanelTakesItsSlotPairValues)
 	EXPECT_EQ(Cast<UVerticalBoxSlot>(Again[0]->Slot)->Padding, Resume->Padding);
 	EXPECT_EQ(Cast<UVerticalBoxSlot>(Again[0]->Slot)->HorizontalAlignment, HAlign_Center);
 	EXPECT_FLOAT_EQ(Cast<UVerticalBoxSlot>(Again[1]->Slot)->Size.Value, 2.0f);
+}
+
+TEST_F(WidgetTest, HudFadeInAnimatesTheHealthBarOpacityAndTheScoreColour)
+{
+	const UWidgetBlueprint* Hud = Load(TEXT("/Game/UI/WBP_HUD.WBP_HUD"));
+	ASSERT_NE(Hud, nullptr);
+	ASSERT_EQ(Hud->Animations.Num(), 1);
+	const UWidgetAnimation* FadeIn = Hud->Animations[0];
+	ASSERT_NE(FadeIn->MovieScene.Get(), nullptr);
+	ASSERT_EQ(FadeIn->MovieScene->GetBindings().Num(), 2);
+
+	// Every binding names a widget of the tree through its possessable's id.
+	struct FCase
+	{
+		const char* Widget;
+		UClass* TrackClass;
+		const char* Property;
+	};
+	const FCase Cases[] = {
+		{"HealthBar", UMovieSceneFloatTrack::StaticClass(), "RenderOpacity"},
+		{"ScoreText", UMovieSceneColorTrack::StaticClass(), "ColorAndOpacity"},
+	};
+	for (int32 Index = 0; Index < 2; ++Index)
+	{
+		const FCase& Case = Cases[Index];
+		SCOPED_TRACE(Case.Widget);
+		const FWidgetAnimationBinding& Binding = FadeIn->AnimationBindings[Index];
+		EXPECT_EQ(Utf8(Binding.WidgetName.ToString()), Case.Widget);
+		EXPECT_NE(Hud->WidgetTree->FindWidget(Binding.WidgetName), nullptr);
+		const FMovieSceneBinding* Tracks = FadeIn->MovieScene->FindBinding(Binding.AnimationGuid);
+		ASSERT_NE(Tracks, nullptr);
+		ASSERT_EQ(Tracks->GetTracks().Num(), 1);
+		const UMovieScenePropertyTrack* Track = Cast<UMovieScenePropertyTrack>(Tracks->GetTracks()[0]);
+		ASSERT_NE(Track, nullptr);
+		EXPECT_EQ(Track->GetClass(), Case.TrackClass);
+		EXPECT_EQ(Utf8(Track->GetPropertyName().ToString()), Case.Property);
+		EXPECT_NE(Hud->WidgetTree->FindWidget(Binding.WidgetName)->GetClass()->FindPropertyByName(Track->GetPropertyName()), nullptr);
+		ASSERT_EQ(Track->GetAllSections().Num(), 1);
+	}
+
+	// The keys survive the asset file; between keys the value is on the straight line.
+	const UMovieSceneFloatSection* Opacity = Cast<UMovieSceneFloatSection>(Cast<UMovieSceneTrack>(FadeIn->MovieScene->GetBindings()[0].GetTracks()[0])->GetAllSections()[0]);
+	ASSERT_NE(Opacity, nullptr);
+	ASSERT_EQ(Opacity->GetChannel().GetNumKeys(), 2);
+	EXPECT_EQ(Opacity->GetChannel().GetTimes()[1].Value, 12000);
+	float Value = -1.0f;
+	ASSERT_TRUE(Opacity->GetChannel().Evaluate(FFrameNumber(6000), Value));
+	EXPECT_FLOAT_EQ(Value, 0.5f);
+	ASSERT_TRUE(Opacity->GetChannel().Evaluate(FFrameNumber(24000), Value));
+	EXPECT_FLOAT_EQ(Value, 1.0f);
+	const UMovieSceneColorSection* Tint = Cast<UMovieSceneColorSection>(Cast<UMovieSceneTrack>(FadeIn->MovieScene->GetBindings()[1].GetTracks()[0])->GetAllSections()[0]);
+	ASSERT_NE(Tint, nullptr);
+	ASSERT_TRUE(Tint->GetGreenChannel().Evaluate(FFrameNumber(12000), Value));
+	EXPECT_FLOAT_EQ(Value, 0.75f);
+	EXPECT_EQ(Tint->GetAlphaChannel().GetNumKeys(), 2);
+
+	// An empty channel has a value only once a default is set.
+	FMovieSceneFloatChannel Empty;
+	EXPECT_FALSE(Empty.Evaluate(FFrameNumber(0), Value));
+	Empty.SetDefault(0.25f);
+	ASSERT_TRUE(Empty.Evaluate(FFrameNumber(0), Value));
+	EXPECT_FLOAT_EQ(Value, 0.25f);
 }

@@ -32,6 +32,11 @@
 #include "Kismet2/BlueprintEditorUtils.h"
 #include "Kismet2/KismetEditorUtilities.h"
 #include "Misc/FeedbackContext.h"
+#include "MovieScene.h"
+#include "Sections/MovieSceneColorSection.h"
+#include "Sections/MovieSceneFloatSection.h"
+#include "Tracks/MovieSceneColorTrack.h"
+#include "Tracks/MovieSceneFloatTrack.h"
 #include "Misc/PackageName.h"
 #include "UObject/Package.h"
 #include "WidgetBlueprint.h"
@@ -172,6 +177,30 @@ namespace
 		UWidgetAnimation* FadeIn = NewObject<UWidgetAnimation>(Blueprint, TEXT("FadeIn_INST"), RF_Transactional);
 		FadeIn->DisplayLabel = TEXT("FadeIn");
 		Blueprint->Animations.Add(FadeIn);
+		// Over half a second (24000 ticks a second) the health bar fades in and the score turns gold.
+		UMovieScene* Scene = NewObject<UMovieScene>(FadeIn, TEXT("FadeIn"), RF_Transactional);
+		FadeIn->MovieScene = Scene;
+		auto Bind = [Scene, FadeIn](const UWidget* Widget)
+		{
+			const FGuid Guid = Scene->AddPossessable(Widget->GetName(), Widget->GetClass());
+			FWidgetAnimationBinding Binding;
+			Binding.WidgetName = Widget->GetFName();
+			Binding.AnimationGuid = Guid;
+			FadeIn->AnimationBindings.Add(Binding);
+			return Guid;
+		};
+		UMovieSceneFloatTrack* Opacity = Scene->AddTrack<UMovieSceneFloatTrack>(Bind(Health));
+		Opacity->SetPropertyNameAndPath(TEXT("RenderOpacity"), TEXT("RenderOpacity"));
+		UMovieSceneFloatSection* OpacityKeys = Cast<UMovieSceneFloatSection>(Opacity->CreateNewSection());
+		Opacity->AddSection(*OpacityKeys);
+		OpacityKeys->GetChannel().AddKey(FFrameNumber(0), 0.0f);
+		OpacityKeys->GetChannel().AddKey(FFrameNumber(12000), 1.0f);
+		UMovieSceneColorTrack* Tint = Scene->AddTrack<UMovieSceneColorTrack>(Bind(Score));
+		Tint->SetPropertyNameAndPath(TEXT("ColorAndOpacity"), TEXT("ColorAndOpacity"));
+		UMovieSceneColorSection* TintKeys = Cast<UMovieSceneColorSection>(Tint->CreateNewSection());
+		Tint->AddSection(*TintKeys);
+		TintKeys->AddColorKey(FFrameNumber(0), FLinearColor(1.0f, 1.0f, 1.0f, 1.0f));
+		TintKeys->AddColorKey(FFrameNumber(12000), FLinearColor(1.0f, 0.75f, 0.1f, 1.0f));
 
 		SetDesignSize(Blueprint, 1920.0, 1080.0, EDesignPreviewSizeMode::Custom);
 	}
