@@ -30,6 +30,7 @@
 #include "Headless/AssetRegistryStartup.h"
 #include "Headless/HeadlessConfig.h"
 #include "Headless/NodeTextImportReport.h"
+#include "Headless/WidgetPaste.h"
 #include "K2Node_CallFunction.h"
 #include "K2Node_Event.h"
 #include "Kismet2/BlueprintEditorUtils.h"
@@ -786,7 +787,7 @@ TEST_F(WidgetTest, SelectionPastedIntoAPanelTakesItsSlotPairValues)
 	UPanelWidget* Menu = Cast<UPanelWidget>(Blueprint->WidgetTree->FindWidget(TEXT("MenuBox")));
 	ASSERT_NE(Menu, nullptr);
 
-	const TArray<UWidget*> Added = FWidgetBlueprintEditorUtils::PasteWidgetsIntoPanel(Blueprint, Menu, FromUtf8(Fixture("selection_ue5.txt")));
+	const TArray<UWidget*> Added = UE::UMGEditor::Headless::PasteWidgetsIntoPanel(Blueprint, Menu, FromUtf8(Fixture("selection_ue5.txt")));
 	ASSERT_EQ(Added.Num(), 2);
 	EXPECT_EQ(ChildNames(Menu), (std::vector<std::string>{"TitleText", "PlayButton", "ResumeButton", "Gap"}));
 	EXPECT_EQ(ChildNames(Blueprint->WidgetTree->FindWidget(TEXT("ResumeButton"))), (std::vector<std::string>{"ResumeLabel"}));
@@ -815,7 +816,7 @@ TEST_F(WidgetTest, SelectionPastedIntoAPanelTakesItsSlotPairValues)
 	FWidgetBlueprintEditorUtils::ExportWidgetsToText({Added[0], Blueprint->WidgetTree->FindWidget(TEXT("ResumeLabel")), Added[1]}, Copied);
 	ASSERT_TRUE(Call(&HandleWidgetDeploy, DeployBody("PasteTarget2", Fixture("menu_ue5.txt")))->GetBoolField(TEXT("success")));
 	UWidgetBlueprint* Other = Load(TEXT("/Game/Deployed/PasteTarget2.PasteTarget2"));
-	const TArray<UWidget*> Again = FWidgetBlueprintEditorUtils::PasteWidgetsIntoPanel(Other, Cast<UPanelWidget>(Other->WidgetTree->FindWidget(TEXT("MenuBox"))), Copied);
+	const TArray<UWidget*> Again = UE::UMGEditor::Headless::PasteWidgetsIntoPanel(Other, Cast<UPanelWidget>(Other->WidgetTree->FindWidget(TEXT("MenuBox"))), Copied);
 	ASSERT_EQ(Again.Num(), 2);
 	EXPECT_EQ(Cast<UVerticalBoxSlot>(Again[0]->Slot)->Padding, Resume->Padding);
 	EXPECT_EQ(Cast<UVerticalBoxSlot>(Again[0]->Slot)->HorizontalAlignment, HAlign_Center);

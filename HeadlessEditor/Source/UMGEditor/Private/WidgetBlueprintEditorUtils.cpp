@@ -1,4 +1,5 @@
 #include "WidgetBlueprintEditorUtils.h"
+#include "Headless/WidgetPaste.h"
 
 #include "Blueprint/WidgetTree.h"
 #include "Components/PanelSlot.h"
@@ -141,7 +142,7 @@ void FWidgetBlueprintEditorUtils::ImportWidgetsFromText(UWidgetBlueprint* BP, co
 	PastedExtraSlotData.Append(WidgetPasteText::TakeSlotPairs(Factory.SlotPairs));
 }
 
-TArray<UWidget*> FWidgetBlueprintEditorUtils::PasteWidgetsIntoPanel(UWidgetBlueprint* BP, UPanelWidget* Panel, const FString& TextToImport)
+TArray<UWidget*> UE::UMGEditor::Headless::PasteWidgetsIntoPanel(UWidgetBlueprint* BP, UPanelWidget* Panel, const FString& TextToImport)
 {
 	TArray<UWidget*> Added;
 	if (!BP || !BP->WidgetTree || !Panel)

@@ -3,7 +3,6 @@
 
 #include "CoreMinimal.h"
 
-class UPanelWidget;
 class UWidget;
 class UWidgetBlueprint;
 class UWidgetSlotPair;
@@ -25,14 +24,6 @@ public:
 	 * without their panel) come back by widget name, to be applied where the widgets are placed.
 	 */
 	static void ImportWidgetsFromText(UWidgetBlueprint* BP, const FString& TextToImport, TSet<UWidget*>& ImportedWidgetSet, TMap<FName, UWidgetSlotPair*>& PastedExtraSlotData);
-
-	/**
-	 * The designer's paste into a panel: the text's widgets are made in the Blueprint's tree and
-	 * each top-level one is added to the panel; a widget that came with a slot pair gets the pair's
-	 * slot values on its new slot (values the new slot's class lacks are left out). Returns the
-	 * widgets added to the panel, in the text's order.
-	 */
-	static TArray<UWidget*> PasteWidgetsIntoPanel(UWidgetBlueprint* BP, UPanelWidget* Panel, const FString& TextToImport);
 
 	/** The clipboard text of a Widget Blueprint's whole tree (nothing for a tree without a root). */
 	static FString ExportWidgetTreeToText(const UWidgetBlueprint* WidgetBlueprint);
