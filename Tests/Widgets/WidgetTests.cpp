@@ -6,25 +6,50 @@
 #include "TrelvikHelpers.h"
 
 #include "AssetRegistry/AssetRegistryModule.h"
+#include "Animation/WidgetAnimation.h"
+#include "Blueprint/UserWidget.h"
 #include "Blueprint/WidgetTree.h"
+#include "Components/Border.h"
+#include "Components/Button.h"
+#include "Components/CheckBox.h"
+#include "Components/EditableTextBox.h"
+#include "Components/Image.h"
+#include "Components/ProgressBar.h"
+#include "Components/Slider.h"
 #include "Components/CanvasPanelSlot.h"
 #include "Components/PanelWidget.h"
 #include "Components/TextBlock.h"
 #include "Components/VerticalBoxSlot.h"
 #include "Dom/JsonObject.h"
 #include "Dom/JsonValue.h"
+#include "EdGraph/EdGraph.h"
 #include "EdGraph/EdGraphPin.h"
 #include "EdGraphSchema_K2.h"
 #include "Engine/Blueprint.h"
 #include "HeTest/LogCapture.h"
 #include "Headless/AssetRegistryStartup.h"
 #include "Headless/HeadlessConfig.h"
+#include "Headless/NodeTextImportReport.h"
+#include "Headless/WidgetPaste.h"
+#include "K2Node_CallFunction.h"
+#include "K2Node_Event.h"
+#include "Kismet2/BlueprintEditorUtils.h"
+#include "Kismet2/CompilerResultsLog.h"
+#include "Kismet2/KismetEditorUtilities.h"
 #include "Misc/PackageName.h"
+#include "MovieScene.h"
+#include "Sections/MovieSceneColorSection.h"
+#include "Sections/MovieSceneFloatSection.h"
+#include "Tracks/MovieSceneColorTrack.h"
+#include "Tracks/MovieSceneFloatTrack.h"
 #include "Misc/Paths.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "WidgetBlueprint.h"
 #include "WidgetBlueprintEditorUtils.h"
+#include "WidgetBlueprintFactory.h"
+#include "WidgetSlotPair.h"
+#include "UObject/UObjectHash.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +254,20 @@ TEST_F(WidgetTest, HudListsVariablesWithTypeWordsThenAnimations)
 		R"J("slotProperties":{"LayoutData":"(Offsets=(Left=40.000000,Top=40.000000,Right=400.000000,Bottom=32.000000))"}})J");
 	EXPECT_EQ(Text(Children[3]->AsObject()->GetObjectField(TEXT("slotProperties"))),
 		R"J({"LayoutData":"(Offsets=(Right=32.000000,Bottom=32.000000),Anchors=(Minimum=(X=0.500000,Y=0.500000),Maximum=(X=0.500000,Y=0.500000)),Alignment=(X=0.500000,Y=0.500000))","ZOrder":"10"})J");
+
+	// The name text's Text is bound to the PlayerName variable in the designer; the binding is kept
+	// with the asset (the widget document does not carry bindings).
+	const UWidgetBlueprint* Hud = Load(TEXT("/Game/UI/WBP_HUD.WBP_HUD"));
+	ASSERT_EQ(Hud->Bindings.Num(), 1);
+	const FDelegateEditorBinding& Binding = Hud->Bindings[0];
+	EXPECT_EQ(Utf8(Binding.ObjectName), "PlayerNameText");
+	EXPECT_EQ(Binding.PropertyName, FName(TEXT("Text")));
+	EXPECT_EQ(Binding.Kind, EBindingKind::Property);
+	EXPECT_EQ(Binding.SourceProperty, FName(TEXT("PlayerName")));
+	EXPECT_EQ(Binding.MemberGuid, Hud->NewVariables[2].VarGuid);
+	ASSERT_EQ(Binding.SourcePath.Segments.Num(), 1);
+	EXPECT_EQ(Binding.SourcePath.Segments[0].Struct.Get(), Hud->GeneratedClass.Get());
+	EXPECT_NE(Hud->WidgetTree->FindWidget(TEXT("PlayerNameText"))->GetClass()->FindPropertyByName(TEXT("TextDelegate")), nullptr);
 }
 
 TEST_F(WidgetTest, ReadFailures)
@@ -584,4 +623,264 @@ TEST_F(WidgetTest, EveryDemoWidgetSurvivesReadExportDeployRead)
 		EXPECT_EQ(Text(Second->GetObjectField(TEXT("graphs"))).size() > 2, Text(First->GetObjectField(TEXT("graphs"))).size() > 2);
 		EXPECT_EQ(Second->GetArrayField(TEXT("variables")).Num(), Variables.Num());
 	}
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the editor gives a new Widget Blueprint, and node text of widget graphs
+
+TEST_F(WidgetTest, NewWidgetBlueprintStartsWithDisabledPlaceholderEvents)
+{
+	UWidgetBlueprintFactory* Factory = NewObject<UWidgetBlueprintFactory>(GetTransientPackage());
+	UPackage* Package = CreatePackage(TEXT("/Game/Deployed/WBP_Fresh"));
+	UWidgetBlueprint* Blueprint = Cast<UWidgetBlueprint>(Factory->FactoryCreateNew(UWidgetBlueprint::StaticClass(), Package, TEXT("WBP_Fresh"), RF_Public | RF_Standalone, nullptr, nullptr));
+	ASSERT_NE(Blueprint, nullptr);
+	ASSERT_EQ(Blueprint->UbergraphPages.Num(), 1);
+
+	std::string Events;
+	for (const UEdGraphNode* Node : Blueprint->UbergraphPages[0]->Nodes)
+	{
+		const UK2Node_Event* Event = Cast<UK2Node_Event>(Node);
+		ASSERT_NE(Event, nullptr);
+		Events += Utf8(Event->EventReference.GetMemberName().ToString()) + "@" + std::to_string(Event->NodePosY) + (Event->IsAutomaticallyPlacedGhostNode() ? " ghost" : "") +
+			" pins=" + std::to_string(Event->Pins.Num()) + "\n";
+	}
+	// Tick has its geometry and delta-time outputs, Pre Construct its design-time flag.
+	EXPECT_EQ(Events, "PreConstruct@0 ghost pins=3\nConstruct@208 ghost pins=2\nTick@416 ghost pins=4\n");
+	EXPECT_EQ(Blueprint->Status, BS_UpToDate);
+
+	// The placeholders are not part of the widget document.
+	const TSharedPtr<FJsonObject> Read = Call(&HandleWidgetRead, R"J({"blueprintPath":"/Game/Deployed/WBP_Fresh.WBP_Fresh"})J");
+	EXPECT_EQ(Text(Read->GetObjectField(TEXT("graphs"))), "{}");
+}
+
+TEST_F(WidgetTest, WidgetGraphNodeTextResolvesEveryCallEventAndType)
+{
+	UWidgetBlueprint* Blueprint = Load(TEXT("/Game/UI/WBP_HUD.WBP_HUD"));
+	ASSERT_NE(Blueprint, nullptr);
+	UEdGraph* Graph = FBlueprintEditorUtils::CreateNewGraph(Blueprint, TEXT("PasteProbe"), UEdGraph::StaticClass(), UEdGraphSchema_K2::StaticClass());
+	Blueprint->UbergraphPages.Add(Graph);
+
+	TSet<UEdGraphNode*> Imported;
+	UE::EdGraph::FNodeTextImportReport Report;
+	UE::EdGraph::ImportNodesFromText(Graph, FromUtf8(Fixture("widget_calls_ue5.t3d")), Imported, Report);
+	std::string Unresolved;
+	for (const UE::EdGraph::FUnresolvedNodeTextReference& Reference : Report.UnresolvedReferences)
+	{
+		Unresolved += Utf8(Reference.Kind + TEXT(" ") + Reference.Path + TEXT(" in ") + Reference.Node + TEXT(" ") + Reference.Where) + "\n";
+	}
+	EXPECT_EQ(Unresolved, "");
+	EXPECT_EQ(Report.UnknownNodeClasses.Num(), 0);
+	EXPECT_EQ(Imported.Num(), 15);
+
+	int32 Calls = 0;
+	for (const UEdGraphNode* Node : Graph->Nodes)
+	{
+		if (const UK2Node_CallFunction* CallNode = Cast<UK2Node_CallFunction>(Node))
+		{
+			++Calls;
+			EXPECT_NE(CallNode->GetTargetFunction(), nullptr) << Utf8(CallNode->FunctionReference.GetMemberName().ToString());
+		}
+	}
+	EXPECT_EQ(Calls, 10);
+
+	// Compiled, nothing is left unchecked: no call of a function this editor does not know.
+	FCompilerResultsLog Log;
+	FKismetEditorUtilities::CompileBlueprint(Blueprint, EBlueprintCompileOptions::SkipGarbageCollection, &Log);
+	std::string Messages;
+	for (const TSharedRef<FTokenizedMessage>& Message : Log.Messages)
+	{
+		Messages += Utf8(Message->ToText().ToString()) + "\n";
+	}
+	EXPECT_EQ(Blueprint->Status, BS_UpToDate) << Messages;
+	Blueprint->UbergraphPages.Remove(Graph);
+	Graph->MarkAsGarbage();
+	FKismetEditorUtilities::CompileBlueprint(Blueprint, EBlueprintCompileOptions::SkipGarbageCollection);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Styled widget trees of both engine generations
+
+TEST_F(WidgetTest, StyledClipboardTextsDeployWithEveryWidgetSlotAndStyle)
+{
+	struct FCase
+	{
+		const char* Fixture;
+		const char* Name;
+		const char* HierarchyStep;
+		std::vector<std::pair<const char*, const char*>> Children; // panel -> its children, in order
+	};
+	const FCase Cases[] = {
+		{"styled_ue4.txt", "StyledUE4", R"J({"status":"ok","widgetCount":6,"root":"Panel"})J",
+			{{"Panel", "StartButton,NameBox,AgreeCheck,LoadBar"}, {"StartButton", "StartLabel"}}},
+		{"styled_ue5.txt", "StyledUE5", R"J({"status":"ok","widgetCount":5,"root":"Card"})J",
+			{{"Card", "Row"}, {"Row", "Icon,VolumeSlider,QuitButton"}}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Fixture);
+		const TSharedPtr<FJsonObject> Reply = Call(&HandleWidgetDeploy, DeployBody(Case.Name, Fixture(Case.Fixture)));
+		ASSERT_TRUE(Reply->GetBoolField(TEXT("success"))) << Text(Reply);
+		EXPECT_EQ(Steps(Reply, TEXT("hierarchy")), Case.HierarchyStep);
+
+		UWidgetBlueprint* Deployed = Load(*(TEXT("/Game/Deployed/") + FromUtf8(Case.Name) + TEXT(".") + FromUtf8(Case.Name)));
+		ASSERT_NE(Deployed, nullptr);
+		for (const auto& [Panel, Children] : Case.Children)
+		{
+			std::string Names;
+			for (const std::string& Child : ChildNames(Deployed->WidgetTree->FindWidget(Panel)))
+			{
+				Names += (Names.empty() ? "" : ",") + Child;
+			}
+			EXPECT_EQ(Names, Children) << Panel;
+		}
+
+		// Read, export, deploy again, read again: the same tree with the same styles.
+		const std::string Path = std::string("/Game/Deployed/") + Case.Name + "." + Case.Name;
+		const TSharedPtr<FJsonObject> First = Call(&HandleWidgetRead, "{\"blueprintPath\":\"" + Path + "\"}");
+		const std::string Again = std::string(Case.Name) + "Again";
+		const TSharedPtr<FJsonObject> Redeployed = Call(&HandleWidgetDeploy, DeployBody(Again, Utf8(FWidgetBlueprintEditorUtils::ExportWidgetTreeToText(Deployed))));
+		ASSERT_TRUE(Redeployed->GetBoolField(TEXT("success"))) << Text(Redeployed);
+		const TSharedPtr<FJsonObject> Second = Call(&HandleWidgetRead, "{\"blueprintPath\":\"/Game/Deployed/" + Again + "." + Again + "\"}");
+		EXPECT_EQ(Text(Second->GetObjectField(TEXT("hierarchy"))), Text(First->GetObjectField(TEXT("hierarchy"))));
+	}
+
+	// The values themselves, where the engine keeps them.
+	UWidgetBlueprint* Older = Load(TEXT("/Game/Deployed/StyledUE4.StyledUE4"));
+	const UButton* Start = Cast<UButton>(Older->WidgetTree->FindWidget(TEXT("StartButton")));
+	ASSERT_NE(Start, nullptr);
+	EXPECT_EQ(Start->WidgetStyle.Normal.DrawAs, ESlateBrushDrawType::Box);
+	EXPECT_EQ(Start->WidgetStyle.Normal.ImageSize, FVector2D(64.0, 32.0));
+	ASSERT_NE(Start->WidgetStyle.Normal.GetResourceObject(), nullptr);
+	EXPECT_EQ(Utf8(Start->WidgetStyle.Normal.GetResourceObject()->GetPathName()), "/Game/Textures/T_Landscape.T_Landscape");
+	EXPECT_EQ(Start->WidgetStyle.PressedPadding, FMargin(12.0f, 3.0f, 12.0f, 1.0f));
+	EXPECT_FALSE(Start->IsFocusable);
+	const UEditableTextBox* NameBox = Cast<UEditableTextBox>(Older->WidgetTree->FindWidget(TEXT("NameBox")));
+	EXPECT_EQ(NameBox->WidgetStyle.TextStyle.ShadowOffset, FVector2D(1.0, 1.0));
+	EXPECT_EQ(Utf8(NameBox->HintText.ToString()), "Your name");
+	const UCheckBox* Agree = Cast<UCheckBox>(Older->WidgetTree->FindWidget(TEXT("AgreeCheck")));
+	EXPECT_EQ(Agree->WidgetStyle.CheckBoxType, ESlateCheckBoxType::ToggleButton);
+	EXPECT_EQ(Agree->CheckedState, ECheckBoxState::Checked);
+	EXPECT_TRUE(Cast<UProgressBar>(Older->WidgetTree->FindWidget(TEXT("LoadBar")))->WidgetStyle.EnableFillAnimation);
+
+	UWidgetBlueprint* Current = Load(TEXT("/Game/Deployed/StyledUE5.StyledUE5"));
+	const UBorder* Card = Cast<UBorder>(Current->WidgetTree->FindWidget(TEXT("Card")));
+	ASSERT_NE(Card, nullptr);
+	EXPECT_EQ(Card->Background.DrawAs, ESlateBrushDrawType::RoundedBox);
+	EXPECT_EQ(Card->Background.OutlineSettings.RoundingType, ESlateBrushRoundingType::FixedRadius);
+	EXPECT_EQ(Card->Background.OutlineSettings.CornerRadii, FVector4(8.0, 8.0, 8.0, 8.0));
+	EXPECT_FLOAT_EQ(Cast<USlider>(Current->WidgetTree->FindWidget(TEXT("VolumeSlider")))->WidgetStyle.BarThickness, 4.0f);
+	const UButton* Quit = Cast<UButton>(Current->WidgetTree->FindWidget(TEXT("QuitButton")));
+	EXPECT_TRUE(Quit->WidgetStyle.NormalForeground.IsColorSpecified());
+
+	// The document gives a style as its changes from the widget class's defaults.
+	const TSharedPtr<FJsonObject> Read = Call(&HandleWidgetRead, R"J({"blueprintPath":"/Game/Deployed/StyledUE4.StyledUE4"})J");
+	const TSharedPtr<FJsonObject> Progress = Read->GetObjectField(TEXT("hierarchy"))->GetArrayField(TEXT("children"))[3]->AsObject();
+	EXPECT_EQ(Text(Progress->GetObjectField(TEXT("properties"))),
+		R"J({"WidgetStyle":"(FillImage=(TintColor=(SpecifiedColor=(R=1.000000,G=0.500000,B=0.000000,A=1.000000)),DrawAs=Box),EnableFillAnimation=True)","Percent":"0.400000"})J");
+}
+
+TEST_F(WidgetTest, SelectionPastedIntoAPanelTakesItsSlotPairValues)
+{
+	ASSERT_TRUE(Call(&HandleWidgetDeploy, DeployBody("PasteTarget", Fixture("menu_ue5.txt")))->GetBoolField(TEXT("success")));
+	UWidgetBlueprint* Blueprint = Load(TEXT("/Game/Deployed/PasteTarget.PasteTarget"));
+	ASSERT_NE(Blueprint, nullptr);
+	UPanelWidget* Menu = Cast<UPanelWidget>(Blueprint->WidgetTree->FindWidget(TEXT("MenuBox")));
+	ASSERT_NE(Menu, nullptr);
+
+	const TArray<UWidget*> Added = UE::UMGEditor::Headless::PasteWidgetsIntoPanel(Blueprint, Menu, FromUtf8(Fixture("selection_ue5.txt")));
+	ASSERT_EQ(Added.Num(), 2);
+	EXPECT_EQ(ChildNames(Menu), (std::vector<std::string>{"TitleText", "PlayButton", "ResumeButton", "Gap"}));
+	EXPECT_EQ(ChildNames(Blueprint->WidgetTree->FindWidget(TEXT("ResumeButton"))), (std::vector<std::string>{"ResumeLabel"}));
+
+	// The pair's values land on the new slots; what a vertical box slot lacks (a canvas layout) is left out.
+	const UVerticalBoxSlot* Resume = Cast<UVerticalBoxSlot>(Added[0]->Slot);
+	ASSERT_NE(Resume, nullptr);
+	EXPECT_EQ(Resume->Padding, FMargin(0.0f, 4.0f, 0.0f, 4.0f));
+	EXPECT_EQ(Resume->Size.SizeRule, ESlateSizeRule::Fill);
+	EXPECT_EQ(Resume->HorizontalAlignment, HAlign_Center);
+	const UVerticalBoxSlot* Gap = Cast<UVerticalBoxSlot>(Added[1]->Slot);
+	ASSERT_NE(Gap, nullptr);
+	EXPECT_FLOAT_EQ(Gap->Size.Value, 2.0f);
+	EXPECT_EQ(Cast<UButton>(Added[0])->WidgetStyle.Pressed.DrawAs, ESlateBrushDrawType::Box);
+
+	// The pairs are data only: nothing of them stays in the tree.
+	TArray<UObject*> Inner;
+	GetObjectsWithOuter(Blueprint->WidgetTree, Inner, false);
+	for (const UObject* Object : Inner)
+	{
+		EXPECT_FALSE(Object->IsA(UWidgetSlotPair::StaticClass())) << Utf8(Object->GetName());
+	}
+
+	// Copying the two again writes their slot values as pairs; pasted elsewhere, the same values.
+	FString Copied;
+	FWidgetBlueprintEditorUtils::ExportWidgetsToText({Added[0], Blueprint->WidgetTree->FindWidget(TEXT("ResumeLabel")), Added[1]}, Copied);
+	ASSERT_TRUE(Call(&HandleWidgetDeploy, DeployBody("PasteTarget2", Fixture("menu_ue5.txt")))->GetBoolField(TEXT("success")));
+	UWidgetBlueprint* Other = Load(TEXT("/Game/Deployed/PasteTarget2.PasteTarget2"));
+	const TArray<UWidget*> Again = UE::UMGEditor::Headless::PasteWidgetsIntoPanel(Other, Cast<UPanelWidget>(Other->WidgetTree->FindWidget(TEXT("MenuBox"))), Copied);
+	ASSERT_EQ(Again.Num(), 2);
+	EXPECT_EQ(Cast<UVerticalBoxSlot>(Again[0]->Slot)->Padding, Resume->Padding);
+	EXPECT_EQ(Cast<UVerticalBoxSlot>(Again[0]->Slot)->HorizontalAlignment, HAlign_Center);
+	EXPECT_FLOAT_EQ(Cast<UVerticalBoxSlot>(Again[1]->Slot)->Size.Value, 2.0f);
+}
+
+TEST_F(WidgetTest, HudFadeInAnimatesTheHealthBarOpacityAndTheScoreColour)
+{
+	const UWidgetBlueprint* Hud = Load(TEXT("/Game/UI/WBP_HUD.WBP_HUD"));
+	ASSERT_NE(Hud, nullptr);
+	ASSERT_EQ(Hud->Animations.Num(), 1);
+	const UWidgetAnimation* FadeIn = Hud->Animations[0];
+	ASSERT_NE(FadeIn->MovieScene.Get(), nullptr);
+	ASSERT_EQ(FadeIn->MovieScene->GetBindings().Num(), 2);
+
+	// Every binding names a widget of the tree through its possessable's id.
+	struct FCase
+	{
+		const char* Widget;
+		UClass* TrackClass;
+		const char* Property;
+	};
+	const FCase Cases[] = {
+		{"HealthBar", UMovieSceneFloatTrack::StaticClass(), "RenderOpacity"},
+		{"ScoreText", UMovieSceneColorTrack::StaticClass(), "ColorAndOpacity"},
+	};
+	for (int32 Index = 0; Index < 2; ++Index)
+	{
+		const FCase& Case = Cases[Index];
+		SCOPED_TRACE(Case.Widget);
+		const FWidgetAnimationBinding& Binding = FadeIn->AnimationBindings[Index];
+		EXPECT_EQ(Utf8(Binding.WidgetName.ToString()), Case.Widget);
+		EXPECT_NE(Hud->WidgetTree->FindWidget(Binding.WidgetName), nullptr);
+		const FMovieSceneBinding* Tracks = FadeIn->MovieScene->FindBinding(Binding.AnimationGuid);
+		ASSERT_NE(Tracks, nullptr);
+		ASSERT_EQ(Tracks->GetTracks().Num(), 1);
+		const UMovieScenePropertyTrack* Track = Cast<UMovieScenePropertyTrack>(Tracks->GetTracks()[0]);
+		ASSERT_NE(Track, nullptr);
+		EXPECT_EQ(Track->GetClass(), Case.TrackClass);
+		EXPECT_EQ(Utf8(Track->GetPropertyName().ToString()), Case.Property);
+		EXPECT_NE(Hud->WidgetTree->FindWidget(Binding.WidgetName)->GetClass()->FindPropertyByName(Track->GetPropertyName()), nullptr);
+		ASSERT_EQ(Track->GetAllSections().Num(), 1);
+	}
+
+	// The keys survive the asset file; between keys the value is on the straight line.
+	const UMovieSceneFloatSection* Opacity = Cast<UMovieSceneFloatSection>(Cast<UMovieSceneTrack>(FadeIn->MovieScene->GetBindings()[0].GetTracks()[0])->GetAllSections()[0]);
+	ASSERT_NE(Opacity, nullptr);
+	ASSERT_EQ(Opacity->GetChannel().GetNumKeys(), 2);
+	EXPECT_EQ(Opacity->GetChannel().GetTimes()[1].Value, 12000);
+	float Value = -1.0f;
+	ASSERT_TRUE(Opacity->GetChannel().Evaluate(FFrameNumber(6000), Value));
+	EXPECT_FLOAT_EQ(Value, 0.5f);
+	ASSERT_TRUE(Opacity->GetChannel().Evaluate(FFrameNumber(24000), Value));
+	EXPECT_FLOAT_EQ(Value, 1.0f);
+	const UMovieSceneColorSection* Tint = Cast<UMovieSceneColorSection>(Cast<UMovieSceneTrack>(FadeIn->MovieScene->GetBindings()[1].GetTracks()[0])->GetAllSections()[0]);
+	ASSERT_NE(Tint, nullptr);
+	ASSERT_TRUE(Tint->GetGreenChannel().Evaluate(FFrameNumber(12000), Value));
+	EXPECT_FLOAT_EQ(Value, 0.75f);
+	EXPECT_EQ(Tint->GetAlphaChannel().GetNumKeys(), 2);
+
+	// An empty channel has a value only once a default is set.
+	FMovieSceneFloatChannel Empty;
+	EXPECT_FALSE(Empty.Evaluate(FFrameNumber(0), Value));
+	Empty.SetDefault(0.25f);
+	ASSERT_TRUE(Empty.Evaluate(FFrameNumber(0), Value));
+	EXPECT_FLOAT_EQ(Value, 0.25f);
 }

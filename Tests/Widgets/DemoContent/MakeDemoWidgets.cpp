@@ -32,6 +32,11 @@
 #include "Kismet2/BlueprintEditorUtils.h"
 #include "Kismet2/KismetEditorUtilities.h"
 #include "Misc/FeedbackContext.h"
+#include "MovieScene.h"
+#include "Sections/MovieSceneColorSection.h"
+#include "Sections/MovieSceneFloatSection.h"
+#include "Tracks/MovieSceneColorTrack.h"
+#include "Tracks/MovieSceneFloatTrack.h"
 #include "Misc/PackageName.h"
 #include "UObject/Package.h"
 #include "WidgetBlueprint.h"
@@ -156,10 +161,46 @@ namespace
 		FBlueprintEditorUtils::AddMemberVariable(Blueprint, TEXT("Score"), PinType(K2::PC_Int), TEXT("0"));
 		// The player name the name text shows (the designer's binding of its Text).
 		FBlueprintEditorUtils::AddMemberVariable(Blueprint, TEXT("PlayerName"), PinType(K2::PC_Text), TEXT(""));
+		FDelegateEditorBinding NameBinding;
+		NameBinding.ObjectName = Name->GetName();
+		NameBinding.PropertyName = TEXT("Text");
+		NameBinding.SourceProperty = TEXT("PlayerName");
+		NameBinding.MemberGuid = Blueprint->NewVariables.Last().VarGuid;
+		NameBinding.Kind = EBindingKind::Property;
+		FEditorPropertyPathSegment Segment;
+		Segment.Struct = Blueprint->GeneratedClass.Get();
+		Segment.MemberName = NameBinding.SourceProperty;
+		Segment.MemberGuid = NameBinding.MemberGuid;
+		NameBinding.SourcePath.Segments.Add(Segment);
+		Blueprint->Bindings.Add(NameBinding);
 
 		UWidgetAnimation* FadeIn = NewObject<UWidgetAnimation>(Blueprint, TEXT("FadeIn_INST"), RF_Transactional);
 		FadeIn->DisplayLabel = TEXT("FadeIn");
 		Blueprint->Animations.Add(FadeIn);
+		// Over half a second (24000 ticks a second) the health bar fades in and the score turns gold.
+		UMovieScene* Scene = NewObject<UMovieScene>(FadeIn, TEXT("FadeIn"), RF_Transactional);
+		FadeIn->MovieScene = Scene;
+		auto Bind = [Scene, FadeIn](const UWidget* Widget)
+		{
+			const FGuid Guid = Scene->AddPossessable(Widget->GetName(), Widget->GetClass());
+			FWidgetAnimationBinding Binding;
+			Binding.WidgetName = Widget->GetFName();
+			Binding.AnimationGuid = Guid;
+			FadeIn->AnimationBindings.Add(Binding);
+			return Guid;
+		};
+		UMovieSceneFloatTrack* Opacity = Scene->AddTrack<UMovieSceneFloatTrack>(Bind(Health));
+		Opacity->SetPropertyNameAndPath(TEXT("RenderOpacity"), TEXT("RenderOpacity"));
+		UMovieSceneFloatSection* OpacityKeys = Cast<UMovieSceneFloatSection>(Opacity->CreateNewSection());
+		Opacity->AddSection(*OpacityKeys);
+		OpacityKeys->GetChannel().AddKey(FFrameNumber(0), 0.0f);
+		OpacityKeys->GetChannel().AddKey(FFrameNumber(12000), 1.0f);
+		UMovieSceneColorTrack* Tint = Scene->AddTrack<UMovieSceneColorTrack>(Bind(Score));
+		Tint->SetPropertyNameAndPath(TEXT("ColorAndOpacity"), TEXT("ColorAndOpacity"));
+		UMovieSceneColorSection* TintKeys = Cast<UMovieSceneColorSection>(Tint->CreateNewSection());
+		Tint->AddSection(*TintKeys);
+		TintKeys->AddColorKey(FFrameNumber(0), FLinearColor(1.0f, 1.0f, 1.0f, 1.0f));
+		TintKeys->AddColorKey(FFrameNumber(12000), FLinearColor(1.0f, 0.75f, 0.1f, 1.0f));
 
 		SetDesignSize(Blueprint, 1920.0, 1080.0, EDesignPreviewSizeMode::Custom);
 	}

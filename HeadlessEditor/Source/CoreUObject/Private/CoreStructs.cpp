@@ -3,6 +3,7 @@
 // from its default is written whole.
 #include "ObjectSystemPrivate.h"
 #include "Headless/ClassRegistration.h"
+#include "Headless/FrameNumberStructure.h"
 
 using namespace UE::CoreUObject::Private;
 
@@ -216,6 +217,10 @@ BEGIN_BASE_STRUCT(FGuid, "/Script/CoreUObject")
 	PROP(D, CPF_Edit, "")
 	STRUCT_EXPORT(&ExportGuid)
 	STRUCT_IMPORT(&ImportGuid)
+END_STRUCT
+
+BEGIN_BASE_STRUCT(FFrameNumber, "/Script/CoreUObject")
+	PROP(Value, CPF_Edit | CPF_BlueprintVisible, "")
 END_STRUCT
 
 BEGIN_BASE_STRUCT(FDateTime, "/Script/CoreUObject")

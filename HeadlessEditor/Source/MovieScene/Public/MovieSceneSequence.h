@@ -1,5 +1,5 @@
-// UMovieSceneSequence: the base of sequences (level sequences, widget animations). Tracks and
-// bindings are not modelled headless.
+// UMovieSceneSequence: the base of sequences (level sequences, widget animations); their data is a
+// UMovieScene (MovieScene.h).
 #pragma once
 
 #include "CoreMinimal.h"

@@ -6,6 +6,7 @@
 #include "Components/SizeBox.h"
 #include "Components/TextBlock.h"
 #include "Engine/Texture2D.h"
+#include "Materials/MaterialInterface.h"
 
 namespace UMGDefaults
 {
@@ -64,4 +65,16 @@ void UImage::SetBrushFromTexture(UTexture2D* Texture, bool bMatchSize)
 {
 	// Texture sizes are not modelled here yet, so bMatchSize keeps the brush's size.
 	Brush.SetResourceObject(Texture);
+}
+
+void UImage::SetBrushFromMaterial(UMaterialInterface* Material)
+{
+	Brush.SetResourceObject(Material);
+}
+
+void UTextBlock::SetOpacity(float InOpacity)
+{
+	FLinearColor Color = ColorAndOpacity.GetSpecifiedColor();
+	Color.A = InOpacity;
+	ColorAndOpacity = FSlateColor(Color);
 }

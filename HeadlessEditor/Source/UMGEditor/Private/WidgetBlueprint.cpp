@@ -7,6 +7,7 @@
 #include "Blueprint/WidgetTree.h"
 #include "Components/PanelSlot.h"
 #include "Components/Widget.h"
+#include "EdGraph/EdGraph.h"
 #include "Kismet2/KismetEditorUtilities.h"
 #include "UObject/UnrealType.h"
 
@@ -50,6 +51,24 @@ void UWidgetBlueprint::PostLoad()
 		}
 	}
 	PendingClassDefaults.Empty();
+
+	// A binding's path starts at the Blueprint's own class, which is made after the asset's
+	// properties are read, so the reference could not resolve then: a leading segment that names a
+	// member of this Blueprint (by its id) points at the generated class again.
+	for (FDelegateEditorBinding& Binding : Bindings)
+	{
+		if (Binding.SourcePath.IsEmpty() || Binding.SourcePath.Segments[0].Struct || !Class)
+		{
+			continue;
+		}
+		const FGuid& MemberGuid = Binding.SourcePath.Segments[0].MemberGuid;
+		const bool bOwnMember = MemberGuid.IsValid() && NewVariables.ContainsByPredicate([&MemberGuid](const FBPVariableDescription& Variable) { return Variable.VarGuid == MemberGuid; });
+		const bool bOwnFunction = MemberGuid.IsValid() && FunctionGraphs.ContainsByPredicate([&MemberGuid](const UEdGraph* Graph) { return Graph && Graph->GraphGuid == MemberGuid; });
+		if (bOwnMember || bOwnFunction)
+		{
+			Binding.SourcePath.Segments[0].Struct = Class;
+		}
+	}
 }
 
 void UWidgetBlueprint::ExportCustomProperties(FOutputDevice& Out, uint32 Indent)
@@ -122,7 +141,18 @@ UObject* UWidgetBlueprintFactory::FactoryCreateNew(UClass* Class, UObject* InPar
 		return nullptr;
 	}
 	UClass* BlueprintClass = Class && Class->IsChildOf(UWidgetBlueprint::StaticClass()) ? Class : UWidgetBlueprint::StaticClass();
-	return FKismetEditorUtilities::CreateBlueprint(Parent, InParent, Name, BlueprintType, BlueprintClass, UWidgetBlueprintGeneratedClass::StaticClass(), CallingContext);
+	UBlueprint* Blueprint = FKismetEditorUtilities::CreateBlueprint(Parent, InParent, Name, BlueprintType, BlueprintClass, UWidgetBlueprintGeneratedClass::StaticClass(), CallingContext);
+	if (Blueprint && BlueprintType == BPTYPE_Normal && Blueprint->UbergraphPages.Num() > 0)
+	{
+		// Disabled placeholders of the events a user widget is most often given, as the designer
+		// makes them; they come alive once something is connected to them.
+		int32 NodePositionY = 0;
+		for (const TCHAR* EventName : {TEXT("PreConstruct"), TEXT("Construct"), TEXT("Tick")})
+		{
+			FKismetEditorUtilities::AddDefaultEventNode(Blueprint, Blueprint->UbergraphPages[0], FName(EventName), UUserWidget::StaticClass(), NodePositionY);
+		}
+	}
+	return Blueprint;
 }
 
 UObject* UWidgetBlueprintFactory::FactoryCreateNew(UClass* Class, UObject* InParent, FName Name, EObjectFlags Flags, UObject* Context, FFeedbackContext* Warn)

@@ -5,6 +5,7 @@
 
 class UWidget;
 class UWidgetBlueprint;
+class UWidgetSlotPair;
 
 class UMGEDITOR_API FWidgetBlueprintEditorUtils
 {
@@ -16,6 +17,13 @@ public:
 	 * WidgetSlotPair block with its slot's values.
 	 */
 	static void ExportWidgetsToText(TArray<UWidget*> WidgetsToExport, FString& ExportText);
+
+	/**
+	 * Makes the widgets of widget clipboard text in the Blueprint's widget tree (with their slots and
+	 * the references between them). The slot pairs of the text (the slot values of widgets copied
+	 * without their panel) come back by widget name, to be applied where the widgets are placed.
+	 */
+	static void ImportWidgetsFromText(UWidgetBlueprint* BP, const FString& TextToImport, TSet<UWidget*>& ImportedWidgetSet, TMap<FName, UWidgetSlotPair*>& PastedExtraSlotData);
 
 	/** The clipboard text of a Widget Blueprint's whole tree (nothing for a tree without a root). */
 	static FString ExportWidgetTreeToText(const UWidgetBlueprint* WidgetBlueprint);

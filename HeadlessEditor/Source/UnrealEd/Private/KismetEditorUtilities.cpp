@@ -466,6 +466,31 @@ void FKismetEditorUtilities::CompileBlueprint(UBlueprint* BlueprintObj, EBluepri
 	}
 }
 
+UK2Node_Event* FKismetEditorUtilities::AddDefaultEventNode(UBlueprint* InBlueprint, UEdGraph* InGraph, FName InEventName, UClass* InEventClass, int32& InOutNodePosY)
+{
+	if (!InBlueprint || !InGraph || !InEventClass || !InEventClass->FindFunctionByName(InEventName))
+	{
+		return nullptr;
+	}
+	for (const UEdGraphNode* Node : InGraph->Nodes)
+	{
+		const UK2Node_Event* Existing = Cast<UK2Node_Event>(Node);
+		if (Existing && Existing->EventReference.GetMemberName() == InEventName)
+		{
+			return nullptr;
+		}
+	}
+	FGraphNodeCreator<UK2Node_Event> Creator(*InGraph);
+	UK2Node_Event* Event = Creator.CreateNode();
+	Event->EventReference.SetExternalMember(InEventName, InEventClass);
+	Event->bOverrideFunction = true;
+	Event->NodePosY = InOutNodePosY;
+	Creator.Finalize();
+	Event->MakeAutomaticallyPlacedGhostNode();
+	InOutNodePosY += 208;
+	return Event;
+}
+
 bool FKismetEditorUtilities::CanCreateBlueprintOfClass(const UClass* Class)
 {
 	return Class && !Class->HasAnyClassFlags(CLASS_Deprecated | CLASS_NewerVersionExists) && !Class->IsChildOf(UBlueprint::StaticClass());
@@ -503,14 +528,7 @@ UBlueprint* FKismetEditorUtilities::CreateBlueprint(UClass* ParentClass, UObject
 			int32 PosY = 0;
 			for (const TCHAR* EventName : {TEXT("ReceiveBeginPlay"), TEXT("ReceiveActorBeginOverlap"), TEXT("ReceiveTick")})
 			{
-				FGraphNodeCreator<UK2Node_Event> Creator(*EventGraph);
-				UK2Node_Event* Event = Creator.CreateNode();
-				Event->EventReference.SetExternalMember(FName(EventName), AActor::StaticClass());
-				Event->bOverrideFunction = true;
-				Event->NodePosY = PosY;
-				Creator.Finalize();
-				Event->MakeAutomaticallyPlacedGhostNode();
-				PosY += 208;
+				AddDefaultEventNode(Blueprint, EventGraph, FName(EventName), AActor::StaticClass(), PosY);
 			}
 		}
 		if (bIsActor)

@@ -37,6 +37,28 @@ namespace ESlateBrushTileType
 }
 
 UENUM(BlueprintType)
+namespace ESlateBrushMirrorType
+{
+	enum Type
+	{
+		NoMirror,
+		Horizontal,
+		Vertical,
+		Both,
+	};
+}
+
+UENUM(BlueprintType)
+namespace ESlateBrushRoundingType
+{
+	enum Type
+	{
+		FixedRadius,
+		HalfHeightRadius,
+	};
+}
+
+UENUM(BlueprintType)
 namespace ESlateBrushImageType
 {
 	enum Type
@@ -47,6 +69,35 @@ namespace ESlateBrushImageType
 		Vector,
 	};
 }
+
+/** The outline of a rounded box or a border: corner radii, colour and width. */
+USTRUCT(BlueprintType)
+struct SLATECORE_API FSlateBrushOutlineSettings
+{
+	GENERATED_BODY()
+
+	FSlateBrushOutlineSettings() = default;
+
+	/** Radius in Slate units of the top-left, top-right, bottom-right and bottom-left corners. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Brush)
+	FVector4 CornerRadii = FVector4(0.0, 0.0, 0.0, 1.0);
+
+	/** The color of the outline. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Brush)
+	FSlateColor Color = FSlateColor(FLinearColor(0.0f, 0.0f, 0.0f, 0.0f));
+
+	/** The width of the outline in Slate units. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Brush)
+	float Width = 0.0f;
+
+	/** How the corners are rounded. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Brush)
+	TEnumAsByte<ESlateBrushRoundingType::Type> RoundingType = ESlateBrushRoundingType::HalfHeightRadius;
+
+	/** Whether the outline takes the brush's transparency. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Brush)
+	bool bUseBrushTransparency = false;
+};
 
 USTRUCT(BlueprintType)
 struct SLATECORE_API FSlateBrush
@@ -68,6 +119,19 @@ struct SLATECORE_API FSlateBrush
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Brush, meta = (DisplayName = "Tint"))
 	FSlateColor TintColor = FSlateColor(FLinearColor(1.0f, 1.0f, 1.0f, 1.0f));
 
+	/** How to draw the outline of a rounded box or border. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Brush)
+	FSlateBrushOutlineSettings OutlineSettings;
+
+protected:
+	/** The image to render for this brush, can be a UTexture or UMaterialInterface or an object implementing the AtlasedTextureInterface. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Brush, meta = (AllowPrivateAccess = "true", DisplayThumbnail = "true", DisplayName = "Image"))
+	TObjectPtr<UObject> ResourceObject;
+
+	UPROPERTY()
+	FName ResourceName;
+
+public:
 	/** How to draw the image. */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Brush)
 	TEnumAsByte<ESlateBrushDrawType::Type> DrawAs = ESlateBrushDrawType::Image;
@@ -75,6 +139,10 @@ struct SLATECORE_API FSlateBrush
 	/** How to tile the image in Image mode. */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Brush)
 	TEnumAsByte<ESlateBrushTileType::Type> Tiling = ESlateBrushTileType::NoTile;
+
+	/** How to mirror the image in Image mode. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Brush)
+	TEnumAsByte<ESlateBrushMirrorType::Type> Mirroring = ESlateBrushMirrorType::NoMirror;
 
 	/** The type of image. */
 	UPROPERTY()
@@ -90,14 +158,6 @@ struct SLATECORE_API FSlateBrush
 	/** The image to render for this brush (a texture or material); none draws the named resource. */
 	UObject* GetResourceObject() const { return ResourceObject; }
 	void SetResourceObject(UObject* InResourceObject) { ResourceObject = InResourceObject; }
-
-protected:
-	/** The image to render for this brush, can be a UTexture or UMaterialInterface or an object implementing the AtlasedTextureInterface. */
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Brush, meta = (AllowPrivateAccess = "true", DisplayThumbnail = "true", DisplayName = "Image"))
-	TObjectPtr<UObject> ResourceObject;
-
-	UPROPERTY()
-	FName ResourceName;
 };
 
 /** A brush with no image (the style's "no brush"). */

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Animation/WidgetAnimationBinding.h"
 #include "MovieSceneSequence.h"
 #include "WidgetAnimation.generated.h"
+
+class UMovieScene;
 
 UCLASS(BlueprintType, MinimalAPI)
 class UWidgetAnimation : public UMovieSceneSequence
@@ -13,6 +16,14 @@ class UWidgetAnimation : public UMovieSceneSequence
 public:
 	UWidgetAnimation() = default;
 	explicit UWidgetAnimation(const FObjectInitializer& ObjectInitializer) : UMovieSceneSequence(ObjectInitializer) {}
+
+	/** Pointer to the movie scene that controls this animation. */
+	UPROPERTY()
+	TObjectPtr<UMovieScene> MovieScene;
+
+	/** The widgets the movie scene's bindings animate. */
+	UPROPERTY()
+	TArray<FWidgetAnimationBinding> AnimationBindings;
 
 	/** The name shown in the animation list (the object's name carries an "_INST" suffix). */
 	UPROPERTY()

@@ -3,12 +3,17 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Animation/UMGSequencePlayMode.h"
+#include "Animation/WidgetAnimationHandle.h"
 #include "Components/Widget.h"
+#include "Layout/Geometry.h"
 #include "Layout/Margin.h"
 #include "Styling/SlateColor.h"
 #include "UserWidget.generated.h"
 
 class UWidgetTree;
+class UWidgetAnimation;
+class APawn;
 class APlayerController;
 
 USTRUCT(BlueprintType)
@@ -78,6 +83,74 @@ public:
 	/** Sets the visibility of the widget. */
 	UFUNCTION(BlueprintCallable, BlueprintCosmetic, Category = "Appearance")
 	void SetColorAndOpacity(FLinearColor InColorAndOpacity) { ColorAndOpacity = InColorAndOpacity; }
+
+	/** Removes the widget from the viewport (the older name of RemoveFromParent). */
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic, Category = "User Interface|Viewport", meta = (DeprecatedFunction, DeprecationMessage = "Use RemoveFromParent instead"))
+	void RemoveFromViewport();
+
+	/** Whether the widget is in the game's viewport. */
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic, Category = "User Interface|Viewport")
+	bool IsInViewport() const;
+
+	/** Sets the widget's position in the viewport. */
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic, Category = "User Interface|Viewport")
+	void SetPositionInViewport(FVector2D Position, bool bRemoveDPIScale = true);
+
+	/** Sets the size of the widget in the viewport. */
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic, Category = "User Interface|Viewport")
+	void SetDesiredSizeInViewport(FVector2D Size);
+
+	/** Sets the alignment of the widget in the viewport (0,0 the top left, 1,1 the bottom right). */
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic, Category = "User Interface|Viewport")
+	void SetAlignmentInViewport(FVector2D Alignment);
+
+	/** Sets the player associated with this UI via PlayerController reference. */
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic, Category = "Player")
+	void SetOwningPlayer(APlayerController* LocalPlayerController);
+
+	/** Gets the player pawn associated with this UI. */
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic, Category = "Player")
+	APawn* GetOwningPlayerPawn() const;
+
+	/** Sets the padding for the user widget, putting a larger gap between the widget border and it's root widget. */
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic, Category = "Appearance")
+	void SetPadding(FMargin InPadding) { Padding = InPadding; }
+
+	/** Plays an animation in this widget a specified number of times */
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic, Category = "User Interface|Animation")
+	FWidgetAnimationHandle PlayAnimation(UWidgetAnimation* InAnimation, float StartAtTime = 0.0f, int32 NumLoopsToPlay = 1, EUMGSequencePlayMode::Type PlayMode = EUMGSequencePlayMode::Forward, float PlaybackSpeed = 1.0f, bool bRestoreState = false);
+
+	/** Plays an animation on this widget relative to it's current state forward. */
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic, Category = "User Interface|Animation")
+	FWidgetAnimationHandle PlayAnimationForward(UWidgetAnimation* InAnimation, float PlaybackSpeed = 1.0f, bool bRestoreState = false);
+
+	/** Plays an animation on this widget relative to it's current state in reverse. */
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic, Category = "User Interface|Animation")
+	FWidgetAnimationHandle PlayAnimationReverse(UWidgetAnimation* InAnimation, float PlaybackSpeed = 1.0f, bool bRestoreState = false);
+
+	/** Stops an already running animation in this widget */
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic, Category = "User Interface|Animation")
+	void StopAnimation(const UWidgetAnimation* InAnimation);
+
+	/** Stop All actively running animations. */
+	UFUNCTION(BlueprintCallable, BlueprintCosmetic, Category = "User Interface|Animation")
+	void StopAllAnimations();
+
+	/** Gets whether an animation is currently playing on this widget. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, BlueprintCosmetic, Category = "User Interface|Animation")
+	bool IsAnimationPlaying(const UWidgetAnimation* InAnimation) const;
+
+	/** Returns whether any animation is playing on this widget. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, BlueprintCosmetic, Category = "User Interface|Animation")
+	bool IsAnyAnimationPlaying() const;
+
+	/** Called once only at game time on non-template instances. */
+	UFUNCTION(BlueprintImplementableEvent, BlueprintCosmetic, Category = "User Interface")
+	void OnInitialized();
+
+	/** Ticks this widget. Override in derived classes, but always call the parent implementation. */
+	UFUNCTION(BlueprintImplementableEvent, BlueprintCosmetic, Category = "User Interface")
+	void Tick(FGeometry MyGeometry, float InDeltaTime);
 
 	/** Called after the underlying slate widget is constructed. */
 	UFUNCTION(BlueprintImplementableEvent, BlueprintCosmetic, Category = "User Interface", meta = (Keywords = "Begin Play"))

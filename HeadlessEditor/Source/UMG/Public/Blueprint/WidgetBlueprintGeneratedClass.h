@@ -5,6 +5,14 @@
 #include "Engine/BlueprintGeneratedClass.h"
 #include "WidgetBlueprintGeneratedClass.generated.h"
 
+/** What a property binding reads: a function of the widget's class, or a property. */
+UENUM()
+enum class EBindingKind : uint8
+{
+	Function,
+	Property,
+};
+
 UCLASS()
 class UMG_API UWidgetBlueprintGeneratedClass : public UBlueprintGeneratedClass
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Styling/SlateTypes.h"
 #include "Components/ContentWidget.h"
 #include "Components/ButtonSlot.h"
 #include "Button.generated.h"
@@ -19,6 +20,10 @@ class UMG_API UButton : public UContentWidget
 public:
 	UButton();
 	explicit UButton(const FObjectInitializer& ObjectInitializer);
+
+	/** The button style used at runtime */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Appearance", meta = (DisplayName = "Style"))
+	FButtonStyle WidgetStyle;
 
 	/** The color multiplier for the button content */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Appearance", meta = (sRGB = "true"))
@@ -49,6 +54,18 @@ public:
 
 	UPROPERTY(BlueprintAssignable, Category = "Button|Event")
 	FOnButtonHoverEvent OnUnhovered;
+
+	/** Sets the button's style. */
+	UFUNCTION(BlueprintCallable, Category = "Button|Appearance")
+	void SetStyle(const FButtonStyle& InStyle) { WidgetStyle = InStyle; }
+
+	/** Returns the button's style. */
+	UFUNCTION(BlueprintCallable, Category = "Button|Appearance")
+	const FButtonStyle& GetStyle() const { return WidgetStyle; }
+
+	/** Returns true if the user is actively pressing the button. */
+	UFUNCTION(BlueprintCallable, Category = "Button")
+	bool IsPressed() const { return false; }
 
 	/** Sets the color multiplier for the button background */
 	UFUNCTION(BlueprintCallable, Category = "Button|Appearance")

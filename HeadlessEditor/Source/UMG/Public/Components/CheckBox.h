@@ -17,6 +17,10 @@ public:
 	UCheckBox() = default;
 	explicit UCheckBox(const FObjectInitializer& ObjectInitializer) : UContentWidget(ObjectInitializer) {}
 
+	/** The checkbox bar style */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Style", meta = (DisplayName = "Style"))
+	FCheckBoxStyle WidgetStyle;
+
 	/** Whether the check box is currently in a checked state */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Appearance)
 	ECheckBoxState CheckedState = ECheckBoxState::Unchecked;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Styling/SlateTypes.h"
 #include "Components/Widget.h"
 #include "Framework/Text/TextLayout.h"
 #include "Types/SlateEnums.h"
@@ -18,6 +19,10 @@ class UMG_API UEditableTextBox : public UWidget
 public:
 	UEditableTextBox() = default;
 	explicit UEditableTextBox(const FObjectInitializer& ObjectInitializer) : UWidget(ObjectInitializer) {}
+
+	/** The style */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Style", meta = (DisplayName = "Style"))
+	FEditableTextBoxStyle WidgetStyle;
 
 	/** The text content for this editable text box widget */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Content)

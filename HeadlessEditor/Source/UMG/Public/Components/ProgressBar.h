@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Styling/SlateTypes.h"
 #include "Components/Widget.h"
 #include "Widgets/Notifications/SProgressBar.h"
 #include "ProgressBar.generated.h"
@@ -15,9 +16,17 @@ public:
 	UProgressBar() = default;
 	explicit UProgressBar(const FObjectInitializer& ObjectInitializer) : UWidget(ObjectInitializer) {}
 
+	/** The progress bar style */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Style", meta = (DisplayName = "Style"))
+	FProgressBarStyle WidgetStyle;
+
 	/** Used to determine the fill position of the progress bar ranging 0..1 */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Progress, meta = (UIMin = "0", UIMax = "1"))
 	float Percent = 0.0f;
+
+	/** A bindable delegate to allow logic to drive the percent of the progress bar */
+	UPROPERTY()
+	FGetFloat PercentDelegate;
 
 	/** Defines the direction in which the progress bar fills */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Progress)
@@ -33,6 +42,10 @@ public:
 	/** Fill Color and Opacity */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Appearance)
 	FLinearColor FillColorAndOpacity = FLinearColor(1.0f, 1.0f, 1.0f, 1.0f);
+
+	/** A bindable delegate for the fill color and opacity */
+	UPROPERTY()
+	FGetLinearColor FillColorAndOpacityDelegate;
 
 	/** Sets the current value of the ProgressBar. */
 	UFUNCTION(BlueprintCallable, Category = "Progress")

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Styling/SlateTypes.h"
 #include "Components/PanelWidget.h"
 #include "Components/ScrollBoxSlot.h"
 #include "Components/SlateWrapperTypes.h"
@@ -19,6 +20,14 @@ class UMG_API UScrollBox : public UPanelWidget
 public:
 	UScrollBox() = default;
 	explicit UScrollBox(const FObjectInitializer& ObjectInitializer) : UPanelWidget(ObjectInitializer) {}
+
+	/** The style */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Style", meta = (DisplayName = "Style"))
+	FScrollBoxStyle WidgetStyle;
+
+	/** The bar style */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Style", meta = (DisplayName = "Bar Style"))
+	FScrollBarStyle WidgetBarStyle;
 
 	/** The orientation of the scrolling and stacking in the box. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Scroll")

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Styling/SlateTypes.h"
 #include "Components/Widget.h"
 #include "Types/SlateEnums.h"
 #include "Slider.generated.h"
@@ -30,6 +31,10 @@ public:
 	/** The maximum value the slider can be set to. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Appearance)
 	float MaxValue = 1.0f;
+
+	/** The slider style */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Style", meta = (DisplayName = "Style"))
+	FSliderStyle WidgetStyle;
 
 	/** The slider's orientation. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Appearance)

@@ -20,9 +20,17 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Content, meta = (MultiLine = "true"))
 	FText Text;
 
+	/** A bindable delegate to allow logic to drive the text of the widget */
+	UPROPERTY()
+	FGetText TextDelegate;
+
 	/** The color of the text */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Appearance)
 	FSlateColor ColorAndOpacity = FSlateColor(FLinearColor(1.0f, 1.0f, 1.0f, 1.0f));
+
+	/** A bindable delegate for the ColorAndOpacity. */
+	UPROPERTY()
+	FGetSlateColor ColorAndOpacityDelegate;
 
 	/** The font to render the text with */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Appearance)
@@ -51,6 +59,26 @@ public:
 	/** Sets the color and opacity of the text in this text block */
 	UFUNCTION(BlueprintCallable, Category = "Appearance")
 	void SetColorAndOpacity(FSlateColor InColorAndOpacity) { ColorAndOpacity = InColorAndOpacity; }
+
+	/** Sets the opacity of the text in this text block */
+	UFUNCTION(BlueprintCallable, Category = "Appearance")
+	void SetOpacity(float InOpacity);
+
+	/** Sets the color and opacity of the text drop shadow */
+	UFUNCTION(BlueprintCallable, Category = "Appearance")
+	void SetShadowColorAndOpacity(FLinearColor InShadowColorAndOpacity) { ShadowColorAndOpacity = InShadowColorAndOpacity; }
+
+	/** Sets the offset that the text drop shadow should be drawn at */
+	UFUNCTION(BlueprintCallable, Category = "Appearance")
+	void SetShadowOffset(FVector2D InShadowOffset) { ShadowOffset = InShadowOffset; }
+
+	/** Set the minimum desired width for this text block */
+	UFUNCTION(BlueprintCallable, Category = "Appearance")
+	void SetMinDesiredWidth(float InMinDesiredWidth) { MinDesiredWidth = InMinDesiredWidth; }
+
+	/** Set the auto wrap for this text block */
+	UFUNCTION(BlueprintCallable, Category = "Appearance")
+	void SetAutoWrapText(bool InAutoTextWrap) { AutoWrapText = InAutoTextWrap; }
 
 	/** Dynamically set the font info for this text block */
 	UFUNCTION(BlueprintCallable, Category = "Appearance")

@@ -52,4 +52,12 @@ public:
 
 	/** Whether a class can be the parent of a Blueprint. */
 	static bool CanCreateBlueprintOfClass(const UClass* Class);
+
+	/**
+	 * Adds a default event node to the graph: an override of the event function InEventName of
+	 * InEventClass, placed at InOutNodePosY in a disabled "ghost" state until the user connects it
+	 * (InOutNodePosY comes back offset for the next node). Nothing is added, and null returned,
+	 * when the class has no such event or the graph already has a node for it.
+	 */
+	static class UK2Node_Event* AddDefaultEventNode(UBlueprint* InBlueprint, UEdGraph* InGraph, FName InEventName, UClass* InEventClass, int32& InOutNodePosY);
 };
