@@ -20,12 +20,16 @@
 #include "Materials/MaterialExpressionAdd.h"
 #include "Materials/MaterialExpressionComment.h"
 #include "Materials/MaterialExpressionConstant.h"
+#include "Materials/MaterialExpressionConstant2Vector.h"
 #include "Materials/MaterialExpressionConstant3Vector.h"
+#include "Materials/MaterialExpressionConstant4Vector.h"
 #include "Materials/MaterialExpressionCustom.h"
 #include "Materials/MaterialExpressionMultiply.h"
 #include "Materials/MaterialExpressionNamedReroute.h"
 #include "Materials/MaterialExpressionScalarParameter.h"
+#include "Materials/MaterialExpressionTextureCoordinate.h"
 #include "Materials/MaterialExpressionTextureObject.h"
+#include "Materials/MaterialExpressionTextureSample.h"
 #include "Materials/MaterialExpressionTextureSampleParameter2D.h"
 #include "Materials/MaterialExpressionVectorParameter.h"
 #include "Materials/MaterialInstanceConstant.h"
@@ -262,6 +266,50 @@ TEST(MaterialCompile, ReportsWhatTheTranslatorRefuses)
 	EXPECT_TRUE(Errors[1].Contains(TEXT("Reentrant expression"))) << Utf8(Errors[1]);
 	EXPECT_FALSE(UMaterialEditingLibrary::ConnectMaterialExpressions(Add, TEXT("NoSuchOutput"), Multiply, TEXT("A")));
 	EXPECT_FALSE(UMaterialEditingLibrary::ConnectMaterialExpressions(Add, TEXT(""), Multiply, TEXT("NoSuchInput")));
+}
+
+TEST(MaterialCompile, CoordinatesTakeTwoComponentsOnly)
+{
+	// What feeds a texture sample's UVs: more than two components is refused unless a mask picks two.
+	struct FCase
+	{
+		const char* What;
+		UClass* Source;
+		int32 OutputIndex;
+		bool bMaskTwo;
+		const char* Error;
+	};
+	const FCase Cases[] = {
+		{"a float3 constant", UMaterialExpressionConstant3Vector::StaticClass(), 0, false, "[SM5] (Node Texture Sample) Cannot cast from float3 to float2 (input UVs)"},
+		{"a float4 constant", UMaterialExpressionConstant4Vector::StaticClass(), 0, false, "[SM5] (Node Texture Sample) Cannot cast from float4 to float2 (input UVs)"},
+		{"a float3 constant through a mask of two channels", UMaterialExpressionConstant3Vector::StaticClass(), 0, true, ""},
+		{"one channel of a float3 constant", UMaterialExpressionConstant3Vector::StaticClass(), 1, false, ""},
+		{"a float2 constant", UMaterialExpressionConstant2Vector::StaticClass(), 0, false, ""},
+		{"a scalar", UMaterialExpressionConstant::StaticClass(), 0, false, ""},
+		{"a texture coordinate", UMaterialExpressionTextureCoordinate::StaticClass(), 0, false, ""},
+	};
+	UTexture2D* Texture = NewObject<UTexture2D>(CreatePackage(TEXT("/Game/MaterialTests/T_Coordinates")), TEXT("T_Coordinates"), RF_Public | RF_Standalone);
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.What);
+		UMaterial* Material = MakeMaterial(TEXT("M_Coordinates"));
+		UMaterialExpressionTextureSample* Sample = AddExpression<UMaterialExpressionTextureSample>(Material);
+		Sample->Texture = Texture;
+		UMaterialExpression* Source = UMaterialEditingLibrary::CreateMaterialExpression(Material, Case.Source, -200, 0);
+		Sample->Coordinates.Connect(Case.OutputIndex, Source);
+		if (Case.bMaskTwo)
+		{
+			Sample->Coordinates.Mask = 1;
+			Sample->Coordinates.MaskR = 1;
+			Sample->Coordinates.MaskG = 1;
+			Sample->Coordinates.MaskB = 0;
+			Sample->Coordinates.MaskA = 0;
+		}
+		ASSERT_TRUE(UMaterialEditingLibrary::ConnectMaterialProperty(Sample, TEXT("RGB"), MP_BaseColor));
+		UMaterialEditingLibrary::RecompileMaterial(Material);
+		const TArray<FString>& Errors = Material->GetMaterialResource(GMaxRHIFeatureLevel)->GetCompileErrors();
+		EXPECT_EQ(Utf8(FString::Join(Errors, TEXT(" | "))), Case.Error);
+	}
 }
 
 // Paste-T3D --------------------------------------------------------------------------------------------
