@@ -2,8 +2,10 @@
 # folder and answers one result per texture with the file and the texture's settings.
 #
 # Payload (path in __tk_payload_path): {"paths": ["/Game/T/T_A.T_A", ...], "outputDir": "...", ...}
-# Result (written to __tk_result_path): {"results": [{"path", "name", "success", "file",
-#   "settings": {...}} or {"path", "success": false, "error"}]}
+# Result (written to __tk_result_path): {"results": [{"path", "name", "success", "file", "filePath",
+#   "filename", "originalName", "settings": {...}} or {"path", "success": false, "error"}]}
+# `file` and `filePath` are the TGA file's absolute path, `filename` its plain name, and `name` and
+# `originalName` the texture's name (the material bundle reads the latter of each pair).
 import json
 import os
 import re
@@ -56,9 +58,13 @@ def _export(path, output_dir, used):
         errors = list(task.get_editor_property("errors"))
         entry.update({"success": False, "error": errors[-1] if errors else "Export failed"})
         return entry
+    full_path = os.path.abspath(file_path)
     entry.update({
         "success": True,
-        "file": os.path.abspath(file_path),
+        "file": full_path,
+        "filePath": full_path,
+        "filename": os.path.basename(full_path),
+        "originalName": texture.get_name(),
         "settings": _settings(texture),
     })
     return entry

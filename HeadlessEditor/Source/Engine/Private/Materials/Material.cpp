@@ -334,6 +334,11 @@ bool UMaterial::GetParameterGroupName(const FHashedMaterialParameterInfo& Parame
 	return false;
 }
 
+void UMaterial::GetUsedTextures(TArray<UTexture*>& OutTextures, EMaterialQualityLevel::Type QualityLevel, bool bAllQualityLevels, ERHIFeatureLevel::Type FeatureLevel, bool bAllFeatureLevels) const
+{
+	UMaterialInterface::GetUsedTextures(OutTextures, QualityLevel, bAllQualityLevels, FeatureLevel, bAllFeatureLevels);
+}
+
 void UMaterial::GetUsedTextures(TArray<UTexture*>& OutTextures) const
 {
 	TArray<UMaterialExpression*> All;
@@ -364,6 +369,11 @@ bool UMaterialInterface::GetTextureParameterValue(const FHashedMaterialParameter
 bool UMaterialInterface::GetStaticSwitchParameterValue(const FHashedMaterialParameterInfo& ParameterInfo, bool& OutValue, FGuid& OutExpressionGuid, bool bOveriddenOnly) const { return false; }
 bool UMaterialInterface::GetParameterGroupName(const FHashedMaterialParameterInfo& ParameterInfo, FName& OutGroup) const { return false; }
 void UMaterialInterface::GetUsedTextures(TArray<UTexture*>& OutTextures) const {}
+void UMaterialInterface::GetUsedTextures(TArray<UTexture*>& OutTextures, EMaterialQualityLevel::Type QualityLevel, bool bAllQualityLevels, ERHIFeatureLevel::Type FeatureLevel, bool bAllFeatureLevels) const
+{
+	OutTextures.Reset();
+	GetUsedTextures(OutTextures);
+}
 
 // Material instances -------------------------------------------------------------------------
 
@@ -474,6 +484,11 @@ bool UMaterialInstance::GetParameterGroupName(const FHashedMaterialParameterInfo
 {
 	const UMaterial* Base = const_cast<UMaterialInstance*>(this)->GetBaseMaterial();
 	return Base && Base->GetParameterGroupName(ParameterInfo, OutGroup);
+}
+
+void UMaterialInstance::GetUsedTextures(TArray<UTexture*>& OutTextures, EMaterialQualityLevel::Type QualityLevel, bool bAllQualityLevels, ERHIFeatureLevel::Type FeatureLevel, bool bAllFeatureLevels) const
+{
+	UMaterialInterface::GetUsedTextures(OutTextures, QualityLevel, bAllQualityLevels, FeatureLevel, bAllFeatureLevels);
 }
 
 void UMaterialInstance::GetUsedTextures(TArray<UTexture*>& OutTextures) const

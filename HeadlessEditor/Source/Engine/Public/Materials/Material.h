@@ -197,6 +197,7 @@ public:
 	virtual bool GetStaticSwitchParameterValue(const FHashedMaterialParameterInfo& ParameterInfo, bool& OutValue, FGuid& OutExpressionGuid, bool bOveriddenOnly = false) const override;
 	virtual bool GetParameterGroupName(const FHashedMaterialParameterInfo& ParameterInfo, FName& OutGroup) const override;
 	virtual void GetUsedTextures(TArray<UTexture*>& OutTextures) const override;
+	virtual void GetUsedTextures(TArray<UTexture*>& OutTextures, EMaterialQualityLevel::Type QualityLevel, bool bAllQualityLevels, ERHIFeatureLevel::Type FeatureLevel, bool bAllFeatureLevels) const override;
 
 private:
 	/** One compiled resource (the headless editor compiles for one platform at all qualities). */

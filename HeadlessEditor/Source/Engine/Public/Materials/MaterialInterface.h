@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "MaterialTypes.h"
+#include "RHIDefinitions.h"
 #include "MaterialInterface.generated.h"
 
 class UMaterial;
@@ -41,4 +42,9 @@ public:
 
 	/** The textures the material samples (its texture expressions', then texture parameters' values). */
 	virtual void GetUsedTextures(TArray<UTexture*>& OutTextures) const;
+	/**
+	 * The engine's form with a quality level and a feature level. The headless editor compiles for
+	 * one platform at every quality, so every combination answers the same textures.
+	 */
+	virtual void GetUsedTextures(TArray<UTexture*>& OutTextures, EMaterialQualityLevel::Type QualityLevel, bool bAllQualityLevels, ERHIFeatureLevel::Type FeatureLevel, bool bAllFeatureLevels) const;
 };

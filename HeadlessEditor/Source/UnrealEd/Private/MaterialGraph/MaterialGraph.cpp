@@ -170,12 +170,38 @@ void UMaterialGraphNode::PostPasteNode()
 	}
 }
 
+namespace
+{
+	/** The material or material function that owns the expressions of a node's graph (null outside one). */
+	UObject* ExpressionOwnerOf(const UEdGraphNode* Node)
+	{
+		const UMaterialGraph* Graph = Cast<UMaterialGraph>(Node->GetGraph());
+		if (!Graph)
+		{
+			return nullptr;
+		}
+		return Graph->MaterialFunction ? static_cast<UObject*>(Graph->MaterialFunction) : static_cast<UObject*>(Graph->Material);
+	}
+}
+
 void UMaterialGraphNode::PrepareForCopying()
 {
 	if (MaterialExpression)
 	{
 		MaterialExpression->MaterialExpressionEditorX = NodePosX;
 		MaterialExpression->MaterialExpressionEditorY = NodePosY;
+		// Node text holds the expression inside its node: the node owns it while it is copied.
+		MaterialExpression->Rename(nullptr, this, REN_DontCreateRedirectors | REN_DoNotDirty);
+	}
+}
+
+void UMaterialGraphNode::PostCopyNode()
+{
+	// The expression goes back to its material (or function) once the node has been copied.
+	UObject* Owner = ExpressionOwnerOf(this);
+	if (MaterialExpression && Owner && MaterialExpression->GetOuter() == this)
+	{
+		MaterialExpression->Rename(nullptr, Owner, REN_DontCreateRedirectors | REN_DoNotDirty);
 	}
 }
 
@@ -229,6 +255,11 @@ void UMaterialGraphNode_Comment::PrepareForCopying()
 		MaterialExpressionComment->SizeY = NodeHeight;
 		MaterialExpressionComment->Text = NodeComment;
 	}
+}
+
+void UMaterialGraphNode_Comment::PostCopyNode()
+{
+	// The comment stays its material's while it is copied: nothing to restore.
 }
 
 // The graph ------------------------------------------------------------------------------------

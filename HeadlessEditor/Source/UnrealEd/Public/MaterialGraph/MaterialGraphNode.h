@@ -24,5 +24,7 @@ public:
 	virtual void AllocateDefaultPins() override;
 	virtual void PostPasteNode() override;
 	virtual void PrepareForCopying() override;
+	/** Undoes what PrepareForCopying changed once the node has been copied. */
+	virtual void PostCopyNode();
 	virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
 };

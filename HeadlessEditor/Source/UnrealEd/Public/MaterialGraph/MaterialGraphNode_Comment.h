@@ -22,4 +22,6 @@ public:
 	virtual bool CanCreateUnderSpecifiedSchema(const UEdGraphSchema* Schema) const override;
 	virtual void PostPasteNode() override;
 	virtual void PrepareForCopying() override;
+	/** Undoes what PrepareForCopying changed once the node has been copied. */
+	void PostCopyNode();
 };

@@ -4,6 +4,8 @@
 #include "TrelvikHelpers.h"
 #include "TrelvikPendingStore.h"
 #include "Endpoints/BlueprintEndpoints.h"
+#include "Endpoints/MaterialEndpoints.h"
+#include "Endpoints/TextureEndpoints.h"
 #include "Endpoints/TrelvikEndpoints.h"
 
 #include "AssetRegistry/AssetRegistryModule.h"
@@ -11,12 +13,19 @@
 #include "Dom/JsonObject.h"
 #include "Dom/JsonValue.h"
 #include "Editor.h"
+#include "EdGraph/EdGraphNode.h"
+#include "EdGraphUtilities.h"
 #include "Editor/EditorEngine.h"
 #include "Engine/Blueprint.h"
 #include "Framework/Docking/TabManager.h"
 #include "Framework/Notifications/NotificationManager.h"
+#include "Kismet2/BlueprintEditorUtils.h"
 #include "Kismet2/CompilerResultsLog.h"
 #include "Kismet2/KismetEditorUtilities.h"
+#include "MaterialGraph/MaterialGraph.h"
+#include "MaterialGraph/MaterialGraphNode.h"
+#include "MaterialGraph/MaterialGraphSchema.h"
+#include "Materials/Material.h"
 #include "Materials/MaterialInterface.h"
 #include "Misc/PackageName.h"
 #include "Modules/ModuleManager.h"
@@ -95,6 +104,54 @@ namespace TrelvikMcpBridge
 		Info.ExpireDuration = 3.0f;
 		Info.bUseLargeFont = false;
 		FSlateNotificationManager::Get().AddNotification(Info);
+	}
+
+	/**
+	 * The node text of every node of the material's graph (made first when the material has none
+	 * yet, rebuilt in any case); empty when the graph has no node.
+	 */
+	static FString ExportMaterialGraphText(UMaterial* Material)
+	{
+		if (!Material->MaterialGraph)
+		{
+			UMaterialGraph* NewGraph = Cast<UMaterialGraph>(FBlueprintEditorUtils::CreateNewGraph(Material, NAME_None, UMaterialGraph::StaticClass(), UMaterialGraphSchema::StaticClass()));
+			if (!NewGraph)
+			{
+				return FString();
+			}
+			Material->MaterialGraph = NewGraph;
+			NewGraph->Material = Material;
+		}
+		UMaterialGraph* Graph = Cast<UMaterialGraph>(Material->MaterialGraph);
+		if (!Graph)
+		{
+			return FString();
+		}
+		Graph->RebuildGraph();
+		if (Graph->Nodes.Num() == 0)
+		{
+			return FString();
+		}
+
+		TSet<UObject*> NodesToExport;
+		for (UEdGraphNode* Node : Graph->Nodes)
+		{
+			if (Node)
+			{
+				NodesToExport.Add(Node);
+				Node->PrepareForCopying();
+			}
+		}
+		FString Text;
+		FEdGraphUtilities::ExportNodesToText(NodesToExport, Text);
+		for (UEdGraphNode* Node : Graph->Nodes)
+		{
+			if (UMaterialGraphNode* MaterialNode = Cast<UMaterialGraphNode>(Node))
+			{
+				MaterialNode->PostCopyNode();
+			}
+		}
+		return Text;
 	}
 
 	static FString StatusWord(EBlueprintStatus Status)
@@ -177,10 +234,36 @@ FString UTrelvikMcpBridge::SendMaterialToTrelvik(const FString& MaterialPath, bo
 		}
 	}
 
-	// The material document (settings, parameters, node textures and custom code, the texture
-	// bundle and the graph's node text) is not built by this connector yet: nothing is queued
-	// rather than a document the app cannot import.
-	return SerializeJson(MakeActionFailure(FString::Printf(TEXT("Sending materials is not supported by this connector yet ('%s' was found but not queued)"), *Material->GetName())));
+	TSharedPtr<FJsonObject> Document = SerializeMaterial(Material);
+	AddNodeTexturesMap(Material, Document);
+	AddNodeCustomCodeMap(Material, Document);
+	if (bBundleTextures)
+	{
+		BundleMaterialTextures(Material, Document);
+	}
+	if (UMaterial* BaseMaterial = Cast<UMaterial>(Material))
+	{
+		const FString ClipboardText = TrelvikMcpBridge::ExportMaterialGraphText(BaseMaterial);
+		if (!ClipboardText.IsEmpty())
+		{
+			Document->SetStringField(TEXT("clipboardText"), ClipboardText);
+		}
+	}
+	SetPendingMaterial(Document);
+
+	const FText MaterialName = FText::FromString(Material->GetName());
+	TrelvikMcpBridge::ShowSentNotification(bBundleTextures
+		? FText::Format(LOCTEXT("SentMaterialWithAssetsToTK", "Sent '{0}' with bundled textures"), MaterialName)
+		: FText::Format(LOCTEXT("SentMaterialToTK", "Sent '{0}'"), MaterialName));
+	UE_LOG(LogTrelvik, Log, TEXT("Material '%s' queued for pickup."), *Material->GetName());
+
+	TSharedPtr<FJsonObject> Result = MakeShared<FJsonObject>();
+	Result->SetBoolField(TEXT("success"), true);
+	Result->SetStringField(TEXT("materialName"), Material->GetName());
+	Result->SetStringField(TEXT("materialPath"), Material->GetPathName());
+	Result->SetBoolField(TEXT("bundledTextures"), bBundleTextures);
+	Result->SetStringField(TEXT("note"), TrelvikMcpBridge::PickupNote);
+	return SerializeJson(Result);
 }
 
 FString UTrelvikMcpBridge::CompileBlueprintAndReport(const FString& BlueprintPath)
