@@ -24,6 +24,8 @@
 #include "Materials/MaterialExpressionConstant3Vector.h"
 #include "Materials/MaterialExpressionConstant4Vector.h"
 #include "Materials/MaterialExpressionCustom.h"
+#include "Materials/MaterialExpressionMaterialAttributeLayers.h"
+#include "Materials/MaterialExpressionMaterialFunctionCall.h"
 #include "Materials/MaterialExpressionMultiply.h"
 #include "Materials/MaterialExpressionNamedReroute.h"
 #include "Materials/MaterialExpressionScalarParameter.h"
@@ -32,6 +34,8 @@
 #include "Materials/MaterialExpressionTextureSample.h"
 #include "Materials/MaterialExpressionTextureSampleParameter2D.h"
 #include "Materials/MaterialExpressionVectorParameter.h"
+#include "Materials/MaterialFunctionMaterialLayer.h"
+#include "Materials/MaterialFunctionMaterialLayerBlend.h"
 #include "Materials/MaterialInstanceConstant.h"
 #include "RHI.h"
 #include "UObject/Package.h"
@@ -207,6 +211,55 @@ TEST(MaterialDocument, NodeMapsCoverTexturesAndCustomCode)
 	EXPECT_EQ(Json(Document), "{\"nodeTextures\":{\"MaterialExpressionTextureObject_0\":\"/Game/MaterialTests/T_Maps.T_Maps\"},"
 		"\"nodeCustomCode\":{\"MaterialExpressionCustom_0\":{\"code\":\"return A + B * C;\",\"description\":\"Mix\",\"inputs\":[\"A\",\"B\",\"C\"],\"outputType\":\"CMOT_Float2\"}}}");
 	EXPECT_EQ(Log.Lines(), (std::vector<std::string>{"Populated nodeTextures map: 1 entries", "Populated nodeCustomCode map: 1 entries"}));
+}
+
+TEST(MaterialDocument, NodeMapsReachIntoCalledFunctionsLayersAndBlends)
+{
+	// A function called by a node, a layer and a blend of a layer stack, each with a custom-code node
+	// named as the material's own; the blend's also holds a texture node. Each function is walked once.
+	const auto MakeFunction = [](UClass* Class, const TCHAR* Name, const TCHAR* Code)
+	{
+		UMaterialFunction* Function = NewObject<UMaterialFunction>(CreatePackage(*(FString(TEXT("/Game/MaterialTests/")) + Name)), Class, FName(Name), RF_Public | RF_Standalone);
+		UMaterialExpressionCustom* Custom = NewObject<UMaterialExpressionCustom>(Function, TEXT("MaterialExpressionCustom_0"));
+		Custom->Code = Code;
+		Custom->Function = Function;
+		Function->GetExpressionCollection().AddExpression(Custom);
+		return Function;
+	};
+	UMaterialFunction* Called = MakeFunction(UMaterialFunction::StaticClass(), TEXT("MF_Called"), TEXT("return 1;"));
+	UMaterialFunction* Layer = MakeFunction(UMaterialFunctionMaterialLayer::StaticClass(), TEXT("ML_Layer"), TEXT("return 2;"));
+	UMaterialFunction* Blend = MakeFunction(UMaterialFunctionMaterialLayerBlend::StaticClass(), TEXT("MLB_Blend"), TEXT("return 3;"));
+	UTexture2D* Texture = NewObject<UTexture2D>(CreatePackage(TEXT("/Game/MaterialTests/T_Blend")), TEXT("T_Blend"), RF_Public | RF_Standalone);
+	UMaterialExpressionTextureObject* BlendTexture = NewObject<UMaterialExpressionTextureObject>(Blend, TEXT("MaterialExpressionTextureObject_7"));
+	BlendTexture->Texture = Texture;
+	Blend->GetExpressionCollection().AddExpression(BlendTexture);
+	EXPECT_EQ(Layer->GetMaterialFunctionUsage(), EMaterialFunctionUsage::MaterialLayer);
+	EXPECT_EQ(Blend->GetMaterialFunctionUsage(), EMaterialFunctionUsage::MaterialLayerBlend);
+
+	UMaterial* Material = MakeMaterial(TEXT("M_Layered"));
+	UMaterialExpressionCustom* Own = AddExpression<UMaterialExpressionCustom>(Material);
+	Own->Code = TEXT("return 0;");
+	Own->Rename(TEXT("MaterialExpressionCustom_0"));
+	AddExpression<UMaterialExpressionMaterialFunctionCall>(Material)->SetMaterialFunction(Called);
+	UMaterialExpressionMaterialAttributeLayers* Stack = AddExpression<UMaterialExpressionMaterialAttributeLayers>(Material);
+	Stack->DefaultLayers.Layers = {Layer, Layer, nullptr};
+	Stack->DefaultLayers.Blends = {Blend};
+
+	TArray<UMaterialExpressionCustom*> Customs;
+	Material->GetAllExpressionsOfType(Customs);
+	std::vector<std::string> Codes;
+	for (const UMaterialExpressionCustom* Custom : Customs)
+	{
+		Codes.push_back(Utf8(Custom->Code));
+	}
+	EXPECT_EQ(Codes, (std::vector<std::string>{"return 0;", "return 1;", "return 2;", "return 3;"}));
+
+	// One member per name: the one collected last.
+	TSharedPtr<FJsonObject> Document = MakeShared<FJsonObject>();
+	AddNodeTexturesMap(Material, Document);
+	AddNodeCustomCodeMap(Material, Document);
+	EXPECT_EQ(Json(Document), "{\"nodeTextures\":{\"MaterialExpressionTextureObject_7\":\"/Game/MaterialTests/T_Blend.T_Blend\"},"
+		"\"nodeCustomCode\":{\"MaterialExpressionCustom_0\":{\"code\":\"return 3;\",\"description\":\"Custom\",\"inputs\":[],\"outputType\":\"CMOT_Float3\"}}}");
 }
 
 TEST(MaterialClear, RemovesExpressionsCommentsAndInputs)

@@ -7,6 +7,7 @@
 #include "Materials/MaterialExpressionFunctionInput.h"
 #include "Materials/MaterialExpressionFunctionOutput.h"
 #include "Materials/MaterialExpressionMaterialFunctionCall.h"
+#include "Materials/MaterialExpressionMaterialAttributeLayers.h"
 #include "Materials/MaterialExpressionNamedReroute.h"
 #include "Materials/MaterialExpressionParameter.h"
 #include "Materials/MaterialExpressionScalarParameter.h"
@@ -607,6 +608,18 @@ bool UMaterialExpressionMaterialFunctionCall::IsInputConnectionRequired(int32 In
 void UMaterialExpressionMaterialFunctionCall::GetCaption(TArray<FString>& OutCaptions) const
 {
 	OutCaptions.Add(MaterialFunction ? MaterialFunction->GetName() : FString(TEXT("Unspecified Function")));
+}
+
+// Material layers ----------------------------------------------------------------------------
+
+UMaterialExpressionMaterialAttributeLayers::UMaterialExpressionMaterialAttributeLayers()
+{
+	Outputs.Add(FExpressionOutput(FName(), 0));
+}
+
+void UMaterialExpressionMaterialAttributeLayers::GetCaption(TArray<FString>& OutCaptions) const
+{
+	OutCaptions.Add(TEXT("Material Attribute Layers"));
 }
 
 // Named reroutes -----------------------------------------------------------------------------
