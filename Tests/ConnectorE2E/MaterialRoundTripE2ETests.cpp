@@ -296,4 +296,26 @@ TEST_P(MaterialRoundTripE2E, PastedDocumentGivesTheSameDocument)
 	EXPECT_EQ(json::serialize(Second), json::serialize(Expected));
 }
 
+TEST_F(MaterialRoundTripE2E, TiledDemoMaterialsDocument)
+{
+	// The settings, parameters and node maps of the material that calls the tiling function, as the
+	// reply text writes them (the texture node behind the named reroute is the function's caller's).
+	Post(Editor, "/trelvik/mcp", "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"tools/call\",\"params\":{\"name\":\"send_material_to_trelvik\","
+		"\"arguments\":{\"material_path\":\"/Game/materials/M_WoodTiled\"}}}");
+	const std::string Reply = Get(Editor, "/trelvik/material/pending").Body;
+	EXPECT_EQ(Reply.substr(0, Reply.find(",\"clipboardText\"")),
+		"{\"name\":\"M_WoodTiled\",\"path\":\"/Game/materials/M_WoodTiled.M_WoodTiled\",\"sourceAddon\":\"materials\",\"isMaterialInstance\":false,"
+		"\"materialSettings\":{\"domain\":\"Surface\",\"blendMode\":\"Opaque\",\"shadingModel\":\"Subsurface\",\"twoSided\":false,"
+		"\"opacityMaskClipValue\":0.33329999446868896,\"translucencyLightingMode\":\"VolumetricNonDirectional\",\"refractionMethod\":\"None\","
+		"\"numCustomizedUVs\":0,\"maxWorldPositionOffsetDisplacement\":0,\"allowNegativeEmissiveColor\":false,\"useMaterialAttributes\":false,"
+		"\"ditheredLODTransition\":false},\"scalarParameters\":[{\"name\":\"Tiling\",\"value\":4}],\"vectorParameters\":[],\"textureParameters\":[],"
+		"\"staticSwitchParameters\":[],\"nodeTextures\":{\"MaterialExpressionTextureSample_0\":\"/Game/materials/T_WoodGrain.T_WoodGrain\"},\"nodeCustomCode\":{}");
+	// The node text holds the call with its function's inputs (typed) and the named reroute pair.
+	for (const char* Part : {"PinName=\\\"UV (V2)\\\"", "PinName=\\\"Scale (S)\\\"", "PinName=\\\"Result\\\"", "Name=\\\"TiledUV\\\"",
+			 "DeclarationGuid=3B9E5D7104A24C6F9E2D1A0B8C7F6E41"})
+	{
+		EXPECT_NE(Reply.find(Part), std::string::npos) << Part;
+	}
+}
+
 INSTANTIATE_TEST_SUITE_P(DemoMaterials, MaterialRoundTripE2E, testing::Values("M_Wood", "M_WoodTiled"));
