@@ -32,8 +32,10 @@
 #include "MaterialGraph/MaterialGraphNode.h"
 #include "MaterialGraph/MaterialGraphNode_Comment.h"
 #include "Materials/MaterialExpressionComment.h"
+#include "Materials/MaterialExpressionMaterialFunctionCall.h"
 #include "MaterialGraph/MaterialGraphSchema.h"
 #include "Materials/Material.h"
+#include "UObject/CoreRedirects.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 
@@ -182,16 +184,6 @@ namespace
 			}
 		}
 		return !Nodes.empty();
-	}
-
-	/** An empty graph of a new material (no result node, so that only the sample's nodes are in it). */
-	UEdGraph* MakeMaterialGraph()
-	{
-		UMaterial* Material = NewObject<UMaterial>(GetTransientPackage());
-		UMaterialGraph* Graph = Cast<UMaterialGraph>(FBlueprintEditorUtils::CreateNewGraph(Material, NAME_None, UMaterialGraph::StaticClass(), UMaterialGraphSchema::StaticClass()));
-		Graph->Material = Material;
-		Material->MaterialGraph = Graph;
-		return Graph;
 	}
 
 	const boost::json::object& Manifest()
@@ -602,6 +594,66 @@ namespace
 		return Problems;
 	}
 
+	/**
+	 * The shape checks of one pasted material node: its input pins are the expression's inputs and
+	 * its output pins the expression's outputs, one for one and in order.
+	 */
+	std::vector<std::string> MaterialShapeProblems(const UEdGraphNode* Node)
+	{
+		std::vector<std::string> Problems;
+		const UMaterialGraphNode* MaterialNode = Cast<UMaterialGraphNode>(Node);
+		UMaterialExpression* Expression = MaterialNode ? MaterialNode->MaterialExpression.Get() : nullptr;
+		if (!Expression)
+		{
+			// (Comments; and nodes whose text declares no expression, which the import test counts.)
+			return Problems;
+		}
+		auto Problem = [&](const FString& Text) { Problems.push_back(Utf8(Node->GetName() + TEXT(" (") + Expression->GetClass()->GetName() + TEXT("): ") + Text)); };
+		const TArray<UEdGraphPin*> InputPins = MaterialNode->GetInputPins();
+		const TArray<FExpressionInput*> Inputs = Expression->GetInputs();
+		if (InputPins.Num() != Inputs.Num())
+		{
+			Problem(FString::Printf(TEXT("%d input pins for %d inputs"), InputPins.Num(), Inputs.Num()));
+		}
+		for (int32 Index = 0; Index < FMath::Min(InputPins.Num(), Inputs.Num()); ++Index)
+		{
+			// A call of a function that is not loaded knows its inputs' names, not their types ("R" of "R (S)").
+			const FName Name = Expression->GetInputName(Index);
+			const FString PinName = InputPins[Index]->PinName.ToString();
+			const bool bTypeUnknown = Expression->IsA(UMaterialExpressionMaterialFunctionCall::StaticClass()) && PinName.StartsWith(Name.ToString() + TEXT(" (")) && PinName.EndsWith(TEXT(")"));
+			if (InputPins[Index]->PinName != (Name.IsNone() ? FName(TEXT("Input")) : Name) && !bTypeUnknown)
+			{
+				Problem(TEXT("input pin ") + InputPins[Index]->PinName.ToString() + TEXT(" is not input ") + Name.ToString());
+			}
+			const bool bRequired = InputPins[Index]->PinType.PinCategory == UMaterialGraphSchema::PC_Required;
+			if (bRequired != Expression->IsInputConnectionRequired(Index))
+			{
+				Problem(TEXT("input ") + Name.ToString() + (bRequired ? TEXT(" is required in the text only") : TEXT(" is required in the catalogue only")));
+			}
+		}
+		const TArray<UEdGraphPin*> OutputPins = MaterialNode->GetOutputPins();
+		const TArray<FExpressionOutput>& Outputs = Expression->GetOutputs();
+		if (OutputPins.Num() != Outputs.Num())
+		{
+			Problem(FString::Printf(TEXT("%d output pins for %d outputs"), OutputPins.Num(), Outputs.Num()));
+		}
+		for (int32 Index = 0; Index < FMath::Min(OutputPins.Num(), Outputs.Num()); ++Index)
+		{
+			// Unnamed outputs show as "Output", "Output2", ... in the editor.
+			const FString Name = OutputPins[Index]->PinName.ToString();
+			if (!Outputs[Index].OutputName.IsNone() ? Name != Outputs[Index].OutputName.ToString() : !Name.StartsWith(TEXT("Output")))
+			{
+				Problem(TEXT("output pin ") + Name + TEXT(" is not output ") + Outputs[Index].OutputName.ToString());
+			}
+			const bool bMask = OutputPins[Index]->PinType.PinCategory == UMaterialGraphSchema::PC_Mask;
+			if (bMask != (Outputs[Index].Mask != 0))
+			{
+				Problem(TEXT("output ") + Name + (bMask ? TEXT(" is a mask in the text only") : TEXT(" is a mask in the catalogue only")));
+			}
+		}
+		return Problems;
+	}
+
 	/** Every "/Script/Module.Name" path the text writes (the object a Default__ path names is its class's default object). */
 	std::vector<std::string> ScriptPathsOf(const std::string& Text)
 	{
@@ -614,20 +666,23 @@ namespace
 TEST_P(CorpusSample, EveryEngineReferenceResolves)
 {
 	const FString Text = ReadCorpusSample(GetParam());
-	if (!IsBlueprintSample(ReadTextNodes(Utf8(Text))))
+	const std::vector<FTextNode> Nodes = ReadTextNodes(Utf8(Text));
+	const bool bMaterial = IsMaterialSample(Nodes);
+	if (!bMaterial && !IsBlueprintSample(Nodes))
 	{
-		GTEST_SKIP() << "not a Blueprint graph sample (material samples come with the materials work)";
+		GTEST_SKIP() << "not a Blueprint or material graph sample";
 	}
 	// Every path the text names, as the sample's author would list them with grep.
 	for (const std::string& Path : ScriptPathsOf(Utf8(Text)))
 	{
-		// (A "Default__" path names the default object of its class.)
-		EXPECT_NE(FindObject<UObject>(nullptr, *FromUtf8(Path)), nullptr) << Path << " is not in the catalogue";
+		// (A "Default__" path names the default object of its class; a class the engine redirects
+		// resolves under its new path.)
+		const FString Redirected = FCoreRedirects::GetRedirectedName(ECoreRedirectFlags::Type_Class, FCoreRedirectObjectName(FromUtf8(Path))).ToString();
+		EXPECT_NE(FindObject<UObject>(nullptr, *Redirected), nullptr) << Path << " is not in the catalogue";
 	}
 
 	// What the paste met: no unknown node class, no unresolved engine reference.
-	UBlueprint* Blueprint = MakeBlueprint(TEXT("Corpus"));
-	UEdGraph* Graph = FindGraph(Blueprint, TEXT("EventGraph"));
+	UEdGraph* Graph = bMaterial ? MakeMaterialGraph() : FindGraph(MakeBlueprint(TEXT("Corpus")), TEXT("EventGraph"));
 	TSet<UEdGraphNode*> Imported;
 	UE::EdGraph::FNodeTextImportReport Report;
 	UE::EdGraph::ImportNodesFromText(Graph, Text, Imported, Report);
@@ -639,7 +694,7 @@ TEST_P(CorpusSample, EveryEngineReferenceResolves)
 	}
 	for (const UEdGraphNode* Node : Graph->Nodes)
 	{
-		for (const std::string& Problem : ShapeProblems(Node))
+		for (const std::string& Problem : bMaterial ? MaterialShapeProblems(Node) : ShapeProblems(Node))
 		{
 			ADD_FAILURE() << Problem;
 		}

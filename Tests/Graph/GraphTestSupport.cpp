@@ -9,6 +9,9 @@
 #include "Headless/ObjectText.h"
 #include "Kismet2/BlueprintEditorUtils.h"
 #include "Kismet2/KismetEditorUtilities.h"
+#include "MaterialGraph/MaterialGraph.h"
+#include "MaterialGraph/MaterialGraphSchema.h"
+#include "Materials/Material.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 
@@ -82,6 +85,15 @@ namespace GraphTest
 		UPackage* Package = CreatePackage(*FString::Printf(TEXT("/Game/GraphTests/Graphs_%d"), Counter++));
 		UEdGraph* Graph = NewObject<UEdGraph>(Package, FName(Name));
 		Graph->Schema = UEdGraphSchema_K2::StaticClass();
+		return Graph;
+	}
+
+	UEdGraph* MakeMaterialGraph()
+	{
+		UMaterial* Material = NewObject<UMaterial>(GetTransientPackage());
+		UMaterialGraph* Graph = Cast<UMaterialGraph>(FBlueprintEditorUtils::CreateNewGraph(Material, NAME_None, UMaterialGraph::StaticClass(), UMaterialGraphSchema::StaticClass()));
+		Graph->Material = Material;
+		Material->MaterialGraph = Graph;
 		return Graph;
 	}
 

@@ -30,6 +30,8 @@ namespace GraphTest
 	UBlueprint* MakeBlueprint(const TCHAR* Name, UClass* ParentClass = nullptr);
 	/** A graph with the K2 schema in a transient outer, for node-text tests. */
 	UEdGraph* MakeK2Graph(const TCHAR* Name = TEXT("EventGraph"));
+	/** An empty graph of a new transient material (no result node, so that only pasted nodes are in it). */
+	UEdGraph* MakeMaterialGraph();
 	UEdGraph* FindGraph(UBlueprint* Blueprint, const TCHAR* Name);
 
 	/** A pin type of that category, sub-category object and container. */

@@ -20,14 +20,22 @@
 #include "Materials/MaterialExpressionAdd.h"
 #include "Materials/MaterialExpressionComment.h"
 #include "Materials/MaterialExpressionConstant.h"
+#include "Materials/MaterialExpressionConstant2Vector.h"
 #include "Materials/MaterialExpressionConstant3Vector.h"
+#include "Materials/MaterialExpressionConstant4Vector.h"
 #include "Materials/MaterialExpressionCustom.h"
+#include "Materials/MaterialExpressionMaterialAttributeLayers.h"
+#include "Materials/MaterialExpressionMaterialFunctionCall.h"
 #include "Materials/MaterialExpressionMultiply.h"
 #include "Materials/MaterialExpressionNamedReroute.h"
 #include "Materials/MaterialExpressionScalarParameter.h"
+#include "Materials/MaterialExpressionTextureCoordinate.h"
 #include "Materials/MaterialExpressionTextureObject.h"
+#include "Materials/MaterialExpressionTextureSample.h"
 #include "Materials/MaterialExpressionTextureSampleParameter2D.h"
 #include "Materials/MaterialExpressionVectorParameter.h"
+#include "Materials/MaterialFunctionMaterialLayer.h"
+#include "Materials/MaterialFunctionMaterialLayerBlend.h"
 #include "Materials/MaterialInstanceConstant.h"
 #include "RHI.h"
 #include "UObject/Package.h"
@@ -205,6 +213,55 @@ TEST(MaterialDocument, NodeMapsCoverTexturesAndCustomCode)
 	EXPECT_EQ(Log.Lines(), (std::vector<std::string>{"Populated nodeTextures map: 1 entries", "Populated nodeCustomCode map: 1 entries"}));
 }
 
+TEST(MaterialDocument, NodeMapsReachIntoCalledFunctionsLayersAndBlends)
+{
+	// A function called by a node, a layer and a blend of a layer stack, each with a custom-code node
+	// named as the material's own; the blend's also holds a texture node. Each function is walked once.
+	const auto MakeFunction = [](UClass* Class, const TCHAR* Name, const TCHAR* Code)
+	{
+		UMaterialFunction* Function = NewObject<UMaterialFunction>(CreatePackage(*(FString(TEXT("/Game/MaterialTests/")) + Name)), Class, FName(Name), RF_Public | RF_Standalone);
+		UMaterialExpressionCustom* Custom = NewObject<UMaterialExpressionCustom>(Function, TEXT("MaterialExpressionCustom_0"));
+		Custom->Code = Code;
+		Custom->Function = Function;
+		Function->GetExpressionCollection().AddExpression(Custom);
+		return Function;
+	};
+	UMaterialFunction* Called = MakeFunction(UMaterialFunction::StaticClass(), TEXT("MF_Called"), TEXT("return 1;"));
+	UMaterialFunction* Layer = MakeFunction(UMaterialFunctionMaterialLayer::StaticClass(), TEXT("ML_Layer"), TEXT("return 2;"));
+	UMaterialFunction* Blend = MakeFunction(UMaterialFunctionMaterialLayerBlend::StaticClass(), TEXT("MLB_Blend"), TEXT("return 3;"));
+	UTexture2D* Texture = NewObject<UTexture2D>(CreatePackage(TEXT("/Game/MaterialTests/T_Blend")), TEXT("T_Blend"), RF_Public | RF_Standalone);
+	UMaterialExpressionTextureObject* BlendTexture = NewObject<UMaterialExpressionTextureObject>(Blend, TEXT("MaterialExpressionTextureObject_7"));
+	BlendTexture->Texture = Texture;
+	Blend->GetExpressionCollection().AddExpression(BlendTexture);
+	EXPECT_EQ(Layer->GetMaterialFunctionUsage(), EMaterialFunctionUsage::MaterialLayer);
+	EXPECT_EQ(Blend->GetMaterialFunctionUsage(), EMaterialFunctionUsage::MaterialLayerBlend);
+
+	UMaterial* Material = MakeMaterial(TEXT("M_Layered"));
+	UMaterialExpressionCustom* Own = AddExpression<UMaterialExpressionCustom>(Material);
+	Own->Code = TEXT("return 0;");
+	Own->Rename(TEXT("MaterialExpressionCustom_0"));
+	AddExpression<UMaterialExpressionMaterialFunctionCall>(Material)->SetMaterialFunction(Called);
+	UMaterialExpressionMaterialAttributeLayers* Stack = AddExpression<UMaterialExpressionMaterialAttributeLayers>(Material);
+	Stack->DefaultLayers.Layers = {Layer, Layer, nullptr};
+	Stack->DefaultLayers.Blends = {Blend};
+
+	TArray<UMaterialExpressionCustom*> Customs;
+	Material->GetAllExpressionsOfType(Customs);
+	std::vector<std::string> Codes;
+	for (const UMaterialExpressionCustom* Custom : Customs)
+	{
+		Codes.push_back(Utf8(Custom->Code));
+	}
+	EXPECT_EQ(Codes, (std::vector<std::string>{"return 0;", "return 1;", "return 2;", "return 3;"}));
+
+	// One member per name: the one collected last.
+	TSharedPtr<FJsonObject> Document = MakeShared<FJsonObject>();
+	AddNodeTexturesMap(Material, Document);
+	AddNodeCustomCodeMap(Material, Document);
+	EXPECT_EQ(Json(Document), "{\"nodeTextures\":{\"MaterialExpressionTextureObject_7\":\"/Game/MaterialTests/T_Blend.T_Blend\"},"
+		"\"nodeCustomCode\":{\"MaterialExpressionCustom_0\":{\"code\":\"return 3;\",\"description\":\"Custom\",\"inputs\":[],\"outputType\":\"CMOT_Float3\"}}}");
+}
+
 TEST(MaterialClear, RemovesExpressionsCommentsAndInputs)
 {
 	UMaterial* Material = MakeMaterial(TEXT("M_Clear"));
@@ -262,6 +319,50 @@ TEST(MaterialCompile, ReportsWhatTheTranslatorRefuses)
 	EXPECT_TRUE(Errors[1].Contains(TEXT("Reentrant expression"))) << Utf8(Errors[1]);
 	EXPECT_FALSE(UMaterialEditingLibrary::ConnectMaterialExpressions(Add, TEXT("NoSuchOutput"), Multiply, TEXT("A")));
 	EXPECT_FALSE(UMaterialEditingLibrary::ConnectMaterialExpressions(Add, TEXT(""), Multiply, TEXT("NoSuchInput")));
+}
+
+TEST(MaterialCompile, CoordinatesTakeTwoComponentsOnly)
+{
+	// What feeds a texture sample's UVs: more than two components is refused unless a mask picks two.
+	struct FCase
+	{
+		const char* What;
+		UClass* Source;
+		int32 OutputIndex;
+		bool bMaskTwo;
+		const char* Error;
+	};
+	const FCase Cases[] = {
+		{"a float3 constant", UMaterialExpressionConstant3Vector::StaticClass(), 0, false, "[SM5] (Node Texture Sample) Cannot cast from float3 to float2 (input UVs)"},
+		{"a float4 constant", UMaterialExpressionConstant4Vector::StaticClass(), 0, false, "[SM5] (Node Texture Sample) Cannot cast from float4 to float2 (input UVs)"},
+		{"a float3 constant through a mask of two channels", UMaterialExpressionConstant3Vector::StaticClass(), 0, true, ""},
+		{"one channel of a float3 constant", UMaterialExpressionConstant3Vector::StaticClass(), 1, false, ""},
+		{"a float2 constant", UMaterialExpressionConstant2Vector::StaticClass(), 0, false, ""},
+		{"a scalar", UMaterialExpressionConstant::StaticClass(), 0, false, ""},
+		{"a texture coordinate", UMaterialExpressionTextureCoordinate::StaticClass(), 0, false, ""},
+	};
+	UTexture2D* Texture = NewObject<UTexture2D>(CreatePackage(TEXT("/Game/MaterialTests/T_Coordinates")), TEXT("T_Coordinates"), RF_Public | RF_Standalone);
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.What);
+		UMaterial* Material = MakeMaterial(TEXT("M_Coordinates"));
+		UMaterialExpressionTextureSample* Sample = AddExpression<UMaterialExpressionTextureSample>(Material);
+		Sample->Texture = Texture;
+		UMaterialExpression* Source = UMaterialEditingLibrary::CreateMaterialExpression(Material, Case.Source, -200, 0);
+		Sample->Coordinates.Connect(Case.OutputIndex, Source);
+		if (Case.bMaskTwo)
+		{
+			Sample->Coordinates.Mask = 1;
+			Sample->Coordinates.MaskR = 1;
+			Sample->Coordinates.MaskG = 1;
+			Sample->Coordinates.MaskB = 0;
+			Sample->Coordinates.MaskA = 0;
+		}
+		ASSERT_TRUE(UMaterialEditingLibrary::ConnectMaterialProperty(Sample, TEXT("RGB"), MP_BaseColor));
+		UMaterialEditingLibrary::RecompileMaterial(Material);
+		const TArray<FString>& Errors = Material->GetMaterialResource(GMaxRHIFeatureLevel)->GetCompileErrors();
+		EXPECT_EQ(Utf8(FString::Join(Errors, TEXT(" | "))), Case.Error);
+	}
 }
 
 // Paste-T3D --------------------------------------------------------------------------------------------

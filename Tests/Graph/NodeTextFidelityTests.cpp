@@ -1,14 +1,18 @@
-// Node text as the engine writes it: every Blueprint sample of the corpus, imported and copied
+// Node text as the engine writes it: every Blueprint and material sample of the corpus, imported and copied
 // again, gives back the engine's own property lines and pin fields (compared one by one, read
 // here with a small reader of its own), apart from what the editor itself rebuilds on paste.
 #include "GraphTestSupport.h"
 
 #include "EdGraphUtilities.h"
+#include "UObject/CoreRedirects.h"
+#include "UObject/PropertyPortFlags.h"
+#include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -264,6 +268,108 @@ namespace
 		return Out;
 	}
 
+	/**
+	 * Older engine versions also write a reference bare (A=/Script/X.Class'Path'); it reads like the
+	 * quoted form. And a class the engine redirects is written under its new path once loaded.
+	 */
+	std::string OneReferenceForm(const std::string& Text)
+	{
+		static const std::regex Bare(R"re(([=(,])(/Script/[A-Za-z0-9_]+\.[A-Za-z0-9_]+'[^'"\n]*'))re");
+		const std::string Quoted = std::regex_replace(OneReferenceSpelling(Text), Bare, "$1\"$2\"");
+		static const std::regex ScriptPath(R"(/Script/[A-Za-z0-9_]+\.[A-Za-z0-9_]+)");
+		std::string Out;
+		std::sregex_iterator End;
+		size_t Copied = 0;
+		for (std::sregex_iterator It(Quoted.begin(), Quoted.end(), ScriptPath); It != End; ++It)
+		{
+			Out += Quoted.substr(Copied, It->position() - Copied);
+			Out += Utf8(FCoreRedirects::GetRedirectedName(ECoreRedirectFlags::Type_Class, FCoreRedirectObjectName(FromUtf8(It->str()))).ToString());
+			Copied = It->position() + It->length();
+		}
+		return Out + Quoted.substr(Copied);
+	}
+
+	/** The names of every object of the text, sub-objects included. */
+	void CollectNames(const std::vector<FTextObject>& Objects, std::set<std::string>& OutNames)
+	{
+		for (const FTextObject& Object : Objects)
+		{
+			OutNames.insert(Object.Name);
+			CollectNames(Object.SubObjects, OutNames);
+		}
+	}
+
+	/** Drops the Expression fields of a value that name an expression the text does not hold. */
+	std::string DropOutsideExpressions(const std::string& Value, const std::set<std::string>& Names)
+	{
+		static const std::regex Reference(R"re(Expression="[^'"]*'([^'"]*)'",?)re");
+		std::string Out;
+		size_t Copied = 0;
+		std::sregex_iterator End;
+		for (std::sregex_iterator It(Value.begin(), Value.end(), Reference); It != End; ++It)
+		{
+			const std::string Path = (*It)[1].str();
+			const std::string Name = Path.substr(Path.find_last_of(".:") == std::string::npos ? 0 : Path.find_last_of(".:") + 1);
+			Out += Value.substr(Copied, It->position() - Copied);
+			if (Names.count(Name))
+			{
+				Out += It->str();
+			}
+			Copied = It->position() + It->length();
+		}
+		Out += Value.substr(Copied);
+		// A field list left with a trailing comma closes as the engine writes it.
+		return std::regex_replace(Out, std::regex(",\\)"), ")");
+	}
+
+	/** An input that names an expression outside the text keeps only its other fields (none: the line goes). */
+	void DropOutsideInputs(FTextObject& Object, const std::set<std::string>& Names)
+	{
+		for (auto& [Key, Value] : Object.Properties)
+		{
+			Value = DropOutsideExpressions(Value, Names);
+		}
+		std::erase_if(Object.Properties, [](const auto& Line) { return Line.second == "()"; });
+		for (FTextObject& Sub : Object.SubObjects)
+		{
+			DropOutsideInputs(Sub, Names);
+		}
+	}
+
+	/**
+	 * Some engine versions also state a property at its class default (NodePosX=0), which others
+	 * leave out: such a line of the sample that the export leaves out is the same text.
+	 */
+	void StatedDefaults(FTextObject& Want, const FTextObject& Got)
+	{
+		const UClass* Class = FindObject<UClass>(nullptr, *FromUtf8(Got.Class));
+		if (Class)
+		{
+			std::erase_if(Want.Properties, [&](const auto& Line)
+			{
+				if (!Field(Got.Properties, Line.first).empty() || Line.first.find_first_of("( ") != std::string::npos)
+				{
+					return false;
+				}
+				const FProperty* Property = Class->FindPropertyByName(FName(*FromUtf8(Line.first)));
+				FString Default;
+				if (Property)
+				{
+					Property->ExportTextItem_InContainer(Default, Class->GetDefaultObject(), nullptr, nullptr, PPF_Delimited);
+				}
+				return Property && Utf8(Default) == Line.second;
+			});
+		}
+		std::vector<FTextObject> GotSubs = Got.SubObjects;
+		for (FTextObject& Sub : Want.SubObjects)
+		{
+			if (const FTextObject* Match = FindByName(GotSubs, Sub.Name))
+			{
+				StatedDefaults(Sub, *Match);
+			}
+		}
+	}
+
 	bool IsLegacyPinObject(const FTextObject& Object)
 	{
 		return Object.Class.find("EdGraphPin") != std::string::npos;
@@ -274,10 +380,20 @@ namespace
 	 * - links to nodes that are not in the text are dropped on paste;
 	 * - pins held as EdGraphPin sub-objects (and the node's Pins(N) lines naming them) are an old
 	 *   form that the editor turns into pins when it reads them; they are written as pin lines
-	 *   (compared with the sample's pins elsewhere), so their pins are not compared here.
+	 *   (compared with the sample's pins elsewhere), so their pins are not compared here;
+	 * - an expression input naming an expression that is not in the text is left unconnected.
 	 */
 	void AsPasted(std::vector<FTextObject>& Nodes, std::vector<bool>& OutComparePins)
 	{
+		std::set<std::string> AllNames;
+		CollectNames(Nodes, AllNames);
+		for (FTextObject& Node : Nodes)
+		{
+			for (FTextObject& Sub : Node.SubObjects)
+			{
+				DropOutsideInputs(Sub, AllNames);
+			}
+		}
 		std::set<std::string> Names;
 		for (const FTextObject& Node : Nodes)
 		{
@@ -315,11 +431,12 @@ namespace
 		}
 	}
 
-	bool IsBlueprintSample(const std::vector<FTextObject>& Objects)
+	/** Whether every object of the text is a node of the given class family (K2Node, MaterialGraphNode). */
+	bool AllNodesAre(const std::vector<FTextObject>& Objects, const char* Family)
 	{
 		for (const FTextObject& Object : Objects)
 		{
-			if (Object.Class.find("K2Node") == std::string::npos)
+			if (Object.Class.find(Family) == std::string::npos)
 			{
 				return false;
 			}
@@ -335,15 +452,17 @@ class NodeTextFidelity : public ::testing::TestWithParam<std::string>
 TEST_P(NodeTextFidelity, WritesWhatTheEngineWrote)
 {
 	const std::string SampleText = ReadFile(CorpusDir() + "/" + GetParam() + ".t3d");
-	if (!IsBlueprintSample(ReadObjects(SampleText)))
+	const std::vector<FTextObject> Objects = ReadObjects(SampleText);
+	const bool bMaterial = AllNodesAre(Objects, "UnrealEd.MaterialGraphNode");
+	if (!bMaterial && !AllNodesAre(Objects, "K2Node"))
 	{
-		GTEST_SKIP() << "not a Blueprint graph sample";
+		GTEST_SKIP() << "not a Blueprint or material graph sample";
 	}
-	std::vector<FTextObject> Want = ReadObjects(OneReferenceSpelling(SampleText));
+	std::vector<FTextObject> Want = ReadObjects(OneReferenceForm(SampleText));
 	std::vector<bool> ComparePins;
 	AsPasted(Want, ComparePins);
 
-	UEdGraph* Graph = MakeK2Graph();
+	UEdGraph* Graph = bMaterial ? MakeMaterialGraph() : MakeK2Graph();
 	TSet<UEdGraphNode*> Imported;
 	FEdGraphUtilities::ImportNodesFromText(Graph, FromUtf8(SampleText), Imported);
 	TSet<UObject*> Nodes;
@@ -353,7 +472,7 @@ TEST_P(NodeTextFidelity, WritesWhatTheEngineWrote)
 	}
 	FString Exported;
 	FEdGraphUtilities::ExportNodesToText(Nodes, Exported);
-	std::vector<FTextObject> Got = ReadObjects(OneReferenceSpelling(Utf8(Exported)));
+	std::vector<FTextObject> Got = ReadObjects(OneReferenceForm(Utf8(Exported)));
 
 	std::vector<std::string> Differences;
 	for (size_t Index = 0; Index < Want.size(); ++Index)
@@ -368,6 +487,12 @@ TEST_P(NodeTextFidelity, WritesWhatTheEngineWrote)
 		{
 			Match->Pins = Want[Index].Pins;
 		}
+		// A node pasted without a GUID is given one.
+		if (Field(Want[Index].Properties, "NodeGuid").empty())
+		{
+			std::erase_if(Match->Properties, [](const auto& Line) { return Line.first == "NodeGuid"; });
+		}
+		StatedDefaults(Want[Index], *Match);
 		Compare(Want[Index], *Match, Want[Index].Name, Differences);
 	}
 	for (const std::string& Difference : Differences)

@@ -92,8 +92,9 @@ TEST_F(ListingsE2E, DemoMaterialsListedAndDetailed)
 	const std::string Wood = "/Game/materials/M_Wood.M_Wood";
 	EXPECT_EQ(Get(Editor, "/trelvik/materials"),
 		(FExchange{200, "{\"materials\":[{\"name\":\"M_Wood\",\"path\":\"" + Wood + "\",\"class\":\"/Script/Engine.Material\",\"packagePath\":\"/Game/materials\"},"
+						"{\"name\":\"M_WoodTiled\",\"path\":\"/Game/materials/M_WoodTiled.M_WoodTiled\",\"class\":\"/Script/Engine.Material\",\"packagePath\":\"/Game/materials\"},"
 						"{\"name\":\"MI_Wood_Dark\",\"path\":\"/Game/materials/MI_Wood_Dark.MI_Wood_Dark\",\"class\":\"/Script/Engine.MaterialInstanceConstant\","
-						"\"packagePath\":\"/Game/materials\",\"parent\":\"/Script/Engine.Material'" + Wood + "'\"}],\"count\":2}"}));
+						"\"packagePath\":\"/Game/materials\",\"parent\":\"/Script/Engine.Material'" + Wood + "'\"}],\"count\":3}"}));
 
 	// The base material's defaults, then the instance's effective values (its overrides, the rest from the parent).
 	const std::string Texture = ",\"textureParameters\":[{\"name\":\"WoodTexture\",\"textureName\":\"T_WoodGrain\",\"texturePath\":\"/Game/materials/T_WoodGrain.T_WoodGrain\"}],"
@@ -105,7 +106,13 @@ TEST_F(ListingsE2E, DemoMaterialsListedAndDetailed)
 		(FExchange{200, "{\"name\":\"MI_Wood_Dark\",\"path\":\"/Game/materials/MI_Wood_Dark.MI_Wood_Dark\",\"scalarParameters\":[{\"name\":\"Roughness\",\"group\":\"Global\",\"value\":0.85000002384185791}],"
 						"\"vectorParameters\":[{\"name\":\"Tint\",\"value\":[0.30000001192092896,0.18000000715255737,0.10000000149011612,1]}]" + Texture}));
 
+	// A parameter of the material that calls the demo's tiling function.
+	EXPECT_EQ(Post(Editor, "/trelvik/materials/detail", "{\"path\":\"/Game/materials/M_WoodTiled.M_WoodTiled\"}"),
+		(FExchange{200, "{\"name\":\"M_WoodTiled\",\"path\":\"/Game/materials/M_WoodTiled.M_WoodTiled\",\"scalarParameters\":[{\"name\":\"Tiling\",\"group\":\"Global\",\"value\":4}],"
+						"\"vectorParameters\":[],\"textureParameters\":[],\"staticSwitchParameters\":[]}"}));
+
 	const std::pair<std::string, std::string> Errors[] = {
+		{"{\"path\":\"/Game/materials/MF_Tiling.MF_Tiling\"}", "{\"error\":\"Material not found\"}"},
 		{"{\"path\":\"/Game/materials/T_WoodGrain.T_WoodGrain\"}", "{\"error\":\"Material not found\"}"},
 		{"{\"path\":\"/Game/../M\"}", "{\"error\":\"Invalid asset path\"}"},
 		{"{}", "{\"error\":\"Missing 'path' field\"}"},

@@ -1045,7 +1045,10 @@ FString FObjectPropertyBase::GetExportPath(const UObject* Object, const UObject*
 		StopOuter = (ExportRootScope || !Parent) ? ExportRootScope : (const UObject*)Parent->GetOutermost();
 		if (StopOuter && !Object->IsIn(StopOuter))
 		{
-			StopOuter = nullptr;
+			// An object beside the export root (a sub-object of another copied node) is named
+			// relative to the root's outer; anything else in full.
+			const UObject* RootOuter = StopOuter->GetOuter();
+			StopOuter = (RootOuter && RootOuter->GetOuter() && Object->IsIn(RootOuter)) ? RootOuter : nullptr;
 		}
 	}
 	const FString ClassPath = Object->GetClass()->GetPathName();

@@ -239,5 +239,22 @@ void AActor::SetActorLabel(const FString& NewActorLabel, bool bMarkDirty)
 // Asset shells
 // ---------------------------------------------------------------------------------------------
 
+// ---------------------------------------------------------------------------------------------
+// Class redirects of the engine's configuration (types that moved to this module)
+// ---------------------------------------------------------------------------------------------
+
+#include "UObject/CoreRedirects.h"
+
+namespace
+{
+	const bool bEngineRedirectsAdded = []
+	{
+		const FCoreRedirect Redirects[] = {
+			{ECoreRedirectFlags::Type_Class, TEXT("/Script/InterchangeImport.MaterialExpressionLogarithm"), TEXT("/Script/Engine.MaterialExpressionLogarithm")},
+		};
+		return FCoreRedirects::AddRedirectList(Redirects, TEXT("Engine"));
+	}();
+}
+
 #include "Modules/ModuleManager.h"
 IMPLEMENT_MODULE(FDefaultModuleImpl, Engine)

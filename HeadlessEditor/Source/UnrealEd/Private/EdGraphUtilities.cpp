@@ -8,6 +8,7 @@
 #include "Headless/GraphText.h"
 #include "Headless/NodeTextImportReport.h"
 #include "Headless/ObjectText.h"
+#include "UObject/CoreRedirects.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 #include "UObject/UObjectHash.h"
@@ -18,17 +19,17 @@ using namespace UE::CoreUObject;
 
 namespace
 {
-	/** The class a Begin Object line names: a path, a short name, or a quoted or class-wrapped form. */
 	/** Classes that moved to another module, as the engine's class redirects map them. */
 	FString RedirectedClassPath(const FString& Path)
 	{
-		static const TMap<FString, FString> Redirects = {
-			{TEXT("/Script/InterchangeImport.MaterialExpressionLogarithm"), TEXT("/Script/Engine.MaterialExpressionLogarithm")},
-		};
-		const FString* Found = Redirects.Find(Path);
-		return Found ? *Found : Path;
+		if (Path.IsEmpty() || Path[0] != TEXT('/'))
+		{
+			return Path;
+		}
+		return FCoreRedirects::GetRedirectedName(ECoreRedirectFlags::Type_Class, FCoreRedirectObjectName(Path)).ToString();
 	}
 
+	/** The class a Begin Object line names: a path, a short name, or a quoted or class-wrapped form. */
 	UClass* ResolveNodeClass(const FString& ClassText)
 	{
 		const FString Path = RedirectedClassPath(UE::GraphText::ReferencePath(ClassText));

@@ -7,6 +7,7 @@
 #include "Materials/MaterialFunction.h"
 #include "Materials/MaterialExpressionComment.h"
 #include "Materials/MaterialExpressionMaterialFunctionCall.h"
+#include "Materials/MaterialExpressionMaterialAttributeLayers.h"
 #include "Materials/MaterialExpressionParameter.h"
 #include "Materials/MaterialExpressionScalarParameter.h"
 #include "Materials/MaterialExpressionStaticBoolParameter.h"
@@ -119,9 +120,26 @@ namespace
 			{
 				Out.Add(Expression);
 			}
+			// Called functions, and the layer and blend functions of a layer stack, once each.
+			TArray<const UMaterialFunctionInterface*> Called;
 			if (const UMaterialExpressionMaterialFunctionCall* Call = Cast<UMaterialExpressionMaterialFunctionCall>(Expression))
 			{
-				const UMaterialFunction* Function = Call->MaterialFunction ? Call->MaterialFunction->GetBaseFunction() : nullptr;
+				Called.Add(Call->MaterialFunction);
+			}
+			else if (const UMaterialExpressionMaterialAttributeLayers* Layers = Cast<UMaterialExpressionMaterialAttributeLayers>(Expression))
+			{
+				for (const UMaterialFunctionInterface* Layer : Layers->GetLayers())
+				{
+					Called.Add(Layer);
+				}
+				for (const UMaterialFunctionInterface* Blend : Layers->GetBlends())
+				{
+					Called.Add(Blend);
+				}
+			}
+			for (const UMaterialFunctionInterface* Interface : Called)
+			{
+				const UMaterialFunction* Function = Interface ? Interface->GetBaseFunction() : nullptr;
 				if (Function && !Visited.Contains(Function))
 				{
 					Visited.Add(Function);

@@ -7,6 +7,7 @@
 #include "Materials/MaterialExpressionFunctionInput.h"
 #include "Materials/MaterialExpressionFunctionOutput.h"
 #include "Materials/MaterialExpressionMaterialFunctionCall.h"
+#include "Materials/MaterialExpressionMaterialAttributeLayers.h"
 #include "Materials/MaterialExpressionNamedReroute.h"
 #include "Materials/MaterialExpressionParameter.h"
 #include "Materials/MaterialExpressionScalarParameter.h"
@@ -108,8 +109,44 @@ uint32 UMaterialExpression::GetInputType(int32 InputIndex)
 	return MCT_Float;
 }
 
+namespace
+{
+	/** The float type of as many components as the mask chooses. */
+	uint32 MaskedFloatType(int32 R, int32 G, int32 B, int32 A)
+	{
+		static const uint32 Types[] = {MCT_Float, MCT_Float1, MCT_Float2, MCT_Float3, MCT_Float4};
+		return Types[(R != 0) + (G != 0) + (B != 0) + (A != 0)];
+	}
+
+	/** A value type as the compiler names it in its messages. */
+	const TCHAR* DescribeType(uint32 Type)
+	{
+		switch (Type)
+		{
+		case MCT_Float1: return TEXT("float");
+		case MCT_Float2: return TEXT("float2");
+		case MCT_Float3: return TEXT("float3");
+		case MCT_Float4: return TEXT("float4");
+		default: return TEXT("float");
+		}
+	}
+
+	bool IsOneFloatType(uint32 Type)
+	{
+		return Type == MCT_Float1 || Type == MCT_Float2 || Type == MCT_Float3 || Type == MCT_Float4;
+	}
+}
+
 uint32 UMaterialExpression::GetOutputType(int32 OutputIndex)
 {
+	// A masked output gives as many components as its mask chooses; others may give any float.
+	const TArray<FExpressionOutput>& ExpressionOutputs = GetOutputs();
+	const int32 Index = FMath::Max(OutputIndex, 0);
+	if (ExpressionOutputs.IsValidIndex(Index) && ExpressionOutputs[Index].Mask)
+	{
+		const FExpressionOutput& Output = ExpressionOutputs[Index];
+		return MaskedFloatType(Output.MaskR, Output.MaskG, Output.MaskB, Output.MaskA);
+	}
 	return MCT_Float;
 }
 
@@ -139,8 +176,15 @@ void UMaterialExpression::CheckForErrors(TArray<FString>& OutErrors)
 			continue;
 		}
 		UMaterialExpression* Source = Input->Expression;
-		const uint32 Given = Source->GetOutputType(Input->OutputIndex);
+		// A wire with a mask carries the chosen components only.
+		const uint32 Given = Input->Mask ? MaskedFloatType(Input->MaskR, Input->MaskG, Input->MaskB, Input->MaskA) : Source->GetOutputType(Input->OutputIndex);
 		const uint32 Wanted = GetInputType(Index);
+		if (IsOneFloatType(Wanted) && IsOneFloatType(Given) && Given > Wanted && Wanted != MCT_Float1)
+		{
+			// More components than the input takes: the compiler does not drop them on its own.
+			OutErrors.Add(FString::Printf(TEXT("[SM5] (Node %s) Cannot cast from %s to %s (input %s)"), *Caption, DescribeType(Given), DescribeType(Wanted), *InputName));
+			continue;
+		}
 		const bool bTextureGiven = (Given & MCT_Texture) != 0;
 		const bool bTextureWanted = (Wanted & MCT_Texture) != 0 && (Wanted & MCT_Float) == 0;
 		if (bTextureWanted && !bTextureGiven)
@@ -206,7 +250,7 @@ int32 UMaterialExpression::FindInputIndexByName(const FString& InputName)
 	}
 	for (int32 Index = 0; Index < Count; ++Index)
 	{
-		if (NameText(GetInputName(Index)).Equals(InputName, ESearchCase::IgnoreCase))
+		if (NameText(GetInputNameWithType(Index, false)).Equals(InputName, ESearchCase::IgnoreCase))
 		{
 			return Index;
 		}
@@ -311,7 +355,12 @@ FName UMaterialExpressionTextureSample::GetInputName(int32 InputIndex) const
 uint32 UMaterialExpressionTextureSample::GetInputType(int32 InputIndex)
 {
 	TArray<FExpressionInput*> Inputs = GetInputs();
-	return (Inputs.IsValidIndex(InputIndex) && Inputs[InputIndex] == &TextureObject) ? (uint32)MCT_Texture : (uint32)MCT_Float;
+	if (Inputs.IsValidIndex(InputIndex) && Inputs[InputIndex] == &TextureObject)
+	{
+		return MCT_Texture;
+	}
+	// A 2D texture is sampled at two coordinates.
+	return (Inputs.IsValidIndex(InputIndex) && Inputs[InputIndex] == &Coordinates) ? (uint32)MCT_Float2 : (uint32)MCT_Float;
 }
 
 void UMaterialExpressionTextureSample::CheckForErrors(TArray<FString>& OutErrors)
@@ -520,12 +569,30 @@ FExpressionInput* UMaterialExpressionMaterialFunctionCall::GetInput(int32 InputI
 
 FName UMaterialExpressionMaterialFunctionCall::GetInputName(int32 InputIndex) const
 {
+	return GetInputNameWithType(InputIndex, true);
+}
+
+FName UMaterialExpressionMaterialFunctionCall::GetInputNameWithType(int32 InputIndex, bool bWithType) const
+{
 	if (!FunctionInputs.IsValidIndex(InputIndex))
 	{
 		return NAME_None;
 	}
 	const FFunctionExpressionInput& Input = FunctionInputs[InputIndex];
-	return Input.ExpressionInput ? Input.ExpressionInput->InputName : Input.Input.InputName;
+	if (!Input.ExpressionInput)
+	{
+		return Input.Input.InputName;
+	}
+	if (!bWithType)
+	{
+		return Input.ExpressionInput->InputName;
+	}
+	static const TCHAR* const TypeNames[] = {TEXT("S"), TEXT("V2"), TEXT("V3"), TEXT("V4"), TEXT("T2d"), TEXT("TCube"), TEXT("T2dArr"), TEXT("Volume"),
+		TEXT("StaticBool"), TEXT("MA"), TEXT("TExternal"), TEXT("Bool"), TEXT("Substrate")};
+	const int32 Type = (int32)Input.ExpressionInput->InputType.GetValue();
+	return Type >= 0 && Type < (int32)UE_ARRAY_COUNT(TypeNames)
+		? FName(*FString::Printf(TEXT("%s (%s)"), *Input.ExpressionInput->InputName.ToString(), TypeNames[Type]))
+		: Input.ExpressionInput->InputName;
 }
 
 bool UMaterialExpressionMaterialFunctionCall::IsInputConnectionRequired(int32 InputIndex) const
@@ -541,6 +608,18 @@ bool UMaterialExpressionMaterialFunctionCall::IsInputConnectionRequired(int32 In
 void UMaterialExpressionMaterialFunctionCall::GetCaption(TArray<FString>& OutCaptions) const
 {
 	OutCaptions.Add(MaterialFunction ? MaterialFunction->GetName() : FString(TEXT("Unspecified Function")));
+}
+
+// Material layers ----------------------------------------------------------------------------
+
+UMaterialExpressionMaterialAttributeLayers::UMaterialExpressionMaterialAttributeLayers()
+{
+	Outputs.Add(FExpressionOutput(FName(), 0));
+}
+
+void UMaterialExpressionMaterialAttributeLayers::GetCaption(TArray<FString>& OutCaptions) const
+{
+	OutCaptions.Add(TEXT("Material Attribute Layers"));
 }
 
 // Named reroutes -----------------------------------------------------------------------------

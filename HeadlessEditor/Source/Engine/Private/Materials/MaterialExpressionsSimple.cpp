@@ -37,6 +37,8 @@
 
 UMaterialExpressionConstant::UMaterialExpressionConstant()
 {
+	// Shown collapsed to its value.
+	bCollapsed = 1;
 	Outputs.Add(FExpressionOutput(FName(), 0));
 }
 
@@ -47,9 +49,10 @@ void UMaterialExpressionConstant::GetCaption(TArray<FString>& OutCaptions) const
 
 UMaterialExpressionConstant2Vector::UMaterialExpressionConstant2Vector()
 {
+	// The whole value, then each channel; none of the outputs has a name.
 	Outputs.Add(FExpressionOutput(FName(), 1, 1, 1, 0, 0));
-	Outputs.Add(FExpressionOutput(FName(TEXT("R")), 1, 1, 0, 0, 0));
-	Outputs.Add(FExpressionOutput(FName(TEXT("G")), 1, 0, 1, 0, 0));
+	Outputs.Add(FExpressionOutput(FName(), 1, 1, 0, 0, 0));
+	Outputs.Add(FExpressionOutput(FName(), 1, 0, 1, 0, 0));
 }
 
 void UMaterialExpressionConstant2Vector::GetCaption(TArray<FString>& OutCaptions) const
@@ -60,9 +63,9 @@ void UMaterialExpressionConstant2Vector::GetCaption(TArray<FString>& OutCaptions
 UMaterialExpressionConstant3Vector::UMaterialExpressionConstant3Vector()
 {
 	Outputs.Add(FExpressionOutput(FName(), 1, 1, 1, 1, 0));
-	Outputs.Add(FExpressionOutput(FName(TEXT("R")), 1, 1, 0, 0, 0));
-	Outputs.Add(FExpressionOutput(FName(TEXT("G")), 1, 0, 1, 0, 0));
-	Outputs.Add(FExpressionOutput(FName(TEXT("B")), 1, 0, 0, 1, 0));
+	Outputs.Add(FExpressionOutput(FName(), 1, 1, 0, 0, 0));
+	Outputs.Add(FExpressionOutput(FName(), 1, 0, 1, 0, 0));
+	Outputs.Add(FExpressionOutput(FName(), 1, 0, 0, 1, 0));
 }
 
 void UMaterialExpressionConstant3Vector::GetCaption(TArray<FString>& OutCaptions) const
@@ -72,12 +75,11 @@ void UMaterialExpressionConstant3Vector::GetCaption(TArray<FString>& OutCaptions
 
 UMaterialExpressionConstant4Vector::UMaterialExpressionConstant4Vector()
 {
-	Outputs.Add(FExpressionOutput(FName(), 1, 1, 1, 1, 0));
-	Outputs.Add(FExpressionOutput(FName(TEXT("R")), 1, 1, 0, 0, 0));
-	Outputs.Add(FExpressionOutput(FName(TEXT("G")), 1, 0, 1, 0, 0));
-	Outputs.Add(FExpressionOutput(FName(TEXT("B")), 1, 0, 0, 1, 0));
-	Outputs.Add(FExpressionOutput(FName(TEXT("A")), 1, 0, 0, 0, 1));
-	Outputs.Add(FExpressionOutput(FName(TEXT("RGBA")), 1, 1, 1, 1, 1));
+	Outputs.Add(FExpressionOutput(FName(), 1, 1, 1, 1, 1));
+	Outputs.Add(FExpressionOutput(FName(), 1, 1, 0, 0, 0));
+	Outputs.Add(FExpressionOutput(FName(), 1, 0, 1, 0, 0));
+	Outputs.Add(FExpressionOutput(FName(), 1, 0, 0, 1, 0));
+	Outputs.Add(FExpressionOutput(FName(), 1, 0, 0, 0, 1));
 }
 
 void UMaterialExpressionConstant4Vector::GetCaption(TArray<FString>& OutCaptions) const
@@ -177,6 +179,7 @@ void UMaterialExpressionPower::GetCaption(TArray<FString>& OutCaptions) const
 
 UMaterialExpressionSquareRoot::UMaterialExpressionSquareRoot()
 {
+	bCollapsed = 1;
 	Outputs.Add(FExpressionOutput(FName(), 0));
 }
 
@@ -277,8 +280,9 @@ void UMaterialExpressionNormalize::GetCaption(TArray<FString>& OutCaptions) cons
 
 UMaterialExpressionComponentMask::UMaterialExpressionComponentMask()
 {
-	R = 1;
-	G = 1;
+	// No channel is chosen until the user picks one.
+	R = 0;
+	G = 0;
 	B = 0;
 	A = 0;
 	Outputs.Add(FExpressionOutput(FName(), 0));

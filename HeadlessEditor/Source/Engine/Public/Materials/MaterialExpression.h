@@ -80,6 +80,8 @@ public:
 	virtual FExpressionInput* GetInput(int32 InputIndex);
 	/** The pin name of an input (by default the property's name). */
 	virtual FName GetInputName(int32 InputIndex) const;
+	/** The input's name, with the type it takes appended where the expression shows one (function calls: "UVs (V2)"). */
+	virtual FName GetInputNameWithType(int32 InputIndex, bool bWithType = true) const { return GetInputName(InputIndex); }
 	/** Whether the expression cannot compile without this input. */
 	virtual bool IsInputConnectionRequired(int32 InputIndex) const;
 	/** What an input accepts (MCT_Float by default). */
@@ -114,7 +116,7 @@ public:
 
 	/** The output named OutputName (compared ignoring case; an empty name is output 0), or INDEX_NONE. */
 	int32 FindOutputIndexByName(const FString& OutputName);
-	/** The input named InputName (compared ignoring case; an empty name is input 0), or INDEX_NONE. */
+	/** The input named InputName (compared ignoring case, without a type suffix; an empty name is input 0), or INDEX_NONE. */
 	int32 FindInputIndexByName(const FString& InputName);
 };
 

@@ -1,11 +1,11 @@
-// UMaterialExpressionLogarithm: The natural logarithm of X.
+// UMaterialExpressionLogarithm: The natural logarithm of its input.
 #pragma once
 
 #include "CoreMinimal.h"
 #include "Materials/MaterialExpression.h"
 #include "MaterialExpressionLogarithm.generated.h"
 
-/** The natural logarithm of X. */
+/** The natural logarithm of its input (a class that moved here from the interchange importer, its input name kept). */
 UCLASS(MinimalAPI, collapsecategories, hidecategories = Object)
 class UMaterialExpressionLogarithm : public UMaterialExpression
 {
@@ -16,7 +16,7 @@ public:
 	explicit UMaterialExpressionLogarithm(const FObjectInitializer& ObjectInitializer) : UMaterialExpressionLogarithm() {}
 
 	UPROPERTY()
-	FExpressionInput X;
+	FExpressionInput Input;
 
 	virtual void GetCaption(TArray<FString>& OutCaptions) const override;
 };

@@ -64,7 +64,9 @@ public:
 
 	virtual TArray<FExpressionInput*> GetInputs() override;
 	virtual FExpressionInput* GetInput(int32 InputIndex) override;
+	/** The function input's name with its type ("Coordinates (V2)") while the function is loaded, else the stored name. */
 	virtual FName GetInputName(int32 InputIndex) const override;
+	virtual FName GetInputNameWithType(int32 InputIndex, bool bWithType = true) const override;
 	virtual bool IsInputConnectionRequired(int32 InputIndex) const override;
 	virtual void GetCaption(TArray<FString>& OutCaptions) const override;
 };

@@ -64,9 +64,10 @@ namespace
 		return Inputs;
 	}
 
-	FName PinNameOfOutput(const FExpressionOutput& Output)
+	/** The label of a pin without a name of its own: a blank, as the material editor shows it. */
+	FText SpaceText()
 	{
-		return Output.OutputName.IsNone() ? FName(TEXT("Output")) : Output.OutputName;
+		return NSLOCTEXT("MaterialGraphNode", "Space", " ");
 	}
 }
 
@@ -126,8 +127,15 @@ void UMaterialGraphNode::AllocateDefaultPins()
 	{
 		const FName Name = MaterialExpression->GetInputName(Index);
 		const FName Category = MaterialExpression->IsInputConnectionRequired(Index) ? UMaterialGraphSchema::PC_Required : UMaterialGraphSchema::PC_Optional;
-		CreatePin(EGPD_Input, Category, Name.IsNone() ? FName(TEXT("Input")) : Name);
+		// An input without a name, or named just "Input", shows a blank label.
+		UEdGraphPin* Pin = CreatePin(EGPD_Input, Category, Name.IsNone() ? FName(TEXT("Input")) : Name);
+		if (Name.IsNone() || Name == FName(TEXT("Input")))
+		{
+			Pin->PinFriendlyName = SpaceText();
+		}
 	}
+	// Outputs without a name are "Output", "Output2", "Output3", ... and show a blank label.
+	int32 Unnamed = 0;
 	for (const FExpressionOutput& Output : MaterialExpression->GetOutputs())
 	{
 		FName SubCategory;
@@ -137,7 +145,17 @@ void UMaterialGraphNode::AllocateDefaultPins()
 			SubCategory = Channels == 4 ? UMaterialGraphSchema::PSC_RGBA
 				: (Channels != 1 ? FName() : (Output.MaskR ? UMaterialGraphSchema::PSC_Red : (Output.MaskG ? UMaterialGraphSchema::PSC_Green : (Output.MaskB ? UMaterialGraphSchema::PSC_Blue : UMaterialGraphSchema::PSC_Alpha))));
 		}
-		CreatePin(EGPD_Output, Output.Mask ? UMaterialGraphSchema::PC_Mask : FName(), SubCategory, PinNameOfOutput(Output));
+		FName PinName = Output.OutputName;
+		if (PinName.IsNone())
+		{
+			++Unnamed;
+			PinName = Unnamed == 1 ? FName(TEXT("Output")) : FName(*FString::Printf(TEXT("Output%d"), Unnamed));
+		}
+		UEdGraphPin* Pin = CreatePin(EGPD_Output, Output.Mask ? UMaterialGraphSchema::PC_Mask : FName(), SubCategory, PinName);
+		if (Output.OutputName.IsNone())
+		{
+			Pin->PinFriendlyName = SpaceText();
+		}
 	}
 }
 
