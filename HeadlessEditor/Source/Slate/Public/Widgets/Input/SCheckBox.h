@@ -13,17 +13,6 @@
 /** Called with the state the check box changes to. */
 DECLARE_DELEGATE_OneParam(FOnCheckStateChanged, ECheckBoxState);
 
-namespace ESlateCheckBoxType
-{
-	enum Type : int
-	{
-		/** A box with a check mark. */
-		CheckBox,
-		/** A button that stays pressed while checked. */
-		ToggleButton,
-	};
-}
-
 class SLATE_API SCheckBox : public SCompoundWidget
 {
 public:
