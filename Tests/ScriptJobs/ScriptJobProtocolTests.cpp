@@ -60,49 +60,6 @@ namespace
 	}
 }
 
-/**
- * A platform file layer that refuses to delete one file name (as a file another program holds open
- * is refused), so the test can run as a user whom permissions do not stop. Everything else goes to
- * the layer below.
- */
-class FUndeletableFilePlatformFile final : public IPlatformFile
-{
-public:
-	explicit FUndeletableFilePlatformFile(const FString& InFileName) : FileName(InFileName) {}
-
-	virtual bool DeleteFile(const TCHAR* Filename) override
-	{
-		return FPaths::GetCleanFilename(Filename) != FileName && Lower->DeleteFile(Filename);
-	}
-
-	virtual bool Initialize(IPlatformFile* Inner, const TCHAR*) override { Lower = Inner; return Inner != nullptr; }
-	virtual IPlatformFile* GetLowerLevel() override { return Lower; }
-	virtual void SetLowerLevel(IPlatformFile* NewLowerLevel) override { Lower = NewLowerLevel; }
-	virtual const TCHAR* GetName() const override { return TEXT("UndeletableFile"); }
-	virtual bool FileExists(const TCHAR* Filename) override { return Lower->FileExists(Filename); }
-	virtual int64 FileSize(const TCHAR* Filename) override { return Lower->FileSize(Filename); }
-	virtual bool IsReadOnly(const TCHAR* Filename) override { return Lower->IsReadOnly(Filename); }
-	virtual bool MoveFile(const TCHAR* To, const TCHAR* From) override { return Lower->MoveFile(To, From); }
-	virtual bool SetReadOnly(const TCHAR* Filename, bool bValue) override { return Lower->SetReadOnly(Filename, bValue); }
-	virtual FDateTime GetTimeStamp(const TCHAR* Filename) override { return Lower->GetTimeStamp(Filename); }
-	virtual void SetTimeStamp(const TCHAR* Filename, FDateTime Time) override { Lower->SetTimeStamp(Filename, Time); }
-	virtual FDateTime GetAccessTimeStamp(const TCHAR* Filename) override { return Lower->GetAccessTimeStamp(Filename); }
-	virtual FString GetFilenameOnDisk(const TCHAR* Filename) override { return Lower->GetFilenameOnDisk(Filename); }
-	virtual FFileStatData GetStatData(const TCHAR* Path) override { return Lower->GetStatData(Path); }
-	virtual IFileHandle* OpenRead(const TCHAR* Filename, bool bAllowWrite) override { return Lower->OpenRead(Filename, bAllowWrite); }
-	virtual IFileHandle* OpenWrite(const TCHAR* Filename, bool bAppend, bool bAllowRead) override { return Lower->OpenWrite(Filename, bAppend, bAllowRead); }
-	virtual bool DirectoryExists(const TCHAR* Directory) override { return Lower->DirectoryExists(Directory); }
-	virtual bool CreateDirectory(const TCHAR* Directory) override { return Lower->CreateDirectory(Directory); }
-	virtual bool DeleteDirectory(const TCHAR* Directory) override { return Lower->DeleteDirectory(Directory); }
-	virtual bool IterateDirectory(const TCHAR* Directory, FDirectoryVisitor& Visitor) override { return Lower->IterateDirectory(Directory, Visitor); }
-	virtual bool IterateDirectoryStat(const TCHAR* Directory, FDirectoryStatVisitor& Visitor) override { return Lower->IterateDirectoryStat(Directory, Visitor); }
-	using IPlatformFile::IterateDirectory;
-
-private:
-	FString FileName;
-	IPlatformFile* Lower = nullptr;
-};
-
 class ScriptJobProtocolTest : public ScriptJobTest
 {
 protected:
@@ -392,7 +349,7 @@ TEST_F(ScriptJobProtocolTest, EarlierFileThatCannotBeDeletedStopsTheJobBeforeAny
 			WriteResourceScript(Files.Script, ScriptWritingResult(""));
 			WriteWorkFile(Name, Stale);
 
-			FUndeletableFilePlatformFile Undeletable(Wide(Name));
+			FRefusingPlatformFile Undeletable(Wide(Name), FRefusingPlatformFile::EAction::Delete);
 			ASSERT_TRUE(Undeletable.Initialize(&FPlatformFileManager::Get().GetPlatformFile(), TEXT("")));
 			ASSERT_TRUE(FPlatformFileManager::Get().InsertPlatformFile(&Undeletable));
 			const TSharedPtr<FJsonObject> Reply = Run(Job);

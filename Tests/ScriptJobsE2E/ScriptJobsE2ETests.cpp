@@ -269,6 +269,107 @@ TEST(ScriptJobsE2E, ABlueprintsOwnDocumentDeploysToTheSameBlueprintAndAgainAddsN
 	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
 }
 
+TEST(ScriptJobsE2E, MaterialDesignDeploysAndEnrichesBackWithItsGraph)
+{
+	FTestProject Project;
+	FHeadlessProcess Editor;
+	ASSERT_TRUE(Editor.Start(Project)) << Editor.Describe();
+
+	// A masked, two-sided material: a texture sample tinted by a vector parameter into the base
+	// colour, a scalar parameter as roughness, the texture's alpha as the opacity mask.
+	const json::object Design = json::parse(R"({
+		"name": "M_Designed", "path": "/Game/RoundTrip",
+		"materialSettings": {"blendMode": "Masked", "shadingModel": "DefaultLit", "twoSided": true, "opacityMaskClipValue": 0.25},
+		"expressions": [
+			{"name": "Stones", "class": "MaterialExpressionTextureSampleParameter2D", "posX": -600, "posY": -100,
+			 "properties": {"parameter_name": "StoneTex"}},
+			{"name": "Tint", "class": "MaterialExpressionVectorParameter", "posX": -600, "posY": 150,
+			 "properties": {"parameter_name": "Tint", "default_value": {"r": 1, "g": 0.5, "b": 0.25, "a": 1}}},
+			{"name": "Tinted", "class": "MaterialExpressionMultiply", "posX": -250, "posY": 0},
+			{"name": "Rough", "class": "MaterialExpressionScalarParameter", "posX": -250, "posY": 250,
+			 "properties": {"parameter_name": "Roughness", "default_value": 0.25}}
+		],
+		"connections": [
+			{"fromExpression": "Stones", "fromOutput": "RGB", "toExpression": "Tinted", "toInput": "A"},
+			{"fromExpression": "Tint", "toExpression": "Tinted", "toInput": "B"}
+		],
+		"resultConnections": [
+			{"pin": "BaseColor", "fromExpressionName": "Tinted"},
+			{"pin": "Roughness", "fromExpressionName": "Rough"},
+			{"pin": "OpacityMask", "fromExpressionName": "Stones", "fromOutputName": "A"}
+		],
+		"scalarParameters": [{"name": "Roughness", "value": 0.75}],
+		"textureParameters": [{"name": "StoneTex", "texturePath": "/Game/Textures/T_Stones_N.T_Stones_N", "textureName": "T_Stones_N"}]
+	})").as_object();
+
+	const json::object Deployed = Post(Editor, "/trelvik/material/deploy", json::serialize(Design));
+	ASSERT_TRUE(Deployed.at("success").as_bool()) << json::serialize(Deployed);
+	EXPECT_EQ(Text(Deployed.at("materialPath")), "/Game/RoundTrip/M_Designed.M_Designed");
+	EXPECT_TRUE(Deployed.at("created").as_bool());
+	EXPECT_TRUE(Deployed.at("failures").as_array().empty()) << json::serialize(Deployed.at("failures"));
+	EXPECT_TRUE(Deployed.at("pythonAvailable").as_bool());
+	EXPECT_NE(Editor.WaitForStderr("LogTrelvik: Executing material deploy script..."), std::string::npos);
+
+	const json::object Enriched = Post(Editor, "/trelvik/material/enrich", R"({"materialPath":"/Game/RoundTrip/M_Designed.M_Designed"})");
+	ASSERT_TRUE(Enriched.at("success").as_bool()) << json::serialize(Enriched);
+	EXPECT_EQ(Enriched.at("expressionCount").as_int64(), 4);
+
+	// The same expressions, at the same places, with the same wires and settings.
+	std::set<std::string> Sent, Back;
+	for (const json::value& Entry : Design.at("expressions").as_array())
+	{
+		Sent.insert(Text(Entry.at("name")) + " " + Text(Entry.at("class")) + " " + Text(Entry.at("posX")) + "," + Text(Entry.at("posY")));
+	}
+	for (const json::value& Entry : Enriched.at("expressions").as_array())
+	{
+		Back.insert(Text(Entry.at("name")) + " " + Text(Entry.at("class")) + " " + Text(Entry.at("posX")) + "," + Text(Entry.at("posY")));
+	}
+	EXPECT_EQ(Back, Sent);
+	Sent.clear();
+	Back.clear();
+	for (const json::value& Entry : Design.at("connections").as_array())
+	{
+		Sent.insert(Text(Entry.at("fromExpression")) + " -> " + Text(Entry.at("toExpression")) + "." + Text(Entry.at("toInput")));
+	}
+	for (const json::value& Entry : Enriched.at("connections").as_array())
+	{
+		Back.insert(Text(Entry.at("fromExpression")) + " -> " + Text(Entry.at("toExpression")) + "." + Text(Entry.at("toInput")));
+	}
+	EXPECT_EQ(Back, Sent);
+	EXPECT_EQ(Enriched.at("resultConnections"), json::parse(R"([{"pin":"BaseColor","fromExpressionName":"Tinted"},
+		{"pin":"Roughness","fromExpressionName":"Rough"},{"pin":"OpacityMask","fromExpressionName":"Stones"}])"));
+	const json::object& Settings = Enriched.at("materialSettings").as_object();
+	for (const auto& [Key, Value] : Design.at("materialSettings").as_object())
+	{
+		EXPECT_EQ(json::serialize(Settings.at(Key)), json::serialize(Value)) << Key;
+	}
+	EXPECT_EQ(Enriched.at("parameters"), json::parse(R"([
+		{"name":"Roughness","type":"scalar","value":0.75},
+		{"name":"Tint","type":"vector","value":[1,0.5,0.25,1]},
+		{"name":"StoneTex","type":"texture","value":"/Game/Textures/T_Stones_N.T_Stones_N"}])"));
+	EXPECT_EQ(Enriched.at("usedTextures"), json::parse(R"(["/Game/Textures/T_Stones_N.T_Stones_N"])"));
+	EXPECT_EQ(Enriched.at("compileErrors"), json::array());
+	EXPECT_TRUE(Enriched.at("pythonAvailable").as_bool());
+
+	// Deployed again with a texture object wired where a number belongs, the enrich reply names
+	// the compile error; the old graph is replaced, not added to.
+	json::object Broken = Design;
+	Broken["expressions"].as_array().push_back(json::parse(R"({"name": "Raw", "class": "MaterialExpressionTextureObject", "posX": -600, "posY": 400,
+		"properties": {"texture": "/Game/Textures/T_Stones_N.T_Stones_N"}})"));
+	Broken["connections"].as_array().push_back(json::parse(R"({"fromExpression": "Raw", "toExpression": "Tinted", "toInput": "B"})"));
+	const json::object Redeployed = Post(Editor, "/trelvik/material/deploy", json::serialize(Broken));
+	ASSERT_TRUE(Redeployed.at("success").as_bool()) << json::serialize(Redeployed);
+	EXPECT_FALSE(Redeployed.at("created").as_bool());
+	EXPECT_TRUE(Redeployed.at("failures").as_array().empty()) << json::serialize(Redeployed.at("failures"));
+	const json::object Again = Post(Editor, "/trelvik/material/enrich", R"({"materialPath":"/Game/RoundTrip/M_Designed"})");
+	EXPECT_EQ(Text(Again.at("materialPath")), "/Game/RoundTrip/M_Designed.M_Designed");
+	EXPECT_EQ(Again.at("expressionCount").as_int64(), 5);
+	EXPECT_EQ(Again.at("resultConnections"), Enriched.at("resultConnections")) << "the expressions keep their design names";
+	EXPECT_FALSE(Again.at("compileErrors").as_array().empty()) << json::serialize(Again);
+
+	EXPECT_EQ(Editor.Stop(), 0) << Editor.Describe();
+}
+
 TEST(ScriptJobsE2E, ComponentLibraryReply)
 {
 	FTestProject Project;
@@ -308,6 +409,9 @@ TEST(ScriptJobsE2E, WithPythonSwitchedOffTheJobsSaySo)
 	const std::string Refused = std::string(R"({"pythonAvailable":false,"success":false,"error":")") + PythonMissingText + "\"}";
 	EXPECT_EQ(HttpPost(Editor.Url("/trelvik/blueprint/deploy"), R"({"name":"BP_NoPython"})").Body, Refused);
 	EXPECT_EQ(HttpPost(Editor.Url("/trelvik/components/library/enrich"), "").Body, Refused);
+	EXPECT_EQ(HttpPost(Editor.Url("/trelvik/material/deploy"), R"({"name":"M_NoPython"})").Body, Refused);
+	EXPECT_EQ(HttpPost(Editor.Url("/trelvik/material/enrich"), R"({"materialPath":"/Game/materials/M_Rock.M_Rock"})").Body,
+		R"({"pythonAvailable":false,"success":false,"error":"Python Editor Script Plugin is not enabled."})");
 
 	const json::object Document = Post(Editor, "/trelvik/blueprint/enrich", R"({"blueprintPath":"/Game/Blueprints/BP_Door.BP_Door"})");
 	EXPECT_TRUE(Document.at("success").as_bool()) << json::serialize(Document);

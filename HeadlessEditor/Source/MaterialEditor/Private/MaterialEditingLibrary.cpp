@@ -3,6 +3,7 @@
 #include "Materials/Material.h"
 #include "Materials/MaterialExpression.h"
 #include "Materials/MaterialExpressionComment.h"
+#include "Engine/Texture.h"
 #include "Modules/ModuleManager.h"
 
 namespace
@@ -107,12 +108,126 @@ bool UMaterialEditingLibrary::ConnectMaterialProperty(UMaterialExpression* FromE
 	return true;
 }
 
-void UMaterialEditingLibrary::RecompileMaterial(UMaterialInterface* Material)
+void UMaterialEditingLibrary::RecompileMaterial(UMaterial* Material)
 {
-	if (UMaterial* Base = Material ? Material->GetBaseMaterial() : nullptr)
+	if (Material)
 	{
-		Base->ForceRecompileForRendering();
+		Material->ForceRecompileForRendering();
 	}
+}
+
+UMaterialExpression* UMaterialEditingLibrary::GetMaterialPropertyInputNode(UMaterial* Material, EMaterialProperty Property)
+{
+	const FExpressionInput* Input = Material ? Material->GetExpressionInputForProperty(Property) : nullptr;
+	return Input ? Input->Expression.Get() : nullptr;
+}
+
+TArray<UMaterialExpression*> UMaterialEditingLibrary::GetInputsForMaterialExpression(UMaterial* Material, UMaterialExpression* MaterialExpression)
+{
+	TArray<UMaterialExpression*> Inputs;
+	if (MaterialExpression)
+	{
+		for (FExpressionInput* Input : MaterialExpression->GetInputs())
+		{
+			Inputs.Add(Input ? Input->Expression.Get() : nullptr);
+		}
+	}
+	return Inputs;
+}
+
+TArray<FString> UMaterialEditingLibrary::GetMaterialExpressionInputNames(UMaterialExpression* MaterialExpression)
+{
+	TArray<FString> Names;
+	if (MaterialExpression)
+	{
+		const int32 NumInputs = MaterialExpression->GetInputs().Num();
+		for (int32 Index = 0; Index < NumInputs; ++Index)
+		{
+			Names.Add(MaterialExpression->GetInputName(Index).ToString());
+		}
+	}
+	return Names;
+}
+
+TArray<UTexture*> UMaterialEditingLibrary::GetUsedTextures(UMaterial* Material)
+{
+	TArray<UTexture*> Textures;
+	if (Material)
+	{
+		Material->GetUsedTextures(Textures);
+	}
+	return Textures;
+}
+
+namespace
+{
+	/** The names of the parameter infos a query gives, in its order, each once. */
+	template <typename QueryType>
+	void CollectParameterNames(UMaterialInterface* Material, TArray<FName>& OutNames, QueryType Query)
+	{
+		OutNames.Reset();
+		if (!Material)
+		{
+			return;
+		}
+		TArray<FMaterialParameterInfo> Infos;
+		TArray<FGuid> Ids;
+		(Material->*Query)(Infos, Ids);
+		for (const FMaterialParameterInfo& Info : Infos)
+		{
+			OutNames.AddUnique(Info.Name);
+		}
+	}
+}
+
+void UMaterialEditingLibrary::GetScalarParameterNames(UMaterialInterface* Material, TArray<FName>& ParameterNames)
+{
+	CollectParameterNames(Material, ParameterNames, &UMaterialInterface::GetAllScalarParameterInfo);
+}
+
+void UMaterialEditingLibrary::GetVectorParameterNames(UMaterialInterface* Material, TArray<FName>& ParameterNames)
+{
+	CollectParameterNames(Material, ParameterNames, &UMaterialInterface::GetAllVectorParameterInfo);
+}
+
+void UMaterialEditingLibrary::GetTextureParameterNames(UMaterialInterface* Material, TArray<FName>& ParameterNames)
+{
+	CollectParameterNames(Material, ParameterNames, &UMaterialInterface::GetAllTextureParameterInfo);
+}
+
+void UMaterialEditingLibrary::GetStaticSwitchParameterNames(UMaterialInterface* Material, TArray<FName>& ParameterNames)
+{
+	CollectParameterNames(Material, ParameterNames, &UMaterialInterface::GetAllStaticSwitchParameterInfo);
+}
+
+float UMaterialEditingLibrary::GetMaterialDefaultScalarParameterValue(UMaterial* Material, FName ParameterName)
+{
+	float Value = 0.0f;
+	if (Material)
+	{
+		Material->GetScalarParameterValue(FHashedMaterialParameterInfo(ParameterName), Value);
+	}
+	return Value;
+}
+
+FLinearColor UMaterialEditingLibrary::GetMaterialDefaultVectorParameterValue(UMaterial* Material, FName ParameterName)
+{
+	FLinearColor Value = FLinearColor::Black;
+	if (Material)
+	{
+		Material->GetVectorParameterValue(FHashedMaterialParameterInfo(ParameterName), Value);
+	}
+	return Value;
+}
+
+UTexture* UMaterialEditingLibrary::GetMaterialDefaultTextureParameterValue(UMaterial* Material, FName ParameterName)
+{
+	UTexture* Value = nullptr;
+	if (Material)
+	{
+		Material->GetTextureParameterValue(FHashedMaterialParameterInfo(ParameterName), Value);
+	}
+	return Value;
 }
 
 IMPLEMENT_MODULE(FDefaultModuleImpl, MaterialEditor)

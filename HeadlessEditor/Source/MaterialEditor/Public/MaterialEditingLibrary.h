@@ -10,6 +10,7 @@
 class UMaterial;
 class UMaterialExpression;
 class UMaterialInterface;
+class UTexture;
 
 UCLASS()
 class MATERIALEDITOR_API UMaterialEditingLibrary : public UBlueprintFunctionLibrary
@@ -40,7 +41,51 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "MaterialEditing")
 	static bool ConnectMaterialProperty(UMaterialExpression* FromExpression, FString FromOutputName, EMaterialProperty Property);
 
-	/** Trigger a recompile of a material or material instance. */
+	/** Recompiles a material after its graph changed. */
 	UFUNCTION(BlueprintCallable, Category = "MaterialEditing")
-	static void RecompileMaterial(UMaterialInterface* Material);
+	static void RecompileMaterial(UMaterial* Material);
+
+	/** The expression wired into a result pin of the material, or null. */
+	UFUNCTION(BlueprintPure, Category = "MaterialEditing")
+	static UMaterialExpression* GetMaterialPropertyInputNode(UMaterial* Material, EMaterialProperty Property);
+
+	/** The expressions wired into the inputs of an expression, one entry per input (null where none is wired). */
+	UFUNCTION(BlueprintPure, Category = "MaterialEditing")
+	static TArray<UMaterialExpression*> GetInputsForMaterialExpression(UMaterial* Material, UMaterialExpression* MaterialExpression);
+
+	/** The names of an expression's inputs, in pin order. */
+	UFUNCTION(BlueprintPure, Category = "MaterialEditing")
+	static TArray<FString> GetMaterialExpressionInputNames(UMaterialExpression* MaterialExpression);
+
+	/** The textures the material samples. */
+	UFUNCTION(BlueprintPure, Category = "MaterialEditing")
+	static TArray<UTexture*> GetUsedTextures(UMaterial* Material);
+
+	/** The names of the material's scalar parameters. */
+	UFUNCTION(BlueprintCallable, Category = "MaterialEditing")
+	static void GetScalarParameterNames(UMaterialInterface* Material, TArray<FName>& ParameterNames);
+
+	/** The names of the material's vector parameters. */
+	UFUNCTION(BlueprintCallable, Category = "MaterialEditing")
+	static void GetVectorParameterNames(UMaterialInterface* Material, TArray<FName>& ParameterNames);
+
+	/** The names of the material's texture parameters. */
+	UFUNCTION(BlueprintCallable, Category = "MaterialEditing")
+	static void GetTextureParameterNames(UMaterialInterface* Material, TArray<FName>& ParameterNames);
+
+	/** The names of the material's static switch parameters. */
+	UFUNCTION(BlueprintCallable, Category = "MaterialEditing")
+	static void GetStaticSwitchParameterNames(UMaterialInterface* Material, TArray<FName>& ParameterNames);
+
+	/** The default value of a scalar parameter of the material (0 when it has none of that name). */
+	UFUNCTION(BlueprintPure, Category = "MaterialEditing")
+	static float GetMaterialDefaultScalarParameterValue(UMaterial* Material, FName ParameterName);
+
+	/** The default value of a vector parameter of the material (black when it has none of that name). */
+	UFUNCTION(BlueprintPure, Category = "MaterialEditing")
+	static FLinearColor GetMaterialDefaultVectorParameterValue(UMaterial* Material, FName ParameterName);
+
+	/** The default texture of a texture parameter of the material (null when it has none of that name). */
+	UFUNCTION(BlueprintPure, Category = "MaterialEditing")
+	static UTexture* GetMaterialDefaultTextureParameterValue(UMaterial* Material, FName ParameterName);
 };

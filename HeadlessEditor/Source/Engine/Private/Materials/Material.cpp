@@ -1,6 +1,7 @@
 // UMaterial and material instances: settings, inputs, gathering expressions across functions,
 // parameter queries and the headless compile (the checks the engine's translator makes).
 #include "Materials/Material.h"
+#include "UObject/UnrealType.h"
 #include "Materials/MaterialInstance.h"
 #include "Materials/MaterialInstanceConstant.h"
 #include "Materials/MaterialFunction.h"
@@ -41,6 +42,16 @@ void UMaterial::SetShadingModel(EMaterialShadingModel NewModel)
 {
 	ShadingModel = NewModel;
 	ShadingModels = FMaterialShadingModelField(NewModel);
+}
+
+void UMaterial::PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent)
+{
+	Super::PostEditChangeProperty(PropertyChangedEvent);
+	// The shading model set in the details (or by a script) is the one the material uses.
+	if (PropertyChangedEvent.GetPropertyName() == FName(TEXT("ShadingModel")) && ShadingModel.GetIntValue() < MSM_NUM)
+	{
+		ShadingModels = FMaterialShadingModelField(ShadingModel.GetValue());
+	}
 }
 
 void UMaterial::PostLoad()

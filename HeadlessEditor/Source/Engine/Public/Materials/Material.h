@@ -185,6 +185,7 @@ public:
 	/** Compiles the material again (the editor does this after every change). */
 	void ForceRecompileForRendering();
 	virtual void PostLoad() override;
+	virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) override;
 
 	// Parameters -------------------------------------------------------------------------------
 	virtual void GetAllScalarParameterInfo(TArray<FMaterialParameterInfo>& OutParameterInfo, TArray<FGuid>& OutParameterIds) const override;

@@ -23,10 +23,10 @@ public:
 	explicit UMaterialExpression(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 
 #if WITH_EDITORONLY_DATA
-	UPROPERTY()
+	UPROPERTY(BlueprintReadWrite, Category = MaterialExpression)
 	int32 MaterialExpressionEditorX = 0;
 
-	UPROPERTY()
+	UPROPERTY(BlueprintReadWrite, Category = MaterialExpression)
 	int32 MaterialExpressionEditorY = 0;
 
 	/** The graph node that shows this expression in the material editor. */

@@ -66,6 +66,13 @@ TSharedPtr<FJsonObject> HandleMaterialDetail(const FString& Body);
 /** Imports node text into a material (made when absent), wires it, applies settings and recompiles. */
 TSharedPtr<FJsonObject> HandleMaterialPasteT3D(const FString& Body);
 
+// Material deploy and enrich (Python script jobs)
+/** Builds the material `name` in `path` from a JSON design through the material deploy script; answers the script's result. */
+TSharedPtr<FJsonObject> HandleMaterialDeploy(const FString& Body);
+
+/** What the app needs of the material at `materialPath` beside its document, through the material enrich script. */
+TSharedPtr<FJsonObject> HandleMaterialEnrich(const FString& Body);
+
 // Textures (inspection and thumbnails; Endpoints/TextureEndpoints.h has the analysis and thumbnail cores)
 /** The texture listing: every UTexture2D under /Game (no subclasses) with its `dimensions` and `format` tags. */
 TSharedPtr<FJsonObject> HandleTextures();
