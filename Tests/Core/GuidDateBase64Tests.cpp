@@ -129,7 +129,9 @@ TEST(FBase64, RoundTripAndRejects)
 	EXPECT_EQ(FBase64::Encode(TArray<uint8>{ 0xFB, 0xFF }, EBase64Mode::UrlSafe), TEXT("-_8="));
 
 	TArray<uint8> Junk = { 1, 2, 3 };
-	const TCHAR* Invalid[] = { TEXT("Zg="), TEXT("Zg=A"), TEXT("Z==="), TEXT("===="), TEXT("Zm9v!A=="), TEXT("Zm 9v"), TEXT("-_8=") };
+	const TCHAR* Invalid[] = { TEXT("Zg="), TEXT("Zg=A"), TEXT("Z==="), TEXT("===="), TEXT("Zm9v!A=="), TEXT("Zm 9v"), TEXT("-_8="),
+		// Padding before the last group; a bad character within a long text; a character whose low byte is a letter.
+		TEXT("Zg==Zm9v"), TEXT("Zm9vZm9vZm9v!m9vZm9v"), TEXT("Zm9v\u0141m9v") };
 	for (const TCHAR* Text : Invalid)
 	{
 		EXPECT_FALSE(FBase64::Decode(FString(Text), Junk)) << ToUtf8Std(FString(Text));

@@ -103,8 +103,7 @@ TEST_F(TexturesE2E, ListsTheDemoTexturesWithTheirTags)
 							+ Entry("T_Hills_Height", "/Game/Textures", "257x257", "G16") + ","
 							+ Entry("T_Landscape", "/Game/Textures", "512x512", "DXT5") + ","
 							+ Entry("T_Stones_N", "/Game/Textures", "256x256", "BC5") + ","
-							// A texture without source pixels has no size or format tags.
-							+ "{\"name\":\"T_WoodGrain\",\"path\":\"/Game/materials/T_WoodGrain.T_WoodGrain\",\"packagePath\":\"/Game/materials\"}],\"count\":6}"}));
+							+ Entry("T_WoodGrain", "/Game/materials", "256x256", "DXT5") + "],\"count\":6}"}));
 }
 
 TEST_F(TexturesE2E, AnalysesEveryDemoTexture)
@@ -112,7 +111,7 @@ TEST_F(TexturesE2E, AnalysesEveryDemoTexture)
 	const FExchange Reply = Post(Editor, "/trelvik/texture/analyse/batch",
 		"{\"paths\":[\"/Game/Textures/Generated/T_Landscape_4K.T_Landscape_4K\",\"/Game/Textures/T_Foliage_Mask.T_Foliage_Mask\","
 		"\"/Game/Textures/T_Hills_Height.T_Hills_Height\",\"/Game/Textures/T_Landscape.T_Landscape\",\"/Game/Textures/T_Stones_N.T_Stones_N\","
-		"\"/Game/Blueprints/BP_Door.BP_Door\"]}");
+		"\"/Game/materials/T_WoodGrain.T_WoodGrain\",\"/Game/Blueprints/BP_Door.BP_Door\"]}");
 	ASSERT_EQ(Reply.Status, 200);
 	const std::string& Body = Reply.Body;
 	// The landscape: blue sky above green land is warm or cool by its mid colour, and full of contrast.
@@ -126,7 +125,12 @@ TEST_F(TexturesE2E, AnalysesEveryDemoTexture)
 		"\"normalizeNormals\":false,\"flipGreenChannel\":false,\"mipGenSettings\":\"TMGS_NoMipmaps\",\"memoryBytes\":132098,\"hasChannelData\":true,"
 		"\"channelInfo\":{\"R\":{\"min\":0,\"max\":0,\"mid\":0,\"range\":0}"), std::string::npos);
 	EXPECT_NE(Body.find("\"format\":\"BC5\",\"sRGB\":false,\"hasAlpha\":true,\"compressionSettings\":\"TC_Normalmap\""), std::string::npos);
-	EXPECT_NE(Body.find("{\"path\":\"/Game/Blueprints/BP_Door.BP_Door\",\"error\":\"Texture not found\"}],\"count\":6}"), std::string::npos);
+	// The materials' wood: brown, so warm.
+	const size_t Wood = Body.find("{\"name\":\"T_WoodGrain\",\"path\":\"/Game/materials/T_WoodGrain.T_WoodGrain\",\"success\":true,"
+		"\"resolution\":[256,256],\"format\":\"DXT5\",\"sRGB\":true,\"hasAlpha\":true,\"compressionSettings\":\"TC_Default\",");
+	ASSERT_NE(Wood, std::string::npos) << Body;
+	EXPECT_NE(Body.find("\"hasChannelData\":true,", Wood), std::string::npos);
+	EXPECT_NE(Body.find("\"temperature\":\"warm\"},{\"path\":\"/Game/Blueprints/BP_Door.BP_Door\",\"error\":\"Texture not found\"}],\"count\":7}", Wood), std::string::npos) << Body.substr(Wood);
 }
 
 TEST_F(TexturesE2E, ThumbnailsOfEveryKindOfSource)

@@ -27,6 +27,12 @@ namespace HeBench
 		std::map<std::string, double> Seconds;
 		/** The median over the repetitions, for cases that repeat; same keys. */
 		std::map<std::string, double> Medians;
+		/**
+		 * The same for the CPU time of the benchmark's thread: for single-threaded work on a busy machine
+		 * (other builds running) it varies far less than the real time.
+		 */
+		std::map<std::string, double> CpuSeconds;
+		std::map<std::string, double> CpuMedians;
 
 		void ReportRuns(const std::vector<Run>& Runs) override
 		{
@@ -37,13 +43,16 @@ namespace HeBench
 					continue;
 				}
 				const double Time = Result.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Result.time_unit);
+				const double CpuTime = Result.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(Result.time_unit);
 				if (Result.run_type == Run::RT_Iteration)
 				{
 					Seconds[CaseName(Result)] = Time;
+					CpuSeconds[CaseName(Result)] = CpuTime;
 				}
 				else if (Result.aggregate_name == "median")
 				{
 					Medians[CaseName(Result)] = Time;
+					CpuMedians[CaseName(Result)] = CpuTime;
 				}
 			}
 			ConsoleReporter::ReportRuns(Runs);
@@ -59,6 +68,18 @@ namespace HeBench
 			}
 			const auto Found = Seconds.find(Name);
 			return Found == Seconds.end() ? -1.0 : Found->second;
+		}
+
+		/** The CPU seconds of run Name, as Get gives the real ones. */
+		double GetCpu(const std::string& Name) const
+		{
+			const auto Median = CpuMedians.find(Name);
+			if (Median != CpuMedians.end())
+			{
+				return Median->second;
+			}
+			const auto Found = CpuSeconds.find(Name);
+			return Found == CpuSeconds.end() ? -1.0 : Found->second;
 		}
 
 	private:

@@ -2,7 +2,8 @@
 // their pixels beside them. Everything is computed (no input files), so the output is the same on
 // every run.
 //
-//   he-generate-demo-textures <Content folder> small   the committed set (photo, normal map, mask, height map)
+//   he-generate-demo-textures <Content folder> small   the committed set (photo, normal map, mask, height map,
+//                                                      the materials' wood grain)
 //   he-generate-demo-textures <Content folder> large   the 4096x4096 landscape, made at build time
 #include "CoreMinimal.h"
 #include "Engine/Texture2D.h"
@@ -227,6 +228,43 @@ namespace
 			}
 			Texture->Source.UnlockMip(0);
 			bOk &= Save(Texture, ContentDir, Folder);
+		}
+
+		// Wood grain for the materials: growth rings around a far-off centre, bent by noise, with
+		// darker late wood, fine fibres along the trunk and a knot.
+		{
+			const int32 Size = 256;
+			const char* MaterialsFolder = "materials";
+			UTexture2D* Texture = NewTexture(MaterialsFolder, "T_WoodGrain");
+			Texture->Source.Init(Size, Size, 1, 1, TSF_BGRA8);
+			uint8* Pixels = Texture->Source.LockMip(0);
+			for (int32 Y = 0; Y < Size; ++Y)
+			{
+				for (int32 X = 0; X < Size; ++X)
+				{
+					const float U = (float(X) + 0.5f) / float(Size);
+					const float V = (float(Y) + 0.5f) / float(Size);
+					const float Warp = 0.12f * (Fractal(U * 3.0f, V * 1.5f, 71, 4) - 0.5f);
+					const float KnotDistance = std::sqrt((U - 0.68f) * (U - 0.68f) * 4.0f + (V - 0.4f) * (V - 0.4f));
+					const float Knot = std::exp(-KnotDistance * 14.0f);
+					const float Distance = std::fabs(U - 1.6f + Warp) + Knot * 0.05f;
+					const float Rings = Distance * 16.0f;
+					const float Ring = Rings - std::floor(Rings);
+					const float LateWood = std::pow(Ring, 3.0f);
+					const float Fibre = Fractal(U * 90.0f, V * 6.0f, 73, 3) - 0.5f;
+					const float Light = 1.0f - 0.35f * LateWood + 0.12f * Fibre - 0.4f * Knot;
+					const float R = (0.62f + 0.08f * Fibre) * Light;
+					const float G = (0.42f + 0.05f * Fibre) * Light;
+					const float B = (0.24f + 0.03f * Fibre) * Light;
+					uint8* At = Pixels + (int64(Y) * Size + X) * 4;
+					At[0] = ToByte(B);
+					At[1] = ToByte(G);
+					At[2] = ToByte(R);
+					At[3] = 255;
+				}
+			}
+			Texture->Source.UnlockMip(0);
+			bOk &= Save(Texture, ContentDir, MaterialsFolder);
 		}
 		return bOk;
 	}

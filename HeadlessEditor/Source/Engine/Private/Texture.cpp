@@ -184,7 +184,7 @@ bool FTextureSource::GetMipData(TArray64<uint8>& OutMipData, int32 BlockIndex, i
 	}
 	const int64 Offset = CalcMipOffset(BlockIndex, LayerIndex, MipIndex);
 	const int64 Size = CalcMipSize(BlockIndex, LayerIndex, MipIndex);
-	OutMipData = TArray64<uint8>(Data.GetData() + Offset, int32(Size));
+	OutMipData = TArray64<uint8>(Data.GetData() + Offset, Size);
 	return true;
 }
 

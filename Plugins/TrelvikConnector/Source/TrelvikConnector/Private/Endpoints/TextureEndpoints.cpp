@@ -132,6 +132,52 @@ namespace TrelvikTextures
 	}
 
 	/**
+	 * The bytes of one mip of block 0, layer 0 of a texture's source, read in place under a read-only
+	 * lock (released when this goes away), or copied when the mip cannot be locked (someone else holds
+	 * it). Bytes is null when the mip could not be read.
+	 */
+	class FSourceMipBytes
+	{
+	public:
+		FSourceMipBytes(FTextureSource& InSource, int32 InMipIndex)
+			: Source(InSource)
+			, MipIndex(InMipIndex)
+		{
+			if (const uint8* Locked = Source.LockMipReadOnly(0, 0, MipIndex))
+			{
+				bLocked = true;
+				Bytes = Locked;
+				Num = Source.CalcMipSize(0, 0, MipIndex);
+			}
+			else if (Source.GetMipData(Copy, 0, 0, MipIndex))
+			{
+				Bytes = Copy.GetData();
+				Num = Copy.Num();
+			}
+		}
+
+		~FSourceMipBytes()
+		{
+			if (bLocked)
+			{
+				Source.UnlockMip(0, 0, MipIndex);
+			}
+		}
+
+		FSourceMipBytes(const FSourceMipBytes&) = delete;
+		FSourceMipBytes& operator=(const FSourceMipBytes&) = delete;
+
+		const uint8* Bytes = nullptr;
+		int64 Num = 0;
+
+	private:
+		FTextureSource& Source;
+		int32 MipIndex = 0;
+		bool bLocked = false;
+		TArray64<uint8> Copy;
+	};
+
+	/**
 	 * The channel ranges of the last source mip; false when there are none (no usable source, a
 	 * failed read, too few bytes, or a 16-bit float source).
 	 */
@@ -146,13 +192,13 @@ namespace TrelvikTextures
 		const int64 Width = FMath::Max(Source.GetSizeX() >> MipIndex, 1);
 		const int64 Height = FMath::Max(Source.GetSizeY() >> MipIndex, 1);
 		const int64 BytesPerPixel = Source.GetBytesPerPixel(0);
-		TArray64<uint8> MipData;
-		if (!Source.GetMipData(MipData, 0, 0, MipIndex) || Width * Height < 1 || int64(MipData.Num()) < Width * Height * BytesPerPixel)
+		const FSourceMipBytes MipData(Source, MipIndex);
+		if (!MipData.Bytes || Width * Height < 1 || MipData.Num < Width * Height * BytesPerPixel)
 		{
 			return false;
 		}
 		const int64 NumPixels = Width * Height;
-		const uint8* Bytes = MipData.GetData();
+		const uint8* Bytes = MipData.Bytes;
 		const float Scale = 1.0f / 255.0f;
 		switch (Source.GetFormat(0))
 		{
@@ -380,6 +426,7 @@ TSharedPtr<FJsonObject> AnalyseTexture(UTexture2D* Texture, const FString& Path)
 
 FString EncodeTextureThumbnail(UTexture2D* Texture, int32 MaxSize)
 {
+	using namespace TrelvikTextures;
 	if (!Texture)
 	{
 		return FString();
@@ -404,73 +451,60 @@ FString EncodeTextureThumbnail(UTexture2D* Texture, int32 MaxSize)
 	const int32 Width = FMath::Max(Source.GetSizeX() >> MipIndex, 1);
 	const int32 Height = FMath::Max(Source.GetSizeY() >> MipIndex, 1);
 	const int64 BytesPerPixel = Source.GetBytesPerPixel(0);
-	TArray64<uint8> MipData;
-	if (!Source.GetMipData(MipData, 0, 0, MipIndex) || int64(Width) * Height < 1 || int64(MipData.Num()) < int64(Width) * Height * BytesPerPixel)
+	const FSourceMipBytes MipData(Source, MipIndex);
+	if (!MipData.Bytes || int64(Width) * Height < 1 || MipData.Num < int64(Width) * Height * BytesPerPixel)
 	{
 		return FString();
 	}
-
-	// The pixels as 8-bit BGRA, opaque.
 	const ETextureSourceFormat SourceFormat = Source.GetFormat(0);
 	if (SourceFormat != TSF_BGRA8 && SourceFormat != TSF_G8)
 	{
 		return FString();
 	}
-	const int64 NumPixels = int64(Width) * Height;
-	TArray64<uint8> Pixels;
-	if (SourceFormat == TSF_BGRA8)
-	{
-		Pixels = MoveTemp(MipData);
-		Pixels.SetNum(int32(NumPixels * 4));
-		uint8* At = Pixels.GetData();
-		for (int64 Pixel = 0; Pixel < NumPixels; ++Pixel)
-		{
-			At[Pixel * 4 + 3] = 255;
-		}
-	}
-	else
-	{
-		Pixels.SetNumUninitialized(int32(NumPixels * 4));
-		const uint8* Grey = MipData.GetData();
-		uint8* At = Pixels.GetData();
-		for (int64 Pixel = 0; Pixel < NumPixels; ++Pixel)
-		{
-			At[Pixel * 4] = Grey[Pixel];
-			At[Pixel * 4 + 1] = Grey[Pixel];
-			At[Pixel * 4 + 2] = Grey[Pixel];
-			At[Pixel * 4 + 3] = 255;
-		}
-	}
 
-	// Nearest-neighbour downscale to MaxSize on the longer side.
+	// Nearest-neighbour downscale to MaxSize on the longer side (none when the mip fits): the
+	// destination pixel (X, Y) takes the source pixel of the column and row below.
 	int32 FinalWidth = Width;
 	int32 FinalHeight = Height;
-	if (Width > MaxSize || Height > MaxSize)
+	float Step = 1.0f;
+	const bool bScaled = Width > MaxSize || Height > MaxSize;
+	if (bScaled)
 	{
 		const float Scale = float(MaxSize) / float(FMath::Max(Width, Height));
 		FinalWidth = FMath::Max(1, FMath::FloorToInt(float(Width) * Scale + 0.5f));
 		FinalHeight = FMath::Max(1, FMath::FloorToInt(float(Height) * Scale + 0.5f));
-		const float Step = 1.0f / Scale;
-		TArray64<uint8> Scaled;
-		Scaled.SetNumUninitialized(int32(int64(FinalWidth) * FinalHeight * 4));
-		const uint32* From = reinterpret_cast<const uint32*>(Pixels.GetData());
-		uint32* To = reinterpret_cast<uint32*>(Scaled.GetData());
-		TArray<int32> Columns;
-		Columns.SetNumUninitialized(FinalWidth);
-		for (int32 X = 0; X < FinalWidth; ++X)
+		Step = 1.0f / Scale;
+	}
+	TArray<int32> Columns;
+	Columns.SetNumUninitialized(FinalWidth);
+	for (int32 X = 0; X < FinalWidth; ++X)
+	{
+		Columns[X] = bScaled ? FMath::Min(int32(float(X) * Step), Width - 1) : X;
+	}
+
+	// Only the pixels the picture keeps are read, and become 8-bit BGRA, opaque.
+	TArray64<uint8> Pixels;
+	Pixels.SetNumUninitialized(int64(FinalWidth) * FinalHeight * 4);
+	uint8* To = Pixels.GetData();
+	for (int32 Y = 0; Y < FinalHeight; ++Y)
+	{
+		const int64 SourceRow = bScaled ? int64(FMath::Min(int32(float(Y) * Step), Height - 1)) : int64(Y);
+		const uint8* Row = MipData.Bytes + SourceRow * Width * BytesPerPixel;
+		for (int32 X = 0; X < FinalWidth; ++X, To += 4)
 		{
-			Columns[X] = FMath::Min(int32(float(X) * Step), Width - 1);
-		}
-		for (int32 Y = 0; Y < FinalHeight; ++Y)
-		{
-			const uint32* SourceRow = From + int64(FMath::Min(int32(float(Y) * Step), Height - 1)) * Width;
-			uint32* DestRow = To + int64(Y) * FinalWidth;
-			for (int32 X = 0; X < FinalWidth; ++X)
+			const uint8* From = Row + int64(Columns[X]) * BytesPerPixel;
+			if (SourceFormat == TSF_BGRA8)
 			{
-				DestRow[X] = SourceRow[Columns[X]];
+				To[0] = From[0];
+				To[1] = From[1];
+				To[2] = From[2];
 			}
+			else
+			{
+				To[0] = To[1] = To[2] = From[0];
+			}
+			To[3] = 255;
 		}
-		Pixels = MoveTemp(Scaled);
 	}
 
 	IImageWrapperModule& ImageWrapperModule = FModuleManager::LoadModuleChecked<IImageWrapperModule>(FName(TEXT("ImageWrapper")));
