@@ -115,32 +115,20 @@ namespace
 
 	/**
 	 * The node text of every node of the material's graph; with bWithRoot false, the root node is left
-	 * out. As the material editor copies: each expression goes into its node for the export, so that the
-	 * text holds it as the node's sub-object, and back into the material after.
+	 * out. The export holds each expression as its node's sub-object, as the material editor's copy does.
 	 */
 	FString NodeText(UMaterial* Material, bool bWithRoot)
 	{
 		TSet<UObject*> Nodes;
-		TArray<UMaterialExpression*> Moved;
 		for (UEdGraphNode* Node : GraphOf(Material)->Nodes)
 		{
 			if (bWithRoot || !Node->IsA<UMaterialGraphNode_Root>())
 			{
 				Nodes.Add(Node);
 			}
-			UMaterialGraphNode* MaterialNode = Cast<UMaterialGraphNode>(Node);
-			if (MaterialNode && MaterialNode->MaterialExpression && MaterialNode->MaterialExpression->GetOuter() != Node)
-			{
-				MaterialNode->MaterialExpression->Rename(nullptr, Node, REN_DoNotDirty | REN_DontCreateRedirectors);
-				Moved.Add(MaterialNode->MaterialExpression);
-			}
 		}
 		FString Text;
 		FEdGraphUtilities::ExportNodesToText(Nodes, Text);
-		for (UMaterialExpression* Expression : Moved)
-		{
-			Expression->Rename(nullptr, Material, REN_DoNotDirty | REN_DontCreateRedirectors);
-		}
 		return Text;
 	}
 
