@@ -128,6 +128,17 @@ TEST(TgaImage, RefusesBadFiles)
 	const uint8 OneRun[] = { 0x81, 1, 2, 3, 4 }; // two of four pixels, then the file ends
 	CutRle.insert(CutRle.end(), std::begin(OneRun), std::end(OneRun));
 	Cases.push_back({ "packets cut short", CutRle });
+	// Sides past the largest image, run-length encoded in a few bytes: refused before any pixel is
+	// made (the pixel count once overflowed the array size).
+	std::vector<uint8> HugeRle = TgaHeader(10, 0xA5FC, 0x5D06, 24, 0);
+	HugeRle[5] = 0x5D; // a colour map length, although the file has no colour map
+	const uint8 FewRuns[] = { 0xD6, 0xD6, 0xD6, 0xD6, 0x32, 0xD6, 0xD6, 0x83, 0x09, 0x08, 0x07 };
+	HugeRle.insert(HugeRle.end(), std::begin(FewRuns), std::end(FewRuns));
+	Cases.push_back({ "sides past the limit", HugeRle });
+	// Sides within the limit, but far fewer run-length packets than the pixels need.
+	std::vector<uint8> ShortRle = TgaHeader(10, 32768, 8192, 32, 0x28);
+	ShortRle.insert(ShortRle.end(), std::begin(OneRun), std::end(OneRun));
+	Cases.push_back({ "run-length body too short for its size", ShortRle });
 
 	const TSharedPtr<IImageWrapper> Reader = Make(EImageFormat::TGA);
 	for (const FCase& Case : Cases)
@@ -137,6 +148,19 @@ TEST(TgaImage, RefusesBadFiles)
 		TArray64<uint8> Raw;
 		EXPECT_FALSE(Reader->GetRaw(ERGBFormat::BGRA, 8, Raw)) << Case.Name;
 	}
+}
+
+TEST(ImageWrapperRaw, RefusesAConversionPastThePixelLimit)
+{
+	// 256 MiB of grey asked for as 16-bit BGRA (2 GiB): refused, not wrapped into a bad array size.
+	constexpr int32 Side = 16384;
+	std::vector<uint8> Grey(size_t(Side) * Side, 7);
+	const TSharedPtr<IImageWrapper> Wrapper = Make(EImageFormat::TGA);
+	ASSERT_TRUE(Wrapper->SetRaw(Grey.data(), int64(Grey.size()), Side, Side, ERGBFormat::Gray, 8));
+	Grey = std::vector<uint8>();
+	TArray64<uint8> Raw;
+	EXPECT_FALSE(Wrapper->GetRaw(ERGBFormat::BGRA, 16, Raw));
+	EXPECT_EQ(Raw.Num(), 0);
 }
 
 TEST(PngImage, KeepsEightAndSixteenBitPixels)

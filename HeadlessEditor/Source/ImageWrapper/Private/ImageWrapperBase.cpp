@@ -110,6 +110,11 @@ bool FImageWrapperBase::GetRaw(const ERGBFormat InFormat, int32 InBitDepth, TArr
 		return false;
 	}
 	const int32 SourceChannels = ChannelsOf(Format);
+	const int64 OutBytes = NumPixels * ChannelsOf(InFormat) * (InBitDepth / 8);
+	if (OutBytes > MaxRawBytes)
+	{
+		return false; // the converted pixels would pass the limit that decoding keeps to
+	}
 	// Reads channel C (0 = R, 1 = G, 2 = B, 3 = A) of pixel P as a 16-bit value.
 	const auto Read16 = [&](int64 P, int32 C) -> uint32
 	{

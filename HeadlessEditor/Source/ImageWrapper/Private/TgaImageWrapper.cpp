@@ -52,15 +52,21 @@ bool FTgaImageWrapper::Uncompress()
 	{
 		return false;
 	}
-	if (TgaWidth == 0 || TgaHeight == 0)
+	if (TgaWidth == 0 || TgaHeight == 0 || TgaWidth > MaxDimension || TgaHeight > MaxDimension)
 	{
 		return false;
 	}
 	const int64 BytesPerPixel = PixelDepth / 8;
 	const int64 OutChannels = bGray ? 1 : 4;
-	int64 Offset = TgaHeaderSize + IdLength + (ColorMapType == 1 ? int64(ColorMapLength) * ((ColorMapDepth + 7) / 8) : 0);
 	const int64 NumPixels = TgaWidth * TgaHeight;
-	if (Offset > Size || (!bRle && Size - Offset < NumPixels * BytesPerPixel))
+	if (NumPixels * FMath::Max(BytesPerPixel, OutChannels) > MaxRawBytes)
+	{
+		return false; // more pixels than an image may hold
+	}
+	int64 Offset = TgaHeaderSize + IdLength + (ColorMapType == 1 ? int64(ColorMapLength) * ((ColorMapDepth + 7) / 8) : 0);
+	// A run-length packet is at least one pixel value with its count byte and covers at most 128 pixels.
+	const int64 LeastPixelBytes = bRle ? (NumPixels + 127) / 128 * (1 + BytesPerPixel) : NumPixels * BytesPerPixel;
+	if (Offset > Size || Size - Offset < LeastPixelBytes)
 	{
 		return false; // truncated
 	}
