@@ -152,37 +152,6 @@ namespace
 		}
 	}
 
-	/** Infos of the parameter expressions, each name once (the first expression wins, as the engine's cached data does). */
-	void AppendInfos(const TArray<UMaterialExpression*>& Expressions, TArray<FMaterialParameterInfo>& OutInfo, TArray<FGuid>& OutIds)
-	{
-		for (UMaterialExpression* Expression : Expressions)
-		{
-			const FName Name = Expression->GetParameterName();
-			if (Name.IsNone())
-			{
-				continue;
-			}
-			const FMaterialParameterInfo Info(Name, GlobalParameter, INDEX_NONE);
-			if (OutInfo.Contains(Info))
-			{
-				continue;
-			}
-			OutInfo.Add(Info);
-			if (const UMaterialExpressionParameter* Parameter = Cast<UMaterialExpressionParameter>(Expression))
-			{
-				OutIds.Add(Parameter->ExpressionGUID);
-			}
-			else if (const UMaterialExpressionTextureSampleParameter* Texture = Cast<UMaterialExpressionTextureSampleParameter>(Expression))
-			{
-				OutIds.Add(Texture->ExpressionGUID);
-			}
-			else
-			{
-				OutIds.Add(FGuid());
-			}
-		}
-	}
-
 	/** Walks the wires from the material's inputs, checking each expression once and finding cycles. */
 	class FMaterialTranslator
 	{
@@ -229,8 +198,14 @@ struct FExpressionLookupCache
 	int32 NumExpressions = INDEX_NONE;
 	/** The expressions of each class asked for, in gathering order. */
 	TMap<UClass*, TArray<UMaterialExpression*>> ByClass;
-	/** The first expression of each class with each parameter name. */
-	TMap<UClass*, TMap<FName, UMaterialExpression*>> ParametersByClass;
+	/** The parameters of each class asked for: each name once, the first expression with it winning. */
+	struct FParameterTable
+	{
+		TArray<FName> Names;
+		TArray<UMaterialExpression*> Expressions;
+		TMap<FName, UMaterialExpression*> ByName;
+	};
+	TMap<UClass*, FParameterTable> ParametersByClass;
 
 	bool IsCurrent(const UMaterial& Material) const
 	{
@@ -270,11 +245,24 @@ namespace
 		return Cache.ByClass.Add(ExpressionClass, MoveTemp(All));
 	}
 
-	/** The parameter expressions of one kind in the material and its functions, in gathering order. */
-	template <typename TExpression>
-	const TArray<UMaterialExpression*>& ParameterExpressions(FExpressionLookupCache& Cache, const UMaterial& Material)
+	const FExpressionLookupCache::FParameterTable& ParameterTable(FExpressionLookupCache& Cache, const UMaterial& Material, UClass* ExpressionClass)
 	{
-		return CachedExpressionsOfClass(Cache, Material, TExpression::StaticClass());
+		if (const FExpressionLookupCache::FParameterTable* Found = Cache.ParametersByClass.Find(ExpressionClass))
+		{
+			return *Found;
+		}
+		FExpressionLookupCache::FParameterTable Table;
+		for (UMaterialExpression* Expression : CachedExpressionsOfClass(Cache, Material, ExpressionClass))
+		{
+			const FName Name = Expression->GetParameterName();
+			if (!Name.IsNone() && !Table.ByName.Contains(Name))
+			{
+				Table.ByName.Add(Name, Expression);
+				Table.Names.Add(Name);
+				Table.Expressions.Add(Expression);
+			}
+		}
+		return Cache.ParametersByClass.Add(ExpressionClass, MoveTemp(Table));
 	}
 
 	/** The first expression of the class named as the parameter asks (global parameters only). */
@@ -284,22 +272,36 @@ namespace
 		{
 			return nullptr;
 		}
-		TMap<FName, UMaterialExpression*>* ByName = Cache.ParametersByClass.Find(ExpressionClass);
-		if (!ByName)
-		{
-			TMap<FName, UMaterialExpression*> Names;
-			for (UMaterialExpression* Expression : CachedExpressionsOfClass(Cache, Material, ExpressionClass))
-			{
-				const FName Name = Expression->GetParameterName();
-				if (!Name.IsNone() && !Names.Contains(Name))
-				{
-					Names.Add(Name, Expression);
-				}
-			}
-			ByName = &Cache.ParametersByClass.Add(ExpressionClass, MoveTemp(Names));
-		}
-		UMaterialExpression* const* Found = ByName->Find(Info.Name);
+		UMaterialExpression* const* Found = ParameterTable(Cache, Material, ExpressionClass).ByName.Find(Info.Name);
 		return Found ? *Found : nullptr;
+	}
+
+	/** Infos of the parameters of one class, each name once (the first expression wins, as the engine's cached data does). */
+	void AppendInfos(const FExpressionLookupCache::FParameterTable& Table, TArray<FMaterialParameterInfo>& OutInfo, TArray<FGuid>& OutIds)
+	{
+		const bool bHadInfos = OutInfo.Num() > 0;
+		for (int32 Index = 0; Index < Table.Names.Num(); ++Index)
+		{
+			const FMaterialParameterInfo Info(Table.Names[Index], GlobalParameter, INDEX_NONE);
+			if (bHadInfos && OutInfo.Contains(Info))
+			{
+				continue;
+			}
+			OutInfo.Add(Info);
+			const UMaterialExpression* Expression = Table.Expressions[Index];
+			if (const UMaterialExpressionParameter* Parameter = Cast<UMaterialExpressionParameter>(Expression))
+			{
+				OutIds.Add(Parameter->ExpressionGUID);
+			}
+			else if (const UMaterialExpressionTextureSampleParameter* Texture = Cast<UMaterialExpressionTextureSampleParameter>(Expression))
+			{
+				OutIds.Add(Texture->ExpressionGUID);
+			}
+			else
+			{
+				OutIds.Add(FGuid());
+			}
+		}
 	}
 }
 
@@ -339,22 +341,22 @@ void UMaterial::ForceRecompileForRendering()
 
 void UMaterial::GetAllScalarParameterInfo(TArray<FMaterialParameterInfo>& OutParameterInfo, TArray<FGuid>& OutParameterIds) const
 {
-	AppendInfos(ParameterExpressions<UMaterialExpressionScalarParameter>(GetLookupCache(), *this), OutParameterInfo, OutParameterIds);
+	AppendInfos(ParameterTable(GetLookupCache(), *this, UMaterialExpressionScalarParameter::StaticClass()), OutParameterInfo, OutParameterIds);
 }
 
 void UMaterial::GetAllVectorParameterInfo(TArray<FMaterialParameterInfo>& OutParameterInfo, TArray<FGuid>& OutParameterIds) const
 {
-	AppendInfos(ParameterExpressions<UMaterialExpressionVectorParameter>(GetLookupCache(), *this), OutParameterInfo, OutParameterIds);
+	AppendInfos(ParameterTable(GetLookupCache(), *this, UMaterialExpressionVectorParameter::StaticClass()), OutParameterInfo, OutParameterIds);
 }
 
 void UMaterial::GetAllTextureParameterInfo(TArray<FMaterialParameterInfo>& OutParameterInfo, TArray<FGuid>& OutParameterIds) const
 {
-	AppendInfos(ParameterExpressions<UMaterialExpressionTextureSampleParameter>(GetLookupCache(), *this), OutParameterInfo, OutParameterIds);
+	AppendInfos(ParameterTable(GetLookupCache(), *this, UMaterialExpressionTextureSampleParameter::StaticClass()), OutParameterInfo, OutParameterIds);
 }
 
 void UMaterial::GetAllStaticSwitchParameterInfo(TArray<FMaterialParameterInfo>& OutParameterInfo, TArray<FGuid>& OutParameterIds) const
 {
-	AppendInfos(ParameterExpressions<UMaterialExpressionStaticBoolParameter>(GetLookupCache(), *this), OutParameterInfo, OutParameterIds);
+	AppendInfos(ParameterTable(GetLookupCache(), *this, UMaterialExpressionStaticBoolParameter::StaticClass()), OutParameterInfo, OutParameterIds);
 }
 
 bool UMaterial::GetScalarParameterValue(const FHashedMaterialParameterInfo& ParameterInfo, float& OutValue, bool bOveriddenOnly) const
