@@ -190,6 +190,66 @@ TEST(MaterialDocument, InstanceHasParentAndEffectiveValuesButNoSettings)
 	EXPECT_EQ(Json(SerializeMaterial(nullptr)), "{}");
 }
 
+// Parameter lookups answer from what was gathered at the last edit; every update path of the editor
+// (details panel or script, the material's own post-edit update, the editing library, a recompile)
+// must make the next lookup see the change.
+TEST(MaterialParameters, LookupsFollowTheEditorsUpdates)
+{
+	struct FCase
+	{
+		const char* Label;
+		void (*Edit)(UMaterial*, UMaterialExpressionScalarParameter*);
+		std::string Expected; // each scalar parameter as "Name=Value;" in listing order
+	};
+	const FCase Cases[] = {
+		{"renamed, expression updated", [](UMaterial*, UMaterialExpressionScalarParameter* Rough) { Rough->ParameterName = TEXT("Smooth"); Rough->PostEditChange(); }, "Smooth=0.5;"},
+		{"value set, expression updated", [](UMaterial*, UMaterialExpressionScalarParameter* Rough) { Rough->DefaultValue = 0.75f; Rough->PostEditChange(); }, "Rough=0.75;"},
+		{"renamed inside the material's edit", [](UMaterial* Material, UMaterialExpressionScalarParameter* Rough) { Material->PreEditChange(nullptr); Rough->ParameterName = TEXT("Smooth"); Material->PostEditChange(); }, "Smooth=0.5;"},
+		{"renamed, then recompiled", [](UMaterial* Material, UMaterialExpressionScalarParameter* Rough) { Rough->ParameterName = TEXT("Smooth"); UMaterialEditingLibrary::RecompileMaterial(Material); }, "Smooth=0.5;"},
+		{"added by the editing library", [](UMaterial* Material, UMaterialExpressionScalarParameter*)
+			{
+				UMaterialExpressionScalarParameter* Added = AddExpression<UMaterialExpressionScalarParameter>(Material);
+				Added->ParameterName = TEXT("Smooth");
+				Added->DefaultValue = 0.25f;
+			}, "Rough=0.5;Smooth=0.25;"},
+		{"same name added later, first one wins", [](UMaterial* Material, UMaterialExpressionScalarParameter*)
+			{
+				UMaterialExpressionScalarParameter* Added = AddExpression<UMaterialExpressionScalarParameter>(Material);
+				Added->ParameterName = TEXT("Rough");
+				Added->DefaultValue = 0.25f;
+			}, "Rough=0.5;"},
+		{"all deleted", [](UMaterial* Material, UMaterialExpressionScalarParameter*) { UMaterialEditingLibrary::DeleteAllMaterialExpressions(Material); }, ""},
+		{"graph cleared", [](UMaterial* Material, UMaterialExpressionScalarParameter*) { UTrelvikMaterialHelper::ForceClearMaterialGraph(Material); }, ""},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Label);
+		UMaterial* Material = MakeMaterial(TEXT("M_Lookups"));
+		UMaterialExpressionScalarParameter* Rough = AddExpression<UMaterialExpressionScalarParameter>(Material);
+		Rough->ParameterName = TEXT("Rough");
+		Rough->DefaultValue = 0.5f;
+		const auto Scalars = [Material]()
+		{
+			TArray<FMaterialParameterInfo> Infos;
+			TArray<FGuid> Ids;
+			Material->GetAllScalarParameterInfo(Infos, Ids);
+			std::string Text;
+			for (const FMaterialParameterInfo& Info : Infos)
+			{
+				float Value = -1.0f;
+				EXPECT_TRUE(Material->GetScalarParameterValue(Info, Value));
+				Text += Utf8(Info.Name.ToString()) + "=" + Utf8(FString::SanitizeFloat(Value)) + ";";
+			}
+			return Text;
+		};
+		ASSERT_EQ(Scalars(), "Rough=0.5;");
+		Case.Edit(Material, Rough);
+		EXPECT_EQ(Scalars(), Case.Expected);
+		float Value = -1.0f;
+		EXPECT_EQ(Material->GetScalarParameterValue(FMaterialParameterInfo(TEXT("Rough")), Value), Case.Expected.find("Rough=") != std::string::npos);
+	}
+}
+
 TEST(MaterialDocument, NodeMapsCoverTexturesAndCustomCode)
 {
 	UMaterial* Material = MakeMaterial(TEXT("M_Maps"));

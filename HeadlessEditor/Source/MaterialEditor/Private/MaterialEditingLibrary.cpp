@@ -54,6 +54,7 @@ void UMaterialEditingLibrary::DeleteAllMaterialExpressions(UMaterial* Material)
 		}
 	}
 	Collection.Expressions.Empty();
+	UE::MaterialExpressionEdits::Note();
 	for (int32 Property = 0; Property < MP_MAX; ++Property)
 	{
 		if (FExpressionInput* Input = Material->GetExpressionInputForProperty((EMaterialProperty)Property))

@@ -37,6 +37,7 @@ UMaterial::UMaterial(const FObjectInitializer& ObjectInitializer) : UMaterial()
 UMaterial::~UMaterial()
 {
 	delete Resource;
+	delete LookupCache;
 }
 
 void UMaterial::SetShadingModel(EMaterialShadingModel NewModel)
@@ -48,6 +49,7 @@ void UMaterial::SetShadingModel(EMaterialShadingModel NewModel)
 void UMaterial::PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent)
 {
 	Super::PostEditChangeProperty(PropertyChangedEvent);
+	UE::MaterialExpressionEdits::Note();
 	// The shading model set in the details (or by a script) is the one the material uses.
 	if (PropertyChangedEvent.GetPropertyName() == FName(TEXT("ShadingModel")) && ShadingModel.GetIntValue() < MSM_NUM)
 	{
@@ -58,6 +60,7 @@ void UMaterial::PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEve
 void UMaterial::PostLoad()
 {
 	Super::PostLoad();
+	UE::MaterialExpressionEdits::Note();
 	if (!ShadingModels.HasAnyShadingModel() && ShadingModel.GetIntValue() < MSM_NUM)
 	{
 		ShadingModels = FMaterialShadingModelField(ShadingModel.GetValue());
@@ -149,62 +152,6 @@ namespace
 		}
 	}
 
-	/** The parameter expressions of one kind in the material and its functions, in gathering order. */
-	template <typename TExpression>
-	TArray<UMaterialExpression*> ParameterExpressions(const UMaterial* Material)
-	{
-		TArray<UMaterialExpression*> All;
-		Material->GetAllExpressionsInMaterialAndFunctionsOfClass(TExpression::StaticClass(), All);
-		return All;
-	}
-
-	/** Infos of the parameter expressions, each name once (the first expression wins, as the engine's cached data does). */
-	void AppendInfos(const TArray<UMaterialExpression*>& Expressions, TArray<FMaterialParameterInfo>& OutInfo, TArray<FGuid>& OutIds)
-	{
-		for (UMaterialExpression* Expression : Expressions)
-		{
-			const FName Name = Expression->GetParameterName();
-			if (Name.IsNone())
-			{
-				continue;
-			}
-			const FMaterialParameterInfo Info(Name, GlobalParameter, INDEX_NONE);
-			if (OutInfo.Contains(Info))
-			{
-				continue;
-			}
-			OutInfo.Add(Info);
-			if (const UMaterialExpressionParameter* Parameter = Cast<UMaterialExpressionParameter>(Expression))
-			{
-				OutIds.Add(Parameter->ExpressionGUID);
-			}
-			else if (const UMaterialExpressionTextureSampleParameter* Texture = Cast<UMaterialExpressionTextureSampleParameter>(Expression))
-			{
-				OutIds.Add(Texture->ExpressionGUID);
-			}
-			else
-			{
-				OutIds.Add(FGuid());
-			}
-		}
-	}
-
-	UMaterialExpression* FindParameter(const TArray<UMaterialExpression*>& Expressions, const FHashedMaterialParameterInfo& Info)
-	{
-		if (Info.Association != GlobalParameter)
-		{
-			return nullptr;
-		}
-		for (UMaterialExpression* Expression : Expressions)
-		{
-			if (Expression->GetParameterName() == Info.Name)
-			{
-				return Expression;
-			}
-		}
-		return nullptr;
-	}
-
 	/** Walks the wires from the material's inputs, checking each expression once and finding cycles. */
 	class FMaterialTranslator
 	{
@@ -244,10 +191,123 @@ namespace
 	};
 }
 
+/** What the material's lookups answer from while no expression or material has been edited. */
+struct FExpressionLookupCache
+{
+	uint64 EditCount = 0;
+	int32 NumExpressions = INDEX_NONE;
+	/** The expressions of each class asked for, in gathering order. */
+	TMap<UClass*, TArray<UMaterialExpression*>> ByClass;
+	/** The parameters of each class asked for: each name once, the first expression with it winning. */
+	struct FParameterTable
+	{
+		TArray<FName> Names;
+		TArray<UMaterialExpression*> Expressions;
+		TMap<FName, UMaterialExpression*> ByName;
+	};
+	TMap<UClass*, FParameterTable> ParametersByClass;
+
+	bool IsCurrent(const UMaterial& Material) const
+	{
+		return EditCount == UE::MaterialExpressionEdits::Count() && NumExpressions == Material.GetExpressions().Num();
+	}
+};
+
+FExpressionLookupCache& UMaterial::GetLookupCache() const
+{
+	if (!LookupCache)
+	{
+		LookupCache = new FExpressionLookupCache();
+	}
+	// Expressions added to the collection directly (a paste) change its size before the editor's
+	// post-edit update; either one starts the cache afresh.
+	if (!LookupCache->IsCurrent(*this))
+	{
+		LookupCache->ByClass.Reset();
+		LookupCache->ParametersByClass.Reset();
+		LookupCache->EditCount = UE::MaterialExpressionEdits::Count();
+		LookupCache->NumExpressions = ExpressionCollection.Expressions.Num();
+	}
+	return *LookupCache;
+}
+
+namespace
+{
+	const TArray<UMaterialExpression*>& CachedExpressionsOfClass(FExpressionLookupCache& Cache, const UMaterial& Material, UClass* ExpressionClass)
+	{
+		if (const TArray<UMaterialExpression*>* Found = Cache.ByClass.Find(ExpressionClass))
+		{
+			return *Found;
+		}
+		TArray<UMaterialExpression*> All;
+		TSet<const UMaterialFunction*> Visited;
+		GatherExpressions(Material.GetExpressions(), ExpressionClass, All, Visited);
+		return Cache.ByClass.Add(ExpressionClass, MoveTemp(All));
+	}
+
+	const FExpressionLookupCache::FParameterTable& ParameterTable(FExpressionLookupCache& Cache, const UMaterial& Material, UClass* ExpressionClass)
+	{
+		if (const FExpressionLookupCache::FParameterTable* Found = Cache.ParametersByClass.Find(ExpressionClass))
+		{
+			return *Found;
+		}
+		FExpressionLookupCache::FParameterTable Table;
+		for (UMaterialExpression* Expression : CachedExpressionsOfClass(Cache, Material, ExpressionClass))
+		{
+			const FName Name = Expression->GetParameterName();
+			if (!Name.IsNone() && !Table.ByName.Contains(Name))
+			{
+				Table.ByName.Add(Name, Expression);
+				Table.Names.Add(Name);
+				Table.Expressions.Add(Expression);
+			}
+		}
+		return Cache.ParametersByClass.Add(ExpressionClass, MoveTemp(Table));
+	}
+
+	/** The first expression of the class named as the parameter asks (global parameters only). */
+	UMaterialExpression* FindParameter(FExpressionLookupCache& Cache, const UMaterial& Material, UClass* ExpressionClass, const FHashedMaterialParameterInfo& Info)
+	{
+		if (Info.Association != GlobalParameter)
+		{
+			return nullptr;
+		}
+		UMaterialExpression* const* Found = ParameterTable(Cache, Material, ExpressionClass).ByName.Find(Info.Name);
+		return Found ? *Found : nullptr;
+	}
+
+	/** Infos of the parameters of one class, each name once (the first expression wins, as the engine's cached data does). */
+	void AppendInfos(const FExpressionLookupCache::FParameterTable& Table, TArray<FMaterialParameterInfo>& OutInfo, TArray<FGuid>& OutIds)
+	{
+		const bool bHadInfos = OutInfo.Num() > 0;
+		for (int32 Index = 0; Index < Table.Names.Num(); ++Index)
+		{
+			const FMaterialParameterInfo Info(Table.Names[Index], GlobalParameter, INDEX_NONE);
+			if (bHadInfos && OutInfo.Contains(Info))
+			{
+				continue;
+			}
+			OutInfo.Add(Info);
+			const UMaterialExpression* Expression = Table.Expressions[Index];
+			if (const UMaterialExpressionParameter* Parameter = Cast<UMaterialExpressionParameter>(Expression))
+			{
+				OutIds.Add(Parameter->ExpressionGUID);
+			}
+			else if (const UMaterialExpressionTextureSampleParameter* Texture = Cast<UMaterialExpressionTextureSampleParameter>(Expression))
+			{
+				OutIds.Add(Texture->ExpressionGUID);
+			}
+			else
+			{
+				OutIds.Add(FGuid());
+			}
+		}
+	}
+}
+
 void UMaterial::GetAllExpressionsInMaterialAndFunctionsOfClass(UClass* ExpressionClass, TArray<UMaterialExpression*>& OutExpressions) const
 {
-	TSet<const UMaterialFunction*> Visited;
-	GatherExpressions(ExpressionCollection.Expressions, ExpressionClass, OutExpressions, Visited);
+	OutExpressions.Append(CachedExpressionsOfClass(GetLookupCache(), *this, ExpressionClass));
 }
 
 FMaterialResource* UMaterial::GetMaterialResource(ERHIFeatureLevel::Type InFeatureLevel, EMaterialQualityLevel::Type QualityLevel)
@@ -266,6 +326,7 @@ void UMaterial::ForceRecompileForRendering()
 		Resource = new FMaterialResource();
 	}
 	Resource->SetMaterial(this, ERHIFeatureLevel::SM5, EMaterialQualityLevel::Num);
+	UE::MaterialExpressionEdits::Note();
 	TArray<FString> Errors;
 	FMaterialTranslator Translator(Errors);
 	for (int32 Property = 0; Property < MP_MAX; ++Property)
@@ -280,27 +341,27 @@ void UMaterial::ForceRecompileForRendering()
 
 void UMaterial::GetAllScalarParameterInfo(TArray<FMaterialParameterInfo>& OutParameterInfo, TArray<FGuid>& OutParameterIds) const
 {
-	AppendInfos(ParameterExpressions<UMaterialExpressionScalarParameter>(this), OutParameterInfo, OutParameterIds);
+	AppendInfos(ParameterTable(GetLookupCache(), *this, UMaterialExpressionScalarParameter::StaticClass()), OutParameterInfo, OutParameterIds);
 }
 
 void UMaterial::GetAllVectorParameterInfo(TArray<FMaterialParameterInfo>& OutParameterInfo, TArray<FGuid>& OutParameterIds) const
 {
-	AppendInfos(ParameterExpressions<UMaterialExpressionVectorParameter>(this), OutParameterInfo, OutParameterIds);
+	AppendInfos(ParameterTable(GetLookupCache(), *this, UMaterialExpressionVectorParameter::StaticClass()), OutParameterInfo, OutParameterIds);
 }
 
 void UMaterial::GetAllTextureParameterInfo(TArray<FMaterialParameterInfo>& OutParameterInfo, TArray<FGuid>& OutParameterIds) const
 {
-	AppendInfos(ParameterExpressions<UMaterialExpressionTextureSampleParameter>(this), OutParameterInfo, OutParameterIds);
+	AppendInfos(ParameterTable(GetLookupCache(), *this, UMaterialExpressionTextureSampleParameter::StaticClass()), OutParameterInfo, OutParameterIds);
 }
 
 void UMaterial::GetAllStaticSwitchParameterInfo(TArray<FMaterialParameterInfo>& OutParameterInfo, TArray<FGuid>& OutParameterIds) const
 {
-	AppendInfos(ParameterExpressions<UMaterialExpressionStaticBoolParameter>(this), OutParameterInfo, OutParameterIds);
+	AppendInfos(ParameterTable(GetLookupCache(), *this, UMaterialExpressionStaticBoolParameter::StaticClass()), OutParameterInfo, OutParameterIds);
 }
 
 bool UMaterial::GetScalarParameterValue(const FHashedMaterialParameterInfo& ParameterInfo, float& OutValue, bool bOveriddenOnly) const
 {
-	const UMaterialExpressionScalarParameter* Found = Cast<UMaterialExpressionScalarParameter>(FindParameter(ParameterExpressions<UMaterialExpressionScalarParameter>(this), ParameterInfo));
+	const UMaterialExpressionScalarParameter* Found = Cast<UMaterialExpressionScalarParameter>(FindParameter(GetLookupCache(), *this, UMaterialExpressionScalarParameter::StaticClass(), ParameterInfo));
 	if (!Found || bOveriddenOnly)
 	{
 		return false;
@@ -311,7 +372,7 @@ bool UMaterial::GetScalarParameterValue(const FHashedMaterialParameterInfo& Para
 
 bool UMaterial::GetVectorParameterValue(const FHashedMaterialParameterInfo& ParameterInfo, FLinearColor& OutValue, bool bOveriddenOnly) const
 {
-	const UMaterialExpressionVectorParameter* Found = Cast<UMaterialExpressionVectorParameter>(FindParameter(ParameterExpressions<UMaterialExpressionVectorParameter>(this), ParameterInfo));
+	const UMaterialExpressionVectorParameter* Found = Cast<UMaterialExpressionVectorParameter>(FindParameter(GetLookupCache(), *this, UMaterialExpressionVectorParameter::StaticClass(), ParameterInfo));
 	if (!Found || bOveriddenOnly)
 	{
 		return false;
@@ -322,7 +383,7 @@ bool UMaterial::GetVectorParameterValue(const FHashedMaterialParameterInfo& Para
 
 bool UMaterial::GetTextureParameterValue(const FHashedMaterialParameterInfo& ParameterInfo, UTexture*& OutValue, bool bOveriddenOnly) const
 {
-	const UMaterialExpressionTextureSampleParameter* Found = Cast<UMaterialExpressionTextureSampleParameter>(FindParameter(ParameterExpressions<UMaterialExpressionTextureSampleParameter>(this), ParameterInfo));
+	const UMaterialExpressionTextureSampleParameter* Found = Cast<UMaterialExpressionTextureSampleParameter>(FindParameter(GetLookupCache(), *this, UMaterialExpressionTextureSampleParameter::StaticClass(), ParameterInfo));
 	if (!Found || bOveriddenOnly)
 	{
 		return false;
@@ -333,7 +394,7 @@ bool UMaterial::GetTextureParameterValue(const FHashedMaterialParameterInfo& Par
 
 bool UMaterial::GetStaticSwitchParameterValue(const FHashedMaterialParameterInfo& ParameterInfo, bool& OutValue, FGuid& OutExpressionGuid, bool bOveriddenOnly) const
 {
-	const UMaterialExpressionStaticBoolParameter* Found = Cast<UMaterialExpressionStaticBoolParameter>(FindParameter(ParameterExpressions<UMaterialExpressionStaticBoolParameter>(this), ParameterInfo));
+	const UMaterialExpressionStaticBoolParameter* Found = Cast<UMaterialExpressionStaticBoolParameter>(FindParameter(GetLookupCache(), *this, UMaterialExpressionStaticBoolParameter::StaticClass(), ParameterInfo));
 	if (!Found || bOveriddenOnly)
 	{
 		return false;
@@ -345,9 +406,7 @@ bool UMaterial::GetStaticSwitchParameterValue(const FHashedMaterialParameterInfo
 
 bool UMaterial::GetParameterGroupName(const FHashedMaterialParameterInfo& ParameterInfo, FName& OutGroup) const
 {
-	TArray<UMaterialExpression*> All;
-	GetAllExpressionsInMaterialAndFunctionsOfClass(UMaterialExpression::StaticClass(), All);
-	if (UMaterialExpression* Found = FindParameter(All, ParameterInfo))
+	if (UMaterialExpression* Found = FindParameter(GetLookupCache(), *this, UMaterialExpression::StaticClass(), ParameterInfo))
 	{
 		if (const UMaterialExpressionParameter* Parameter = Cast<UMaterialExpressionParameter>(Found))
 		{

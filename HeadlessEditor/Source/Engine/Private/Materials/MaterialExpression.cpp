@@ -71,6 +71,30 @@ void FExpressionInput::Connect(int32 InOutputIndex, UMaterialExpression* InExpre
 	}
 }
 
+namespace UE::MaterialExpressionEdits
+{
+	namespace
+	{
+		uint64 GEditCount = 0;
+	}
+
+	void Note()
+	{
+		++GEditCount;
+	}
+
+	uint64 Count()
+	{
+		return GEditCount;
+	}
+}
+
+void UMaterialExpression::PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent)
+{
+	Super::PostEditChangeProperty(PropertyChangedEvent);
+	UE::MaterialExpressionEdits::Note();
+}
+
 TArray<FExpressionInput*> UMaterialExpression::GetInputs()
 {
 	TArray<FExpressionInput*> Result;

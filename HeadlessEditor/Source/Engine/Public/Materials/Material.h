@@ -203,4 +203,11 @@ public:
 private:
 	/** One compiled resource (the headless editor compiles for one platform at all qualities). */
 	FMaterialResource* Resource = nullptr;
+
+	/**
+	 * The expressions gathered per class and the parameters by name, built on the first lookup after
+	 * an edit (see UE::MaterialExpressionEdits) and answered from until the next one.
+	 */
+	mutable struct FExpressionLookupCache* LookupCache = nullptr;
+	struct FExpressionLookupCache& GetLookupCache() const;
 };

@@ -22,6 +22,9 @@ public:
 	UMaterialExpression() = default;
 	explicit UMaterialExpression(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 
+	/** An edited expression (details panel, script) may change its material's parameters. */
+	virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) override;
+
 #if WITH_EDITORONLY_DATA
 	UPROPERTY(BlueprintReadWrite, Category = MaterialExpression)
 	int32 MaterialExpressionEditorX = 0;
@@ -120,6 +123,17 @@ public:
 	int32 FindInputIndexByName(const FString& InputName);
 };
 
+namespace UE::MaterialExpressionEdits
+{
+	/**
+	 * Counts the edits that can change which expressions a material gathers or what its parameters
+	 * are named: expressions added or removed, and every post-edit update of a material or expression.
+	 * A material's parameter lookups stay valid while the count stays the same.
+	 */
+	ENGINE_API void Note();
+	ENGINE_API uint64 Count();
+}
+
 /** The expressions and editor comments of a material or material function. */
 USTRUCT()
 struct FMaterialExpressionCollection
@@ -132,11 +146,20 @@ struct FMaterialExpressionCollection
 	UPROPERTY()
 	TArray<TObjectPtr<UMaterialExpressionComment>> EditorComments;
 
-	void AddExpression(UMaterialExpression* InExpression) { Expressions.Add(InExpression); }
-	void RemoveExpression(UMaterialExpression* InExpression) { Expressions.Remove(InExpression); }
+	void AddExpression(UMaterialExpression* InExpression)
+	{
+		Expressions.Add(InExpression);
+		UE::MaterialExpressionEdits::Note();
+	}
+	void RemoveExpression(UMaterialExpression* InExpression)
+	{
+		Expressions.Remove(InExpression);
+		UE::MaterialExpressionEdits::Note();
+	}
 	void AddComment(UMaterialExpressionComment* InExpression) { EditorComments.Add(InExpression); }
 	void Empty()
 	{
+		UE::MaterialExpressionEdits::Note();
 		Expressions.Empty();
 		EditorComments.Empty();
 	}
