@@ -34,12 +34,6 @@ UMaterial::UMaterial(const FObjectInitializer& ObjectInitializer) : UMaterial()
 {
 }
 
-UMaterial::~UMaterial()
-{
-	delete Resource;
-	delete LookupCache;
-}
-
 void UMaterial::SetShadingModel(EMaterialShadingModel NewModel)
 {
 	ShadingModel = NewModel;
@@ -212,6 +206,13 @@ struct FExpressionLookupCache
 		return EditCount == UE::MaterialExpressionEdits::Count() && NumExpressions == Material.GetExpressions().Num();
 	}
 };
+
+// Defined here, where the lookup cache is a complete type, so that deleting it runs its destructor.
+UMaterial::~UMaterial()
+{
+	delete Resource;
+	delete LookupCache;
+}
 
 FExpressionLookupCache& UMaterial::GetLookupCache() const
 {
