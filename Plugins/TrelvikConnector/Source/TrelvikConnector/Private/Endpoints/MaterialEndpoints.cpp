@@ -919,14 +919,7 @@ TSharedPtr<FJsonObject> HandleMaterialPasteT3D(const FString& Body)
 	TArray<FString> CompileErrors;
 	if (bCheckCompile)
 	{
-		if (GShaderCompilingManager)
-		{
-			GShaderCompilingManager->FinishAllCompilation();
-		}
-		if (const FMaterialResource* Resource = Material->GetMaterialResource(GMaxRHIFeatureLevel, static_cast<EMaterialQualityLevel::Type>(4)))
-		{
-			CompileErrors = Resource->GetCompileErrors();
-		}
+		CompileErrors = GetMaterialCompileErrors(Material);
 	}
 
 	UE_LOG(LogTrelvik, Log, TEXT("%s — cleared %d, imported %d expressions + %d comments (skipped %d roots), %d settings, %d expr wires, %d result wires, %d named reroute links, %d compile errors"),
@@ -967,4 +960,17 @@ TSharedPtr<FJsonObject> HandleMaterialPasteT3D(const FString& Body)
 		Reply->SetArrayField(TEXT("namedRerouteFailures"), NamedRerouteFailures);
 	}
 	return Reply;
+}
+
+TArray<FString> GetMaterialCompileErrors(UMaterial* Material)
+{
+	if (GShaderCompilingManager)
+	{
+		GShaderCompilingManager->FinishAllCompilation();
+	}
+	if (const FMaterialResource* Resource = Material->GetMaterialResource(GMaxRHIFeatureLevel, static_cast<EMaterialQualityLevel::Type>(4)))
+	{
+		return Resource->GetCompileErrors();
+	}
+	return {};
 }

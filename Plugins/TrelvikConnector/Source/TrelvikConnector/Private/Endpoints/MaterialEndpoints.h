@@ -29,3 +29,5 @@ TSharedPtr<FJsonObject> SerializeMaterial(UMaterialInterface* Material);
 void AddNodeTexturesMap(UMaterialInterface* Material, TSharedPtr<FJsonObject>& Document);
 /** Adds `nodeCustomCode` (custom node name to its code, description, inputs and output type) for a base material. */
 void AddNodeCustomCodeMap(UMaterialInterface* Material, TSharedPtr<FJsonObject>& Document);
+/** The material's shader compile errors once outstanding compile work is done; empty without a resource. */
+TArray<FString> GetMaterialCompileErrors(UMaterial* Material);

@@ -1,6 +1,7 @@
 // Material deploy and enrich: script jobs that build a material from a JSON design and read one
 // back. The plug-in tests the request, hands the body to the script unchanged and answers with
 // the script's result object; what the scripts do is theirs (Resources/_tk_material_*.py).
+#include "Endpoints/MaterialEndpoints.h"
 #include "Endpoints/TrelvikEndpoints.h"
 
 #include "TrelvikHelpers.h"
@@ -8,10 +9,7 @@
 
 #include "Dom/JsonObject.h"
 #include "Dom/JsonValue.h"
-#include "MaterialShared.h"
 #include "Materials/Material.h"
-#include "RHI.h"
-#include "ShaderCompiler.h"
 #include "Templates/Casts.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -104,26 +102,6 @@ namespace TrelvikMaterialJobs
 		return Spec;
 	}
 
-	/**
-	 * The compile errors of a material as the engine's shader compile reports them (after the
-	 * outstanding compile work is done); empty when the material has no resource.
-	 */
-	static TArray<TSharedPtr<FJsonValue>> CollectCompileErrors(UMaterial* Material)
-	{
-		TArray<TSharedPtr<FJsonValue>> Errors;
-		if (GShaderCompilingManager)
-		{
-			GShaderCompilingManager->FinishAllCompilation();
-		}
-		if (const FMaterialResource* Resource = Material->GetMaterialResource(GMaxRHIFeatureLevel, static_cast<EMaterialQualityLevel::Type>(4)))
-		{
-			for (const FString& Error : Resource->GetCompileErrors())
-			{
-				Errors.Add(MakeShared<FJsonValueString>(Error));
-			}
-		}
-		return Errors;
-	}
 }
 
 TSharedPtr<FJsonObject> HandleMaterialDeploy(const FString& Body)
@@ -140,7 +118,7 @@ TSharedPtr<FJsonObject> HandleMaterialDeploy(const FString& Body)
 	{
 		return MakeActionFailure(TEXT("Missing 'name' field"));
 	}
-	// The default folder serves only this test; the payload keeps the body as it came.
+	// The default folder is only for the path check; the payload goes to the script as it came.
 	FString Folder;
 	if (!Request->TryGetStringField(TEXT("path"), Folder))
 	{
@@ -192,7 +170,12 @@ TSharedPtr<FJsonObject> HandleMaterialEnrich(const FString& Body)
 		}
 		if (UMaterial* Material = Cast<UMaterial>(StaticLoadObject(UMaterial::StaticClass(), nullptr, *LoadPath)))
 		{
-			Reply->SetArrayField(TEXT("compileErrors"), CollectCompileErrors(Material));
+			TArray<TSharedPtr<FJsonValue>> Errors;
+			for (const FString& Error : GetMaterialCompileErrors(Material))
+			{
+				Errors.Add(MakeShared<FJsonValueString>(Error));
+			}
+			Reply->SetArrayField(TEXT("compileErrors"), Errors);
 		}
 	}
 	return Reply;
